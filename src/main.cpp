@@ -1,0 +1,3 @@
+#include "shell/application.hpp"
+
+int main(int argc, char** argv) { return quantera::runApplication(argc, argv); }
