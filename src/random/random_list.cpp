@@ -1,0 +1,49 @@
+#include "random/random_list.hpp"
+
+#include "core/numbers.hpp"
+
+#include <cmath>
+
+namespace quantera {
+
+namespace {
+
+constexpr double SevenDecimals = 10000000;
+
+Refusal LimitRefusal() {
+    return {"The limit is 2000 numbers, please reduce your upper bound.", "Sorry",
+            MessageIcon::None};
+}
+
+} // namespace
+
+double CutToSevenDecimals(double x) {
+    const double scaled = x * SevenDecimals;
+    // Values this large are whole already; scaling them would only overflow.
+    if (!std::isfinite(scaled)) {
+        return x;
+    }
+    return std::floor(scaled) / SevenDecimals;
+}
+
+double RandomValue(const RandomListRequest& request, double r) {
+    const double u = request.upper;
+    const double l = request.lower;
+    const double x = request.kind == RandomValueKind::Integer ? std::floor((u - (l - 1)) * r + l)
+                                                              : (u - l) * r + l;
+    return CutToSevenDecimals(x);
+}
+
+Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw) {
+    if (request.quantity > RandomListLimit) {
+        return LimitRefusal();
+    }
+    std::string list;
+    for (double i = 1; i <= request.quantity; ++i) {
+        list += PlainNumberText(RandomValue(request, draw()));
+        list += "\r\n";
+    }
+    return list;
+}
+
+} // namespace quantera

@@ -1,0 +1,36 @@
+#pragma once
+// Lists of pseudo-random numbers between two bounds, one number per line. The uniform source
+// is a parameter so that the window can seed a fresh generator at every press and tests can
+// script the drawn fractions.
+
+#include "core/refusal.hpp"
+
+#include <functional>
+#include <string>
+
+namespace quantera {
+
+enum class RandomValueKind { Integer, Decimal };
+
+// Returns a fraction R with 0 <= R < 1 at every call.
+using UniformSource = std::function<double()>;
+
+struct RandomListRequest {
+    double upper = 0;
+    double lower = 0;
+    double quantity = 0;
+    RandomValueKind kind = RandomValueKind::Integer;
+};
+
+inline constexpr double RandomListLimit = 2000;
+
+// X cut to seven decimals towards minus infinity.
+double CutToSevenDecimals(double x);
+
+// One listed value for the drawn fraction r, already cut to seven decimals.
+double RandomValue(const RandomListRequest& request, double r);
+
+// The whole list text, each line PlainNumberText of a value and CRLF; a refusal above the limit.
+Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw);
+
+} // namespace quantera

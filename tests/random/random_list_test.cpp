@@ -1,0 +1,98 @@
+#include "random/random_list.hpp"
+#include "scripted_source.hpp"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quantera {
+namespace {
+
+constexpr auto Integer = RandomValueKind::Integer;
+constexpr auto Decimal = RandomValueKind::Decimal;
+
+struct ListCase {
+    const char* name;
+    RandomListRequest request;
+    std::vector<double> fractions;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListCase& c) {
+    return out << c.name;
+}
+
+class RandomListTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(RandomListTest, ListsOneCutValuePerDrawnFraction) {
+    const ListCase& c = GetParam();
+    ScriptedSource source{c.fractions};
+    const auto list = RandomListText(c.request, std::ref(source));
+    ASSERT_TRUE(std::holds_alternative<std::string>(list)) << std::get<Refusal>(list);
+    EXPECT_EQ(std::get<std::string>(list), c.expected);
+    EXPECT_EQ(source.drawn, c.fractions.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RandomListTest,
+    testing::Values(
+        ListCase{
+            "DieIncludesBothBounds", {6, 1, 3, Integer}, {0, 0.999999, 0.5}, " 1\r\n 6\r\n 4\r\n"},
+        ListCase{
+            "IntegerNegativeBounds", {-1, -3, 3, Integer}, {0, 0.5, 0.999}, "-3\r\n-2\r\n-1\r\n"},
+        ListCase{"IntegerBoundsReversed", {1, 6, 2, Integer}, {0, 0.5}, " 6\r\n 4\r\n"},
+        ListCase{"DecimalsBelowOneHaveNoLeadingZero",
+                 {200, 0, 2, Decimal},
+                 {0.1875, 1.0 / 1024},
+                 " 37.5\r\n .1953125\r\n"},
+        ListCase{"DecimalsCutDownwards", {1, 0, 1, Decimal}, {0.123456789}, " .1234567\r\n"},
+        ListCase{"NegativeDecimalsCutTowardsMinusInfinity",
+                 {-1, -3, 1, Decimal},
+                 {0.43827161},
+                 "-2.1234568\r\n"},
+        ListCase{"FractionalQuantityGivesTwoLines", {6, 1, 2.5, Integer}, {0, 0}, " 1\r\n 1\r\n"},
+        ListCase{"ZeroQuantityGivesNothing", {6, 1, 0, Integer}, {}, ""},
+        ListCase{"NegativeQuantityGivesNothing", {6, 1, -5, Integer}, {}, ""},
+        ListCase{"EmptyBoxesGiveZeros", {0, 0, 1, Decimal}, {0.7}, " 0\r\n"}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+TEST(RandomListLimit, AcceptsTwoThousandNumbers) {
+    ScriptedSource source{std::vector<double>(2000, 0.5)};
+    const auto list = RandomListText({10, 1, 2000, Integer}, std::ref(source));
+    ASSERT_TRUE(std::holds_alternative<std::string>(list));
+    const auto& text = std::get<std::string>(list);
+    EXPECT_EQ(text.size(), 2000 * std::string(" 6\r\n").size());
+    EXPECT_EQ(text.substr(0, 8), " 6\r\n 6\r\n");
+}
+
+TEST(RandomListLimit, RefusesMoreThanTwoThousandWithoutDrawing) {
+    const Refusal limit{"The limit is 2000 numbers, please reduce your upper bound.", "Sorry",
+                        MessageIcon::None};
+    for (const double quantity : {2000.5, 2001.0, 1e300}) {
+        ScriptedSource source;
+        const auto list = RandomListText({10, 1, quantity, Integer}, std::ref(source));
+        ASSERT_TRUE(std::holds_alternative<Refusal>(list)) << quantity;
+        EXPECT_EQ(std::get<Refusal>(list), limit);
+        EXPECT_EQ(source.drawn, 0U);
+    }
+}
+
+TEST(CutToSevenDecimals, KeepsSevenDecimalsRoundingDownwards) {
+    EXPECT_EQ(CutToSevenDecimals(37.54321019), 37.5432101);
+    EXPECT_EQ(CutToSevenDecimals(-2.12345678), -2.1234568);
+    EXPECT_EQ(CutToSevenDecimals(-3), -3);
+    EXPECT_EQ(CutToSevenDecimals(0), 0);
+}
+
+TEST(CutToSevenDecimals, LeavesHugeWholeValuesAlone) {
+    EXPECT_EQ(CutToSevenDecimals(5e304), 5e304);
+    EXPECT_EQ(CutToSevenDecimals(-1e308), -1e308);
+}
+
+TEST(RandomValue, HugeBoundsStayFinite) {
+    EXPECT_EQ(RandomValue({1e305, 0, 1, Integer}, 0.5), 5e304);
+}
+
+} // namespace
+} // namespace quantera
