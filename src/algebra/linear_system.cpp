@@ -1,0 +1,115 @@
+#include "algebra/linear_system.hpp"
+
+#include "core/numbers.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace quantera::algebra {
+namespace {
+
+const Refusal NoUniqueSolution{"There is no unique solution.", "Sorry", MessageIcon::None};
+
+// The first row from `column` down whose element in that column is exactly non-zero.
+std::optional<std::size_t> PivotRow(const AugmentedMatrix& matrix, std::size_t column) {
+    for (std::size_t row = column; row < matrix.size(); ++row) {
+        if (matrix[row][column] != 0) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+void Normalise(std::vector<double>& row, std::size_t column) {
+    const double d = 1 / row[column];
+    for (double& element : row) {
+        element = element * d;
+    }
+}
+
+void Eliminate(AugmentedMatrix& matrix, std::size_t pivot) {
+    for (std::size_t row = 0; row < matrix.size(); ++row) {
+        if (row == pivot) {
+            continue;
+        }
+        const double d = -matrix[row][pivot];
+        for (std::size_t k = 0; k < matrix[row].size(); ++k) {
+            matrix[row][k] = matrix[row][k] + d * matrix[pivot][k];
+        }
+    }
+}
+
+AugmentedMatrix ReadMatrix(const EquationGrid& grid, int unknowns) {
+    const auto n = static_cast<std::size_t>(unknowns);
+    AugmentedMatrix matrix(n, std::vector<double>(n + 1));
+    for (std::size_t r = 0; r < n; ++r) {
+        for (std::size_t k = 0; k < n; ++k) {
+            matrix[r][k] = EntryNumber(grid[r].constants[k]);
+        }
+        matrix[r][n] = EntryNumber(grid[r].y);
+    }
+    return matrix;
+}
+
+// A number in the printout: its plain text, sign position included, and one blank.
+std::string Printed(const std::string& text) {
+    return PlainNumberText(EntryNumber(text)) + " ";
+}
+
+void AppendEquationLines(std::vector<std::string>& lines, const EquationTexts& equation) {
+    const auto& c = equation.constants;
+    lines.push_back(Printed(equation.y) + " = " + Printed(c[0]) + "*X1 +" + Printed(c[1]) +
+                    "*X2 +");
+    lines.push_back(Printed(c[2]) + "*X3 +" + Printed(c[3]) + "*X4 +" + Printed(c[4]) + "*X5 +");
+    lines.push_back(Printed(c[5]) + "*X6 +" + Printed(c[6]) + "*X7");
+}
+
+} // namespace
+
+Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix) {
+    for (std::size_t i = 0; i < matrix.size(); ++i) {
+        const auto pivot = PivotRow(matrix, i);
+        if (!pivot) {
+            return NoUniqueSolution;
+        }
+        std::swap(matrix[i], matrix[*pivot]);
+        Normalise(matrix[i], i);
+        Eliminate(matrix, i);
+    }
+    std::vector<double> solution;
+    for (const auto& row : matrix) {
+        solution.push_back(row.back());
+    }
+    return solution;
+}
+
+Outcome<std::vector<std::string>> LinearSolutionTexts(const EquationGrid& grid, int unknowns) {
+    auto solved = SolveByGaussJordan(ReadMatrix(grid, unknowns));
+    if (const auto* refusal = std::get_if<Refusal>(&solved)) {
+        return *refusal;
+    }
+    std::vector<std::string> texts;
+    for (double x : std::get<std::vector<double>>(solved)) {
+        texts.push_back(PatternText(x, patterns::LinearSolution));
+    }
+    return texts;
+}
+
+std::vector<std::string>
+LinearSystemPrintout(const EquationGrid& grid,
+                     const std::array<std::string, MaxUnknowns>& resultTexts) {
+    std::vector<std::string> lines{"", "The Equations are:", ""};
+    for (const auto& equation : grid) {
+        AppendEquationLines(lines, equation);
+    }
+    lines.insert(lines.end(), {"", "", "     The Calculated Values of the",
+                               "     Independent Variables are:", ""});
+    for (std::size_t r = 0; r < resultTexts.size(); ++r) {
+        lines.push_back("     X" + std::to_string(r + 1) + " = " + resultTexts[r]);
+    }
+    lines.push_back("");
+    return lines;
+}
+
+} // namespace quantera::algebra

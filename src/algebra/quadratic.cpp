@@ -1,0 +1,65 @@
+#include "algebra/quadratic.hpp"
+
+#include "algebra/result_text.hpp"
+#include "core/numbers.hpp"
+
+#include <cmath>
+
+namespace quantera::algebra {
+namespace {
+
+const Refusal NotQuadratic{"The coefficient A must not be 0: without an X^2 term the equation "
+                           "is not quadratic.",
+                           "Check Inputs", MessageIcon::Exclamation};
+
+std::string RealRootText(double root) {
+    return ThresholdText(root, CountingThreshold, patterns::FixedResult,
+                         patterns::ScientificResult);
+}
+
+std::string ComplexPartText(double part) {
+    return ThresholdText(part, ComplexPartThreshold, patterns::WrittenBack,
+                         patterns::ComplexPartScientific);
+}
+
+// A root with a part beyond the double range is shown as out of range as a whole.
+std::string ComplexRootText(double real, double imaginary, std::string_view sign) {
+    if (!std::isfinite(real) || !std::isfinite(imaginary)) {
+        return std::string(OutOfRangeText);
+    }
+    return ComplexPartText(real) + std::string(sign) + ComplexPartText(imaginary) + " i";
+}
+
+QuadraticTexts RealRoots(double a, double b, double s) {
+    const double x1 = (-b - s) / (2 * a);
+    const double x2 = (-b + s) / (2 * a);
+    return QuadraticTexts{RealRootText(x1), RealRootText(x2), std::string(RealRootsKind)};
+}
+
+QuadraticTexts ComplexRoots(double a, double b, double s) {
+    const double re = -b / (2 * a);
+    const double im = s / std::fabs(2 * a);
+    return QuadraticTexts{ComplexRootText(re, im, "+"), ComplexRootText(re, -im, ""),
+                          std::string(ComplexRootsKind)};
+}
+
+} // namespace
+
+Outcome<QuadraticTexts> QuadraticRootTexts(const QuadraticEntries& entries) {
+    const double a = EntryNumber(entries.a);
+    const double b = EntryNumber(entries.b);
+    const double c = EntryNumber(entries.c);
+    if (a == 0) {
+        return NotQuadratic;
+    }
+    const double d = std::pow(b, 2) - 4 * a * c;
+    if (std::isnan(d)) {
+        // b^2 and 4ac both overflowed: not even the kind of the roots is known.
+        const std::string out(OutOfRangeText);
+        return QuadraticTexts{out, out, out};
+    }
+    const double s = std::pow(std::fabs(d), 0.5);
+    return d >= 0 ? RealRoots(a, b, s) : ComplexRoots(a, b, s);
+}
+
+} // namespace quantera::algebra

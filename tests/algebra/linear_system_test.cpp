@@ -1,0 +1,115 @@
+#include "algebra/linear_system.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quantera::algebra {
+namespace {
+
+const Refusal NoUniqueSolution{"There is no unique solution.", "Sorry", MessageIcon::None};
+
+struct Equation {
+    std::string y;
+    std::vector<std::string> constants;
+};
+
+EquationGrid Grid(const std::vector<Equation>& equations) {
+    EquationGrid grid;
+    for (std::size_t r = 0; r < equations.size(); ++r) {
+        grid[r].y = equations[r].y;
+        for (std::size_t k = 0; k < equations[r].constants.size(); ++k) {
+            grid[r].constants[k] = equations[r].constants[k];
+        }
+    }
+    return grid;
+}
+
+const std::vector<Equation> HelpExample{
+    {"25", {"2", "6", "3"}}, {"12", {"4", "8", "6"}}, {"20", {"5", "2", "4"}}};
+
+struct SolveCase {
+    std::string name;
+    std::vector<Equation> equations;
+    int unknowns;
+    Outcome<std::vector<std::string>> expected;
+};
+
+class LinearSystem : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(LinearSystem, SolvesOrFindsNoUniqueSolution) {
+    const auto& row = GetParam();
+    EXPECT_EQ(LinearSolutionTexts(Grid(row.equations), row.unknowns), row.expected);
+}
+
+using Texts = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinearSystem,
+    testing::Values(
+        SolveCase{"HelpExample", HelpExample, 3, Texts{"18.714286", "9.5", "-23.142857"}},
+        SolveCase{"ZeroFirstPivotNeedsRowExchange",
+                  {{"5", {"0", "1"}}, {"7", {"1", "0"}}},
+                  2,
+                  Texts{"7.", "5."}},
+        SolveCase{"ProportionalRows", {{"3", {"1", "1"}}, {"6", {"2", "2"}}}, 2, NoUniqueSolution},
+        SolveCase{"AllBoxesEmpty", {}, 7, NoUniqueSolution},
+        SolveCase{"BoxesBeyondTheCountTakeNoPart",
+                  {{"5", {"1", "0", "99"}}, {"7", {"0", "1", "99"}}, {"99", {"99", "99", "99"}}},
+                  2,
+                  Texts{"5.", "7."}},
+        SolveCase{"SevenUnknowns",
+                  {{"1", {"1"}},
+                   {"2", {"0", "1"}},
+                   {"3", {"0", "0", "1"}},
+                   {"4", {"0", "0", "0", "1"}},
+                   {"5", {"0", "0", "0", "0", "1"}},
+                   {"6", {"0", "0", "0", "0", "0", "1"}},
+                   {"7", {"1", "0", "0", "0", "0", "0", "2"}}},
+                  7,
+                  Texts{"1.", "2.", "3.", "4.", "5.", "6.", "3."}}),
+    [](const auto& info) { return info.param.name; });
+
+// The pivot is the first exactly non-zero element, not the largest. With the tiny first pivot
+// 2^-60 (every step exact or rounded by hand: 1 - 2^60 and 2 - 2^60 both round to -2^60) row 1
+// ends as 1, 0 | 0, so X1 = 0, where a search for the largest pivot would give X1 = 1.
+TEST(GaussJordan, TakesTheFirstNonZeroPivotWithoutTolerance) {
+    const auto solved = SolveByGaussJordan({{0x1p-60, 1, 1}, {1, 1, 2}});
+    EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{0, 1}}));
+}
+
+TEST(LinearSystemPrintout, PrintsAllSevenEquationsAndResults) {
+    auto grid = Grid(HelpExample);
+    grid[4].constants[6] = "-1.5";
+    const std::array<std::string, MaxUnknowns> results{"18.714286", "9.5", "-23.142857"};
+    const std::vector<std::string> zeroEquation{" 0  =  0 *X1 + 0 *X2 +",
+                                                " 0 *X3 + 0 *X4 + 0 *X5 +", " 0 *X6 + 0 *X7"};
+
+    const auto lines = LinearSystemPrintout(grid, results);
+
+    std::vector<std::string> expected{"",
+                                      "The Equations are:",
+                                      "",
+                                      " 25  =  2 *X1 + 6 *X2 +",
+                                      " 3 *X3 + 0 *X4 + 0 *X5 +",
+                                      " 0 *X6 + 0 *X7",
+                                      " 12  =  4 *X1 + 8 *X2 +",
+                                      " 6 *X3 + 0 *X4 + 0 *X5 +",
+                                      " 0 *X6 + 0 *X7",
+                                      " 20  =  5 *X1 + 2 *X2 +",
+                                      " 4 *X3 + 0 *X4 + 0 *X5 +",
+                                      " 0 *X6 + 0 *X7"};
+    expected.insert(expected.end(), zeroEquation.begin(), zeroEquation.end());
+    expected.insert(expected.end(),
+                    {" 0  =  0 *X1 + 0 *X2 +", " 0 *X3 + 0 *X4 + 0 *X5 +", " 0 *X6 +-1.5 *X7"});
+    expected.insert(expected.end(), zeroEquation.begin(), zeroEquation.end());
+    expected.insert(expected.end(), zeroEquation.begin(), zeroEquation.end());
+    expected.insert(expected.end(), {"", "", "     The Calculated Values of the",
+                                     "     Independent Variables are:", "", "     X1 = 18.714286",
+                                     "     X2 = 9.5", "     X3 = -23.142857",
+                                     "     X4 = ", "     X5 = ", "     X6 = ", "     X7 = ", ""});
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace quantera::algebra
