@@ -1,0 +1,90 @@
+#include "core/form_widgets.hpp"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace quantera {
+
+QString plainCaption(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toStd(const QString& text) { return text.toStdString(); }
+
+QString boxText(std::string_view crlfText) {
+    return toQt(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string crlfText(const QString& boxText) {
+    return toStd(QString(boxText).replace('\n', QStringLiteral("\r\n")));
+}
+
+CaptionedBox makeEntry(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(plainCaption(caption).trimmed());
+    label->setBuddy(box);
+    return {label, box};
+}
+
+QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
+                           QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setAccessibleName(accessibleName);
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::AlternateBase));
+    field->setPalette(palette);
+    return field;
+}
+
+CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    auto* field = makeResultField(plainCaption(caption).trimmed(), objectName, parent);
+    label->setBuddy(field);
+    return {label, field};
+}
+
+QFont courierFont() {
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    return font;
+}
+
+QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
+                              QWidget* parent, bool fixedPitch) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(accessibleName);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (fixedPitch) {
+        box->setFont(courierFont());
+    }
+    return box;
+}
+
+QGroupBox* makePanel(const QString& caption, QWidget* parent) {
+    auto* panel = new QGroupBox(caption, parent);
+    panel->setAccessibleName(plainCaption(caption).trimmed());
+    return panel;
+}
+
+} // namespace quantera

@@ -1,0 +1,52 @@
+#pragma once
+// Builders for the controls every calculator window shares, so that each one is spoken the
+// same way by a screen reader: entry boxes and result fields are named by the caption beside
+// them (a buddy label), and results are read-only text fields the user can select and copy.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace quantera {
+
+// A caption without its access-key marks: "&OK" -> "OK".
+QString plainCaption(const QString& caption);
+
+QString toQt(std::string_view text);
+std::string toStd(const QString& text);
+
+// Texts of the system break lines with CR LF; Qt's text boxes hold LF alone.
+QString boxText(std::string_view crlfText);
+std::string crlfText(const QString& boxText);
+
+struct CaptionedBox {
+    QLabel* caption;
+    QLineEdit* box;
+};
+
+// An entry box with its caption label as buddy; the box's accessible name is the caption.
+CaptionedBox makeEntry(const QString& caption, const QString& objectName, QWidget* parent);
+
+// A result: a read-only single-line field that looks like a bordered label, empty until the
+// first result, with its caption label as buddy.
+CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidget* parent);
+
+// A result field whose caption is shown elsewhere (or not at all), named for screen readers.
+QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
+                           QWidget* parent);
+
+// A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`.
+QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
+                              QWidget* parent, bool fixedPitch = false);
+
+// A framed panel with its caption at the top; a screen reader announces the caption.
+QGroupBox* makePanel(const QString& caption, QWidget* parent);
+
+// A fixed-pitch font: Courier where present, else the system's fixed font.
+QFont courierFont();
+
+} // namespace quantera

@@ -1,0 +1,79 @@
+#include "platform/doubles/recording_platform.hpp"
+
+#include <memory>
+
+namespace quantera {
+namespace {
+
+MessageAnswer firstButton(MessageButtons buttons) {
+    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
+               ? MessageAnswer::Ok
+               : MessageAnswer::Yes;
+}
+
+class RecordingJob final : public PrintJob {
+public:
+    explicit RecordingJob(RecordedJob& record) : record_(record) {}
+    void printLine(const QString& line) override { record_.items.append({line, {}, false}); }
+    void printImage(const QImage& image) override { record_.items.append({{}, image, true}); }
+    void end() override { record_.ended = true; }
+
+private:
+    RecordedJob& record_;
+};
+
+} // namespace
+
+MessageAnswer RecordingMessageBoxes::show(const Message& message) {
+    shown.append(message);
+    if (answers.empty()) {
+        return message.defaultAnswer.value_or(firstButton(message.buttons));
+    }
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString RecordingInputBoxes::ask(const QString& prompt, const QString& title,
+                                 const QString& proposed) {
+    asked.append({prompt, title, proposed});
+    if (answers.empty()) {
+        return proposed;
+    }
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingCursor::showBusy() {
+    ++depth_;
+    ++shown_;
+}
+
+void RecordingCursor::restore() { --depth_; }
+
+UniformSource ScriptedRandomSources::freshSource() {
+    ++sourcesMade;
+    return [values = fractions, next = std::size_t{0}]() mutable {
+        const double value = values[next % values.size()];
+        ++next;
+        return value;
+    };
+}
+
+QStringList RecordedJob::lines() const {
+    QStringList result;
+    for (const PrintedItem& item : items) {
+        if (!item.isImage) {
+            result.append(item.line);
+        }
+    }
+    return result;
+}
+
+std::unique_ptr<PrintJob> RecordingPrinters::startJob() {
+    jobs.push_back(std::make_unique<RecordedJob>());
+    return std::make_unique<RecordingJob>(*jobs.back());
+}
+
+} // namespace quantera

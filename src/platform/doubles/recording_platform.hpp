@@ -1,0 +1,107 @@
+#pragma once
+// Test doubles of the platform services: each records what it was asked and answers from a
+// script, so window tests never block on a dialog and never need a printer.
+
+#include "platform/platform.hpp"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace quantera {
+
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(const Message& message) override;
+    // Answers given in order; when the script runs out, the box's default button is pressed.
+    std::deque<MessageAnswer> answers;
+    QList<Message> shown;
+};
+
+class RecordingInputBoxes final : public InputBoxes {
+public:
+    struct Question {
+        QString prompt;
+        QString title;
+        QString proposed;
+    };
+    QString ask(const QString& prompt, const QString& title, const QString& proposed) override;
+    // Answers given in order; when the script runs out, the proposed answer is accepted.
+    std::deque<QString> answers;
+    QList<Question> asked;
+};
+
+class RecordingClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override { text_ = text; }
+    QString text() const override { return text_; }
+    void setImage(const QImage& image) override { image_ = image; }
+    QImage image() const { return image_; }
+
+private:
+    QString text_;
+    QImage image_;
+};
+
+class RecordingCursor final : public Cursor {
+public:
+    void showBusy() override;
+    void restore() override;
+    bool busy() const { return depth_ > 0; }
+    int timesShown() const { return shown_; }
+
+private:
+    int depth_ = 0;
+    int shown_ = 0;
+};
+
+class FixedClock final : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    std::uint64_t ticks() const override { return tickCount; }
+    QDateTime time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+    std::uint64_t tickCount = 1;
+};
+
+class ScriptedRandomSources final : public RandomSources {
+public:
+    // Every fresh source plays `fractions` from the start, over and over.
+    UniformSource freshSource() override;
+    std::vector<double> fractions{0.5};
+    int sourcesMade = 0;
+};
+
+struct PrintedItem {
+    QString line;
+    QImage image;
+    bool isImage = false;
+};
+
+struct RecordedJob {
+    QList<PrintedItem> items;
+    bool ended = false;
+    QStringList lines() const;
+};
+
+class RecordingPrinters final : public Printers {
+public:
+    std::unique_ptr<PrintJob> startJob() override;
+    // Owned by the double; a job stays here after the window that printed it is gone.
+    std::vector<std::unique_ptr<RecordedJob>> jobs;
+};
+
+class RecordingPlatform {
+public:
+    Platform services() { return {messages, inputs, clipboard, cursor, clock, random, printers}; }
+
+    RecordingMessageBoxes messages;
+    RecordingInputBoxes inputs;
+    RecordingClipboard clipboard;
+    RecordingCursor cursor;
+    FixedClock clock;
+    ScriptedRandomSources random;
+    RecordingPrinters printers;
+};
+
+} // namespace quantera

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/refusal.hpp"
+
+#include <QString>
+#include <optional>
+
+namespace quantera {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct Message {
+    QString text;
+    QString title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    // The button that Enter presses; the first button of the set when not given.
+    std::optional<MessageAnswer> defaultAnswer;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Modal: returns the button the user pressed.
+    virtual MessageAnswer show(const Message& message) = 0;
+};
+
+// Shows a calculator's refusal with its OK button.
+void showRefusal(MessageBoxes& boxes, const Refusal& refusal);
+
+} // namespace quantera

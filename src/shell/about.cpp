@@ -1,0 +1,18 @@
+#include "shell/about.hpp"
+
+#include "platform/message_boxes.hpp"
+#include "shell/shell_texts.hpp"
+
+namespace quantera {
+
+void ShowAbout(MessageBoxes& boxes) {
+    boxes.show({QString::fromStdString(AboutText()), QStringLiteral("About Quantera+"),
+                MessageButtons::Ok, MessageIcon::None, std::nullopt});
+}
+
+void ShowSummary(MessageBoxes& boxes) {
+    boxes.show({QString::fromStdString(SummaryText()), QStringLiteral("Summary"),
+                MessageButtons::Ok, MessageIcon::None, std::nullopt});
+}
+
+} // namespace quantera

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/open_files.hpp"
+
+#include <string>
+
+namespace quantera {
+
+// The program-wide state. One object, owned by the application and handed to the windows
+// that use it; a test builds a fresh one.
+struct AppState {
+    // Which job the numeric list window serves: "RANDOM" or "BINOMIAL".
+    std::string modeRequest;
+    OpenFiles openFiles;
+};
+
+} // namespace quantera

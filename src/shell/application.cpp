@@ -1,0 +1,20 @@
+#include "shell/application.hpp"
+
+#include "platform/qt_platform.hpp"
+#include "shell/app_context.hpp"
+#include "shell/cover.hpp"
+
+#include <QApplication>
+
+namespace quantera {
+
+int runApplication(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quantera+"));
+    QtPlatform platform;
+    AppContext context(platform.services());
+    Cover::open(context);
+    return QApplication::exec();
+}
+
+} // namespace quantera

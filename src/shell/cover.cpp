@@ -1,0 +1,35 @@
+#include "shell/cover.hpp"
+
+#include "shell/app_context.hpp"
+
+#include <QSvgWidget>
+#include <QTimer>
+
+namespace quantera {
+
+Cover::Cover(AppContext& context)
+    : context_(context), busy_(std::in_place, context.platform().cursor),
+      timer_(new QTimer(this)) {
+    setWindowTitle(QStringLiteral("Cover"));
+    auto* picture = new QSvgWidget(QStringLiteral(":/shell/cover.svg"), this);
+    picture->setAccessibleName(QStringLiteral("Quantera+"));
+    setCentralWidget(picture);
+    setFixedSize(720, 450);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(Interval);
+    connect(timer_, &QTimer::timeout, this, &Cover::giveWay);
+    timer_->start();
+}
+
+Cover* Cover::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("Cover"),
+                                        [&context] { return new Cover(context); });
+}
+
+void Cover::giveWay() {
+    busy_.reset();
+    context_.navigator().showContents({this});
+}
+
+} // namespace quantera

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/cursor.hpp"
+
+#include <QMainWindow>
+#include <optional>
+
+class QTimer;
+
+namespace quantera {
+
+class AppContext;
+
+// Shown at start with the hourglass; after five seconds it gives way to the contents panel.
+class Cover : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int Interval = 5000;
+    static Cover* open(AppContext& context);
+
+private:
+    explicit Cover(AppContext& context);
+    void giveWay();
+
+    AppContext& context_;
+    std::optional<BusyCursor> busy_;
+    QTimer* timer_;
+};
+
+} // namespace quantera

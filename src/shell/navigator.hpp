@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+namespace quantera {
+
+class AppContext;
+
+// Moving between windows always shows the target first and then closes the windows left.
+class Navigator {
+public:
+    explicit Navigator(AppContext& context) : context_(context) {}
+
+    void moveTo(QWidget* target, const QList<QWidget*>& leaving);
+    // The contents panel again, in its design state; the group's windows close.
+    void showContents(const QList<QWidget*>& leaving);
+    // Every file the program holds open is closed, then every window, which ends the program.
+    void exitProgram();
+
+private:
+    AppContext& context_;
+};
+
+} // namespace quantera

@@ -1,0 +1,148 @@
+#include "shell/contents_panel.hpp"
+#include "shell/cover.hpp"
+#include "shell/groups.hpp"
+#include "window_fixture.hpp"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace quantera;
+
+class ShellWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx;
+
+    Form3* openContents() {
+        Form3* contents = Form3::open(fx->context);
+        return contents;
+    }
+
+private slots:
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void coverShowsTheHourglassAndGivesWayAfterFiveSeconds() {
+        Cover* cover = Cover::open(fx->context);
+        QCOMPARE(cover->windowTitle(), QStringLiteral("Cover"));
+        QVERIFY(fx->platform.cursor.busy());
+        auto* timer = cover->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer != nullptr);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 5000);
+
+        timer->setInterval(0);
+        QTRY_VERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
+        QTRY_VERIFY(fx->window(QStringLiteral("Cover")) == nullptr);
+        QVERIFY(!fx->platform.cursor.busy());
+        QCOMPARE(fx->window(QStringLiteral("Form3"))->windowTitle(), QStringLiteral("Contents"));
+    }
+
+    void contentsPanelShowsItsFiveRibbonRows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("groupName");
+        QTest::newRow("integrals") << "GroupPush3D1" << " Integral Calculus";
+        QTest::newRow("algebra") << "GroupPush3D4" << " Advanced Algebra";
+        QTest::newRow("geometry") << "GroupPush3D5" << " Geometry/Trigonometry";
+        QTest::newRow("random") << "GroupPush3D6" << " Random Numbers";
+        QTest::newRow("conversions") << "GroupPush3D2" << " U.S. and Metric Conversions";
+    }
+
+    void contentsPanelShowsItsFiveRibbonRows() {
+        QFETCH(QString, button);
+        QFETCH(QString, groupName);
+        Form3* contents = openContents();
+        auto* ribbon = contents->findChild<QToolButton*>(button);
+        QVERIFY(ribbon != nullptr);
+        QCOMPARE(ribbon->accessibleName(), groupName.mid(1));
+        QVERIFY(!ribbon->icon().isNull());
+        QVERIFY(ribbon->focusPolicy() & Qt::TabFocus);
+        bool nameShown = false;
+        for (const QLabel* label : contents->findChildren<QLabel*>()) {
+            nameShown = nameShown || label->text() == groupName;
+        }
+        QVERIFY(nameShown);
+    }
+
+    void ribbonOpensItsGroupWhenBuiltAndIsDisabledOtherwise() {
+        for (const GroupRow& row : contentsRows()) {
+            Form3* contents = openContents();
+            auto* ribbon = contents->findChild<QToolButton*>(QString::fromLatin1(row.buttonName));
+            QCOMPARE(ribbon->isEnabled(), row.open != nullptr);
+            if (row.open == nullptr) {
+                continue;
+            }
+            QTest::mouseClick(ribbon, Qt::LeftButton);
+            QVERIFY2(fx->window(QStringLiteral("Form3")) == nullptr, row.name);
+            QVERIFY2(!fx->context.windows().openWindows().isEmpty(), row.name);
+            fx->context.windows().closeAll();
+        }
+    }
+
+    void summaryOfOptionsShowsTheWholeSummary() {
+        Form3* contents = openContents();
+        QVERIFY(chooseMenuItem(contents, {"&Help", "&Summary of Options"}));
+        QCOMPARE(fx->platform.messages.shown.size(), 1);
+        const Message& shown = fx->platform.messages.shown.front();
+        QCOMPARE(shown.title, QStringLiteral("Summary"));
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QVERIFY(shown.text.startsWith(
+            "INTEGRAL CALCULUS: Calculates the definite integral from one of 90 selectable "
+            "functions. The user chooses the upper and lower bounds. Also displays the "
+            "indefinite integral. Line graphs of the function and of the definite integral can "
+            "be displayed.\r\nIntegrals from Data Points: "));
+        QVERIFY(shown.text.contains(
+            "\r\nADVANCED ALGEBRA: (1) Sum of the First N Numbers, (2) N Factorial, (3) "
+            "Permutations & Combinations, (4) Progressions, (5) Quadratic Equations, (6) Linear "
+            "Equations, (7) Binomial Expansion.\r\nGEOMETRY/TRIGONOMETRY: Determines areas of 9 "
+            "plane figures, volumes and surface areas of 7 solid figures, area of an irregular "
+            "polygon, and parts of a triangle.\r\nRANDOM NUMBERS: Generates tables of up to 2000 "
+            "random numbers between any desired bounds. Either integer or decimal values may be "
+            "displayed/printed.\r\n"));
+        QVERIFY(shown.text.endsWith(
+            "U.S. and METRIC CONVERSIONS: Converts 11 units of length, 8 of weight, 8 of area, "
+            "10 of volume, 7 of power, 6 of work, and 7 of speed to the other units in the "
+            "applicable group."));
+    }
+
+    void aboutShowsNameAndVersion() {
+        Form3* contents = openContents();
+        QVERIFY(chooseMenuItem(contents, {"&Help", "&About"}));
+        const Message& shown = fx->platform.messages.shown.front();
+        QCOMPARE(shown.title, QStringLiteral("About Quantera+"));
+        QCOMPARE(shown.icon, MessageIcon::None);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QVERIFY(shown.text.startsWith("Quantera+ for Windows\r\nVersion 1.3\r\n"));
+    }
+
+    void exitClosesEveryWindowAndOpenFile() {
+        Form3* contents = openContents();
+        auto* other = new QWidget;
+        fx->context.windows().track(other, QStringLiteral("Other"));
+        other->show();
+        QVERIFY(fx->context.state().openFiles.open(
+                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
+                    std::ios::out) != 0);
+
+        QVERIFY(chooseMenuItem(contents, {"&File", "E&xit Quantera+"}));
+        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+        QVERIFY(fx->window(QStringLiteral("Other")) == nullptr);
+    }
+
+    void contentsPanelComesBackInItsDesignState() {
+        Form3* first = openContents();
+        auto* group = new QWidget;
+        fx->context.windows().track(group, QStringLiteral("Group"));
+        fx->context.navigator().moveTo(group, {first});
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+
+        fx->context.navigator().showContents({group});
+        QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
+        QVERIFY(fx->window(QStringLiteral("Group")) == nullptr);
+    }
+};
+
+QTEST_MAIN(ShellWindowTest)
+#include "shell_window_test.moc"

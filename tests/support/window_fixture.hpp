@@ -1,0 +1,79 @@
+#pragma once
+// One fixture for every window test: an offscreen platform, a temporary working folder, fresh
+// program-wide state and recording platform doubles, so no case can open a real dialog.
+//
+//     std::unique_ptr<WindowFixture> fx;
+//     void init() { fx = std::make_unique<WindowFixture>(); }
+//     void cleanup() { fx.reset(); }
+
+#include "platform/doubles/recording_platform.hpp"
+#include "shell/app_context.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace quantera {
+
+struct WindowFixture {
+    WindowFixture() : previousFolder(QDir::currentPath()) { QDir::setCurrent(workFolder.path()); }
+
+    ~WindowFixture() {
+        context.windows().closeAll();
+        // Windows delete themselves on close, later; let that happen before the state goes.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(previousFolder);
+    }
+
+    // The open window of that object name, cast to its class; nullptr when it is not open.
+    template <class Window = QWidget> Window* window(const QString& objectName) const {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return context.windows().find<Window>(objectName);
+    }
+
+    QTemporaryDir workFolder;
+    QString previousFolder;
+    RecordingPlatform platform;
+    mutable AppContext context{platform.services()};
+};
+
+// Finds a menu item by its path of captions, as written in the window ("&File", "&Print").
+inline QAction* menuItem(QWidget* window, const QStringList& captions) {
+    auto* bar = window->findChild<QMenuBar*>();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    QList<QAction*> actions = bar->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : captions) {
+        found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text() == caption) {
+                found = action;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return nullptr;
+        }
+        actions = found->menu() != nullptr ? found->menu()->actions() : QList<QAction*>{};
+    }
+    return found;
+}
+
+// Chooses a menu item as the user would; fails the test when the item is missing or disabled.
+inline bool chooseMenuItem(QWidget* window, const QStringList& captions) {
+    QAction* action = menuItem(window, captions);
+    if (action == nullptr || !action->isEnabled()) {
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+} // namespace quantera
