@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace quantera {
@@ -222,6 +225,7 @@ std::string GeneralDigits(double magnitude, bool zeroBeforePoint) {
 
 // Past 10^400 every double overflows, below 10^-400 every one underflows.
 constexpr long long BeyondDoubleRange = 400;
+// Caps an exponent's digit string, however long, well past that range without overflow.
 constexpr long long ExponentCeiling = 1'000'000;
 
 class EntryReader {
@@ -262,6 +266,15 @@ private:
     std::size_t position_ = 0;
 };
 
+// True for a minus sign; a plus sign is skipped.
+bool ReadNegativeSign(EntryReader& reader) {
+    if (reader.Accept("-")) {
+        return true;
+    }
+    reader.Accept("+");
+    return false;
+}
+
 std::string WithoutBlanks(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
@@ -289,10 +302,7 @@ long long ReadExponent(EntryReader& reader) {
     if (!reader.Accept("EeDd")) {
         return 0;
     }
-    const bool negative = reader.Accept("-");
-    if (!negative) {
-        reader.Accept("+");
-    }
+    const bool negative = ReadNegativeSign(reader);
     if (!reader.AtDigit()) {
         reader.Rewind(start);
         return 0;
@@ -379,10 +389,7 @@ double ReadMagnitude(EntryReader& reader) {
 double EntryNumber(std::string_view text) {
     const std::string cleaned = WithoutBlanks(text);
     EntryReader reader(cleaned);
-    const bool negative = reader.Accept("-");
-    if (!negative) {
-        reader.Accept("+");
-    }
+    const bool negative = ReadNegativeSign(reader);
     const double magnitude = std::min(ReadMagnitude(reader), std::numeric_limits<double>::max());
     if (magnitude == 0) {
         return 0;
