@@ -42,6 +42,7 @@ Form3::Form3(AppContext& context) : context_(context) {
     setWindowTitle(QStringLiteral("Contents"));
     buildMenus();
     setCentralWidget(buildRibbons());
+    WindowRegistry::centre(this);
 }
 
 Form3* Form3::open(AppContext& context) {

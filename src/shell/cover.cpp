@@ -15,6 +15,7 @@ Cover::Cover(AppContext& context)
     picture->setAccessibleName(QStringLiteral("Quantera+"));
     setCentralWidget(picture);
     setFixedSize(720, 450);
+    WindowRegistry::centre(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setSingleShot(true);
     timer_->setInterval(Interval);

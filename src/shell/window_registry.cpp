@@ -1,5 +1,7 @@
 #include "shell/window_registry.hpp"
 
+#include <QScreen>
+
 namespace quantera {
 
 QWidget* WindowRegistry::find(const QString& objectName) const {
@@ -32,6 +34,12 @@ void WindowRegistry::closeAll() {
     for (QWidget* window : openWindows()) {
         window->close();
     }
+}
+
+void WindowRegistry::centre(QWidget* window) {
+    window->adjustSize();
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.center() - window->rect().center());
 }
 
 void WindowRegistry::present(QWidget* window) {

@@ -36,6 +36,8 @@ public:
     void closeAll();
 
     static void present(QWidget* window);
+    // Places a new window in the middle of the screen it opens on.
+    static void centre(QWidget* window);
 
 private:
     QList<QPointer<QWidget>> windows_;
