@@ -20,7 +20,9 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toStd(const QString& text) { return text.toStdString(); }
+std::string toStd(const QString& text) {
+    return text.toStdString();
+}
 
 QString boxText(std::string_view crlfText) {
     return toQt(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

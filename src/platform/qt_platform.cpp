@@ -88,17 +88,29 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     return accepted ? answer : QString();
 }
 
-void QtClipboard::setText(const QString& text) { QApplication::clipboard()->setText(text); }
+void QtClipboard::setText(const QString& text) {
+    QApplication::clipboard()->setText(text);
+}
 
-QString QtClipboard::text() const { return QApplication::clipboard()->text(); }
+QString QtClipboard::text() const {
+    return QApplication::clipboard()->text();
+}
 
-void QtClipboard::setImage(const QImage& image) { QApplication::clipboard()->setImage(image); }
+void QtClipboard::setImage(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
 
-void QtCursor::showBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtCursor::showBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void QtCursor::restore() { QApplication::restoreOverrideCursor(); }
+void QtCursor::restore() {
+    QApplication::restoreOverrideCursor();
+}
 
-QDateTime QtClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime QtClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 std::uint64_t QtClock::ticks() const {
     return static_cast<std::uint64_t>(

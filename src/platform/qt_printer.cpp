@@ -79,7 +79,9 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     return printer;
 }
 
-bool hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool hasPrinter() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 } // namespace
 

@@ -10,12 +10,12 @@
 namespace quantera {
 namespace {
 
-const QString EditHelpText = QStringLiteral(
-    "The Cut, Copy, and Paste edit options are for moving\r\n"
-    "text to or from the Windows Clipboard so that the\r\n"
-    "screen display can be transported into another\r\n"
-    "Windows application. Use of the edit options will\r\n"
-    "NOT alter your original file.");
+const QString EditHelpText =
+    QStringLiteral("The Cut, Copy, and Paste edit options are for moving\r\n"
+                   "text to or from the Windows Clipboard so that the\r\n"
+                   "screen display can be transported into another\r\n"
+                   "Windows application. Use of the edit options will\r\n"
+                   "NOT alter your original file.");
 
 QString selectedText(const QPlainTextEdit* box) {
     return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
@@ -24,8 +24,8 @@ QString selectedText(const QPlainTextEdit* box) {
 } // namespace
 
 Blank::Blank(AppContext& context)
-    : context_(context), text1_(makeOutputBox(QStringLiteral("Text output"),
-                                              QStringLiteral("Text1"), this, true)) {
+    : context_(context),
+      text1_(makeOutputBox(QStringLiteral("Text output"), QStringLiteral("Text1"), this, true)) {
     setWindowTitle(QString());
     QPalette palette = text1_->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -62,7 +62,9 @@ void Blank::cut() {
     text1_->textCursor().removeSelectedText();
 }
 
-void Blank::copy() { context_.platform().clipboard.setText(selectedText(text1_)); }
+void Blank::copy() {
+    context_.platform().clipboard.setText(selectedText(text1_));
+}
 
 void Blank::paste() {
     const QString text = context_.platform().clipboard.text();

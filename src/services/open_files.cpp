@@ -20,8 +20,12 @@ std::fstream* OpenFiles::file(int number) {
     return found == files_.end() ? nullptr : found->second.get();
 }
 
-void OpenFiles::close(int number) { files_.erase(number); }
+void OpenFiles::close(int number) {
+    files_.erase(number);
+}
 
-void OpenFiles::closeAll() { files_.clear(); }
+void OpenFiles::closeAll() {
+    files_.clear();
+}
 
 } // namespace quantera

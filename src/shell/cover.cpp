@@ -8,8 +8,7 @@
 namespace quantera {
 
 Cover::Cover(AppContext& context)
-    : context_(context), busy_(std::in_place, context.platform().cursor),
-      timer_(new QTimer(this)) {
+    : context_(context), busy_(std::in_place, context.platform().cursor), timer_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Cover"));
     auto* picture = new QSvgWidget(QStringLiteral(":/shell/cover.svg"), this);
     picture->setAccessibleName(QStringLiteral("Quantera+"));

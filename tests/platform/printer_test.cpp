@@ -2,8 +2,8 @@
 #include "platform/qt_printer.hpp"
 
 #include <QFile>
-#include <QProcess>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,8 +51,8 @@ private slots:
         }
         job->end();
 
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                               QStringLiteral("-")});
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Line number 1\n")));
         QVERIFY(text.contains(QStringLiteral("Line number 200")));
         QVERIFY(text.indexOf(QStringLiteral("Line number 57")) <

@@ -97,11 +97,12 @@ private slots:
         QVERIFY(chooseMenuItem(blank, {"&Edit", "&Help"}));
         const Message& shown = fx->platform.messages.shown.front();
         QCOMPARE(shown.title, QStringLiteral("Help on Edit Options"));
-        QCOMPARE(shown.text, QStringLiteral("The Cut, Copy, and Paste edit options are for moving\r\n"
-                                            "text to or from the Windows Clipboard so that the\r\n"
-                                            "screen display can be transported into another\r\n"
-                                            "Windows application. Use of the edit options will\r\n"
-                                            "NOT alter your original file."));
+        QCOMPARE(shown.text,
+                 QStringLiteral("The Cut, Copy, and Paste edit options are for moving\r\n"
+                                "text to or from the Windows Clipboard so that the\r\n"
+                                "screen display can be transported into another\r\n"
+                                "Windows application. Use of the edit options will\r\n"
+                                "NOT alter your original file."));
     }
 
     void closeDisplayDiscardsTheText() {

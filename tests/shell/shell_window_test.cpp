@@ -42,11 +42,16 @@ private slots:
     void contentsPanelShowsItsFiveRibbonRows_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("groupName");
-        QTest::newRow("integrals") << "GroupPush3D1" << " Integral Calculus";
-        QTest::newRow("algebra") << "GroupPush3D4" << " Advanced Algebra";
-        QTest::newRow("geometry") << "GroupPush3D5" << " Geometry/Trigonometry";
-        QTest::newRow("random") << "GroupPush3D6" << " Random Numbers";
-        QTest::newRow("conversions") << "GroupPush3D2" << " U.S. and Metric Conversions";
+        QTest::newRow("integrals") << "GroupPush3D1"
+                                   << " Integral Calculus";
+        QTest::newRow("algebra") << "GroupPush3D4"
+                                 << " Advanced Algebra";
+        QTest::newRow("geometry") << "GroupPush3D5"
+                                  << " Geometry/Trigonometry";
+        QTest::newRow("random") << "GroupPush3D6"
+                                << " Random Numbers";
+        QTest::newRow("conversions") << "GroupPush3D2"
+                                     << " U.S. and Metric Conversions";
     }
 
     void contentsPanelShowsItsFiveRibbonRows() {

@@ -50,7 +50,9 @@ void RecordingCursor::showBusy() {
     ++shown_;
 }
 
-void RecordingCursor::restore() { --depth_; }
+void RecordingCursor::restore() {
+    --depth_;
+}
 
 UniformSource ScriptedRandomSources::freshSource() {
     ++sourcesMade;
