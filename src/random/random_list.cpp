@@ -10,12 +10,15 @@ namespace {
 
 constexpr double SevenDecimals = 10000000;
 
-Refusal LimitRefusal() {
-    return {"The limit is 2000 numbers, please reduce your upper bound.", "Sorry",
-            MessageIcon::None};
-}
-
 } // namespace
+
+std::optional<Refusal> QuantityRefusal(double quantity) {
+    if (quantity <= RandomListLimit) {
+        return std::nullopt;
+    }
+    return Refusal{"The limit is 2000 numbers, please reduce your upper bound.", "Sorry",
+                   MessageIcon::None};
+}
 
 double CutToSevenDecimals(double x) {
     const double scaled = x * SevenDecimals;
@@ -35,8 +38,8 @@ double RandomValue(const RandomListRequest& request, double r) {
 }
 
 Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw) {
-    if (request.quantity > RandomListLimit) {
-        return LimitRefusal();
+    if (auto refusal = QuantityRefusal(request.quantity)) {
+        return *refusal;
     }
     std::string list;
     for (double i = 1; i <= request.quantity; ++i) {

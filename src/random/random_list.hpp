@@ -6,6 +6,7 @@
 #include "core/refusal.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quantera {
@@ -23,6 +24,9 @@ struct RandomListRequest {
 };
 
 inline constexpr double RandomListLimit = 2000;
+
+// The refusal for a quantity above the limit; nothing for any other quantity.
+std::optional<Refusal> QuantityRefusal(double quantity);
 
 // X cut to seven decimals towards minus infinity.
 double CutToSevenDecimals(double x);

@@ -1,0 +1,216 @@
+#include "random/randum_window.hpp"
+
+#include "algebra/binomial.hpp"
+#include "core/form_widgets.hpp"
+#include "core/numbers.hpp"
+#include "random/list_jobs.hpp"
+#include "random/random_list.hpp"
+#include "random/sheet_estimate.hpp"
+#include "services/print_text.hpp"
+#include "shell/about.hpp"
+#include "shell/app_context.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quantera {
+namespace {
+
+constexpr int InputColumnWidth = 250;
+constexpr int EntryWidth = 90;
+
+double entryValue(const QLineEdit* box) {
+    return EntryNumber(toStd(box->text()));
+}
+
+void colourAsEntry(QLineEdit* box) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::cyan);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    box->setFixedWidth(EntryWidth);
+}
+
+} // namespace
+
+Randum::Randum(AppContext& context) : context_(context) {
+    const ListJob& job = ListJobFor(context_.state().modeRequest);
+    setWindowTitle(toQt(job.windowTitle));
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setSpacing(12);
+    columns->addWidget(buildInputs(job));
+    columns->addWidget(buildOutputPanel(), 1);
+    setCentralWidget(central);
+    resize(640, 440);
+}
+
+Randum* Randum::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("RANDUM"),
+                                        [&context] { return new Randum(context); });
+}
+
+void Randum::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Print"), this, &Randum::print);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Contents Panel"), this, &Randum::showContents);
+    file->addAction(QStringLiteral("E&xit Quantera"), this,
+                    [this] { context_.navigator().exitProgram(); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Options"), this, &Randum::showJobHelp);
+    help->addAction(QStringLiteral("&About"), this,
+                    [this] { ShowAbout(context_.platform().messages); });
+}
+
+QWidget* Randum::buildInputs(const ListJob& job) {
+    auto* inputs = new QWidget(this);
+    inputs->setFixedWidth(InputColumnWidth);
+    auto* stack = new QVBoxLayout(inputs);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(10);
+    stack->addWidget(buildSelectPanel(job));
+    stack->addWidget(buildBoundsPanel(job));
+    stack->addWidget(buildQuantityPanel(job));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), inputs);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setMinimumWidth(100);
+    connect(ok, &QPushButton::clicked, this, &Randum::runJob);
+    stack->addWidget(ok, 0, Qt::AlignHCenter);
+    stack->addStretch(1);
+    return inputs;
+}
+
+// In the binomial job the panel shows the expression in its middle instead of the options.
+QGroupBox* Randum::buildSelectPanel(const ListJob& job) {
+    const QString caption = toQt(job.selectCaption);
+    auto* panel = makePanel(job.showsValueOptions ? caption : QString(), this);
+    panel->setObjectName(QStringLiteral("SelectPanel"));
+    panel->setAccessibleName(caption);
+    auto* rows = new QVBoxLayout(panel);
+    integerOption_ = new QRadioButton(QStringLiteral("Integer Values only"), panel);
+    integerOption_->setObjectName(QStringLiteral("IntegerOption"));
+    integerOption_->setChecked(true);
+    decimalOption_ = new QRadioButton(QStringLiteral("Include Decimal Fractions"), panel);
+    decimalOption_->setObjectName(QStringLiteral("DecimalOption"));
+    auto* middleCaption = new QLabel(caption, panel);
+    middleCaption->setObjectName(QStringLiteral("SelectCaption"));
+    middleCaption->setAlignment(Qt::AlignCenter);
+    rows->addWidget(integerOption_);
+    rows->addWidget(decimalOption_);
+    rows->addWidget(middleCaption);
+    integerOption_->setVisible(job.showsValueOptions);
+    decimalOption_->setVisible(job.showsValueOptions);
+    middleCaption->setVisible(!job.showsValueOptions);
+    panel->setMinimumHeight(panel->sizeHint().height());
+    return panel;
+}
+
+QGroupBox* Randum::buildBoundsPanel(const ListJob& job) {
+    auto* panel = makePanel(QStringLiteral("Enter:"), this);
+    panel->setObjectName(QStringLiteral("BoundsPanel"));
+    auto* grid = new QGridLayout(panel);
+    const auto upper = makeEntry(toQt(job.upperLabel), QStringLiteral("UpperBox"), panel);
+    const auto lower = makeEntry(toQt(job.lowerLabel), QStringLiteral("LowerBox"), panel);
+    upperBox_ = upper.box;
+    lowerBox_ = lower.box;
+    grid->addWidget(upper.caption, 0, 0);
+    grid->addWidget(upper.box, 0, 1);
+    grid->addWidget(lower.caption, 1, 0);
+    grid->addWidget(lower.box, 1, 1);
+    colourAsEntry(upperBox_);
+    colourAsEntry(lowerBox_);
+    return panel;
+}
+
+QGroupBox* Randum::buildQuantityPanel(const ListJob& job) {
+    auto* panel = makePanel(QStringLiteral("Enter:"), this);
+    panel->setObjectName(QStringLiteral("QuantityPanel"));
+    auto* row = new QHBoxLayout(panel);
+    const auto quantity = makeEntry(toQt(job.quantityLabel), QStringLiteral("QuantityBox"), panel);
+    quantityBox_ = quantity.box;
+    quantity.caption->setWordWrap(true);
+    row->addWidget(quantity.caption, 1);
+    row->addWidget(quantity.box);
+    colourAsEntry(quantityBox_);
+    return panel;
+}
+
+QGroupBox* Randum::buildOutputPanel() {
+    auto* panel = makePanel(QStringLiteral("Output"), this);
+    panel->setObjectName(QStringLiteral("OutputPanel"));
+    auto* fill = new QVBoxLayout(panel);
+    output_ = makeOutputBox(QStringLiteral("Output"), QStringLiteral("OutputBox"), panel, true);
+    output_->setMinimumWidth(output_->fontMetrics().horizontalAdvance(QString(26, 'M')));
+    fill->addWidget(output_);
+    return panel;
+}
+
+void Randum::runJob() {
+    if (context_.state().modeRequest == BinomialMode) {
+        expandBinomial();
+    } else {
+        generateRandomNumbers();
+    }
+}
+
+void Randum::generateRandomNumbers() {
+    const UniformSource draw = context_.platform().random.freshSource();
+    output_->clear();
+    const RandomListRequest request{
+        entryValue(upperBox_), entryValue(lowerBox_), entryValue(quantityBox_),
+        decimalOption_->isChecked() ? RandomValueKind::Decimal : RandomValueKind::Integer};
+    if (const auto refusal = QuantityRefusal(request.quantity)) {
+        showRefusal(context_.platform().messages, *refusal);
+        return;
+    }
+    BusyCursor busy(context_.platform().cursor);
+    const auto list = RandomListText(request, draw);
+    output_->setPlainText(boxText(std::get<std::string>(list)));
+}
+
+void Randum::expandBinomial() {
+    const auto list = BinomialExpansionText(entryValue(upperBox_), entryValue(lowerBox_),
+                                            entryValue(quantityBox_));
+    if (const auto* refusal = std::get_if<Refusal>(&list)) {
+        showRefusal(context_.platform().messages, *refusal);
+        return;
+    }
+    output_->setPlainText(boxText(std::get<std::string>(list)));
+}
+
+void Randum::print() {
+    if (AsksSheetEstimate(context_.state().modeRequest)) {
+        if (const auto question = SheetQuestionText(entryValue(quantityBox_))) {
+            const MessageAnswer answer = context_.platform().messages.show(
+                {toQt(*question), toQt(SheetQuestionTitle), MessageButtons::OkCancel,
+                 MessageIcon::Exclamation, MessageAnswer::Cancel});
+            if (answer == MessageAnswer::Cancel) {
+                return;
+            }
+        }
+    }
+    printTextBlock(context_.platform(), output_->toPlainText());
+}
+
+void Randum::showJobHelp() {
+    const ListJob& job = ListJobFor(context_.state().modeRequest);
+    context_.platform().messages.show({toQt(job.helpText), toQt(job.helpTitle), MessageButtons::Ok,
+                                       MessageIcon::None, std::nullopt});
+}
+
+void Randum::showContents() {
+    context_.navigator().showContents({this});
+}
+
+} // namespace quantera
