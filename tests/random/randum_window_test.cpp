@@ -1,0 +1,336 @@
+#include "random/random_group.hpp"
+#include "random/randum_window.hpp"
+#include "shell/contents_panel.hpp"
+#include "window_fixture.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace quantera;
+
+namespace {
+
+const QString RandomHelp = QStringLiteral(
+    "1. Select either the ouput option INTEGER VALUES or the option INCLUDE DECIMAL FRACTIONS. "
+    "For example 37 is an integer, 37.5432101 includes the decimal fraction.\r\n\r\n"
+    "2. Enter the UPPER and LOWER BOUNDS for the numbers to be generated. For example, to "
+    "generate numbers between zero and 200, enter 200 for the upper bound and 0 for the lower "
+    "bound.\r\n\r\n"
+    "3. Select the total QUANTITY OF NUMBERS TO BE GENERATED.\r\n\r\n"
+    "4. Select OK.\r\n\r\n"
+    "You may print the list of generated numbers displayed in the output box by selecting FILE "
+    "and then selecting PRINT.");
+
+const QString BinomialHelp = QStringLiteral(
+    "The Binomial Expression is assumed to be of the form  (A+B)^N or (A+B) to the Nth power. "
+    "N must be a positive integer. Enter the values of A, B and N; then select OK. Two columns "
+    "of data will appear in the output box; the term number and the term's value. You may "
+    "print the numbers displayed in the output box by selecting FILE and then selecting PRINT.");
+
+QString captionOf(QWidget* window, const QWidget* box) {
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == box) {
+            return label->text();
+        }
+    }
+    return QStringLiteral("<no caption>");
+}
+
+} // namespace
+
+class RandumWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx;
+
+    Randum* openIn(const QString& mode) {
+        fx->context.state().modeRequest = mode.toStdString();
+        return Randum::open(fx->context);
+    }
+
+    static QLineEdit* box(Randum* window, const char* name) {
+        return window->findChild<QLineEdit*>(name);
+    }
+    static QPlainTextEdit* output(Randum* window) {
+        return window->findChild<QPlainTextEdit*>("OutputBox");
+    }
+
+    static void fill(Randum* window, const QString& upper, const QString& lower,
+                     const QString& quantity) {
+        QTest::keyClicks(box(window, "UpperBox"), upper);
+        QTest::keyClicks(box(window, "LowerBox"), lower);
+        QTest::keyClicks(box(window, "QuantityBox"), quantity);
+    }
+
+    static void pressOk(Randum* window) {
+        QTest::mouseClick(window->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+    }
+
+private slots:
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void relabelsForItsJob_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("panelTitle");
+        QTest::addColumn<bool>("optionsShown");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("random") << "RANDOM"
+                                << "Random Numbers"
+                                << "Select:" << true
+                                << QStringList{"Upper Bound", "Lower Bound",
+                                               "Quantity of Numbers to be generated"};
+        QTest::newRow("no request yet")
+            << ""
+            << "Random Numbers"
+            << "Select:" << true
+            << QStringList{"Upper Bound", "Lower Bound", "Quantity of Numbers to be generated"};
+        QTest::newRow("binomial") << "BINOMIAL"
+                                  << "Binomial Expansion"
+                                  << "" << false
+                                  << QStringList{"Value of A", "Value of B", "The exponent, N"};
+    }
+
+    void relabelsForItsJob() {
+        QFETCH(QString, mode);
+        QFETCH(QString, title);
+        QFETCH(QString, panelTitle);
+        QFETCH(bool, optionsShown);
+        QFETCH(QStringList, labels);
+        Randum* window = openIn(mode);
+        QCOMPARE(window->windowTitle(), title);
+        auto* panel = window->findChild<QGroupBox*>("SelectPanel");
+        QCOMPARE(panel->title(), panelTitle);
+        auto* middle = window->findChild<QLabel*>("SelectCaption");
+        QCOMPARE(middle->isVisible(), !optionsShown);
+        if (!optionsShown) {
+            QCOMPARE(middle->text(), QStringLiteral("Binomial Expression: (A + B)^N"));
+            QCOMPARE(panel->accessibleName(), middle->text());
+        }
+        QCOMPARE(window->findChild<QRadioButton*>("IntegerOption")->isVisible(), optionsShown);
+        QCOMPARE(window->findChild<QRadioButton*>("DecimalOption")->isVisible(), optionsShown);
+        QVERIFY(window->findChild<QRadioButton*>("IntegerOption")->isChecked());
+        const QStringList names{"UpperBox", "LowerBox", "QuantityBox"};
+        for (int i = 0; i < names.size(); ++i) {
+            QLineEdit* entry = box(window, names[i].toLatin1());
+            QCOMPARE(captionOf(window, entry), labels[i]);
+            QCOMPARE(entry->accessibleName(), labels[i]);
+        }
+        QVERIFY(output(window)->toPlainText().isEmpty());
+        QCOMPARE(output(window)->accessibleName(), QStringLiteral("Output"));
+        QVERIFY(!output(window)->isReadOnly());
+        QCOMPARE(output(window)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(output(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void ribbonOpensTheRandomJobAndContentsPanelGoesBack() {
+        fx->context.state().modeRequest = "BINOMIAL";
+        Form3* contents = Form3::open(fx->context);
+        QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D6"), Qt::LeftButton);
+        auto* window = fx->window<Randum>("RANDUM");
+        QVERIFY(window != nullptr);
+        QCOMPARE(fx->context.state().modeRequest, std::string("RANDOM"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Random Numbers"));
+        QVERIFY(fx->window("Form3") == nullptr);
+
+        fill(window, "6", "1", "3");
+        pressOk(window);
+        QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
+        QVERIFY(fx->window("RANDUM") == nullptr);
+        QVERIFY(fx->window("Form3") != nullptr);
+
+        openRandomGroup(fx->context);
+        window = fx->window<Randum>("RANDUM");
+        QVERIFY(output(window)->toPlainText().isEmpty());
+        QVERIFY(box(window, "QuantityBox")->text().isEmpty());
+    }
+
+    void okListsNumbersFromAFreshSourceAtEveryPress_data() {
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("die") << false << "6"
+                             << "1"
+                             << "3"
+                             << " 1\n 4\n 6\n";
+        QTest::newRow("fractional quantity") << false << "6"
+                                             << "1"
+                                             << "2.5"
+                                             << " 1\n 4\n";
+        QTest::newRow("zero quantity") << false << "6"
+                                       << "1"
+                                       << "0"
+                                       << "";
+        QTest::newRow("decimals") << true << "200"
+                                  << "0"
+                                  << "2"
+                                  << " 0\n 100\n";
+        QTest::newRow("negative decimals") << true << "-1"
+                                           << "-3"
+                                           << "3"
+                                           << "-3\n-2\n-1.25\n";
+    }
+
+    void okListsNumbersFromAFreshSourceAtEveryPress() {
+        QFETCH(bool, decimals);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(QString, quantity);
+        QFETCH(QString, expected);
+        fx->platform.random.fractions = {0, 0.5, 0.875};
+        Randum* window = openIn("RANDOM");
+        if (decimals) {
+            QTest::mouseClick(window->findChild<QRadioButton*>("DecimalOption"), Qt::LeftButton);
+        }
+        fill(window, upper, lower, quantity);
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(), expected);
+        pressOk(window);
+        QCOMPARE(fx->platform.random.sourcesMade, 2);
+        QVERIFY(!fx->platform.cursor.busy());
+        QVERIFY(fx->platform.messages.shown.isEmpty());
+    }
+
+    void twoThousandIsTheLimit() {
+        Randum* window = openIn("RANDOM");
+        fill(window, "6", "1", "2000");
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText().count('\n'), 2000);
+        QCOMPARE(fx->platform.cursor.timesShown(), 1);
+
+        QTest::keyClick(box(window, "QuantityBox"), Qt::Key_Backspace);
+        QTest::keyClicks(box(window, "QuantityBox"), "1");
+        pressOk(window);
+        QCOMPARE(fx->platform.messages.shown.size(), 1);
+        const Message& shown = fx->platform.messages.shown.front();
+        QCOMPARE(shown.text,
+                 QStringLiteral("The limit is 2000 numbers, please reduce your upper bound."));
+        QCOMPARE(shown.title, QStringLiteral("Sorry"));
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(shown.icon, MessageIcon::None);
+        QVERIFY(output(window)->toPlainText().isEmpty());
+        QCOMPARE(fx->platform.cursor.timesShown(), 1);
+    }
+
+    void printAsksToSaveATreeAboveOneHundredEightyLines_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("sheets");
+        QTest::newRow("empty box") << ""
+                                   << "";
+        QTest::newRow("180") << "180"
+                             << "";
+        QTest::newRow("181") << "181"
+                             << "3";
+        QTest::newRow("500") << "500"
+                             << "8";
+        QTest::newRow("2000") << "2000"
+                              << "33";
+    }
+
+    void printAsksToSaveATreeAboveOneHundredEightyLines() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, sheets);
+        Randum* window = openIn("RANDOM");
+        QTest::keyClicks(box(window, "QuantityBox"), quantity);
+        output(window)->setPlainText("typed\nby hand");
+        QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
+        const bool asks = !sheets.isEmpty();
+        QCOMPARE(fx->platform.messages.shown.size(), asks ? 1 : 0);
+        if (asks) {
+            const Message& question = fx->platform.messages.shown.front();
+            QCOMPARE(question.text,
+                     "This print job will use over  " + sheets + " sheets.\r\n\r\nOK to proceed?");
+            QCOMPARE(question.title, QStringLiteral("Save a tree?"));
+            QCOMPARE(question.buttons, MessageButtons::OkCancel);
+            QCOMPARE(question.icon, MessageIcon::Exclamation);
+            QCOMPARE(question.defaultAnswer, std::optional(MessageAnswer::Cancel));
+            // Unanswered, the box takes its default button: Cancel prints nothing.
+            QVERIFY(fx->platform.printers.jobs.empty());
+            fx->platform.messages.answers = {MessageAnswer::Ok};
+            QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
+        }
+        QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
+        const RecordedJob& job = *fx->platform.printers.jobs.front();
+        QCOMPARE(job.lines(), (QStringList{"", "typed", "by hand"}));
+        QVERIFY(job.ended);
+    }
+
+    void binomialOkListsTheTermsAndRefusalsKeepThem() {
+        Randum* window = openIn("BINOMIAL");
+        fill(window, "2", "3", "4");
+        pressOk(window);
+        const QString terms = "TERM   VALUE\n=====  ======\n\n"
+                              " 1        16\n 2        96\n 3        216\n 4        216\n"
+                              " 5        81\n";
+        QCOMPARE(output(window)->toPlainText(), terms);
+        QCOMPARE(fx->platform.random.sourcesMade, 0);
+
+        box(window, "QuantityBox")->setText("2.5");
+        pressOk(window);
+        box(window, "UpperBox")->setText("10");
+        box(window, "QuantityBox")->setText("400");
+        pressOk(window);
+        QCOMPARE(fx->platform.messages.shown.size(), 2);
+        const Message& notWhole = fx->platform.messages.shown[0];
+        QCOMPARE(notWhole.text, QStringLiteral("N must be a positive integer"));
+        QCOMPARE(notWhole.title, QStringLiteral("Sorry"));
+        QCOMPARE(notWhole.icon, MessageIcon::None);
+        const Message& tooLarge = fx->platform.messages.shown[1];
+        QCOMPARE(tooLarge.text, QStringLiteral("You must reduce the value of N to avoid generating "
+                                               "numbers that are too large for this computer."));
+        QCOMPARE(tooLarge.title, QStringLiteral("Sorry"));
+        QCOMPARE(tooLarge.buttons, MessageButtons::Ok);
+        QCOMPARE(tooLarge.icon, MessageIcon::Exclamation);
+        QCOMPARE(output(window)->toPlainText(), terms);
+    }
+
+    void binomialPrintNeverAsks() {
+        Randum* window = openIn("BINOMIAL");
+        fill(window, "1", "1", "500");
+        QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
+        QVERIFY(fx->platform.messages.shown.isEmpty());
+        QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
+        QCOMPARE(fx->platform.printers.jobs.front()->lines(), QStringList{""});
+    }
+
+    void optionsHelpFollowsTheJob_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("random") << "RANDOM"
+                                << "Creating Random Numbers" << RandomHelp;
+        QTest::newRow("binomial") << "BINOMIAL"
+                                  << "Displaying Terms" << BinomialHelp;
+    }
+
+    void optionsHelpFollowsTheJob() {
+        QFETCH(QString, mode);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        Randum* window = openIn(mode);
+        QVERIFY(chooseMenuItem(window, {"&Help", "&Options"}));
+        QCOMPARE(fx->platform.messages.shown.size(), 1);
+        const Message& help = fx->platform.messages.shown.front();
+        QCOMPARE(help.title, title);
+        QCOMPARE(help.text, text);
+        QCOMPARE(help.buttons, MessageButtons::Ok);
+        QCOMPARE(help.icon, MessageIcon::None);
+    }
+
+    void exitClosesTheWindow() {
+        Randum* window = openIn("RANDOM");
+        QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
+        QVERIFY(fx->window("RANDUM") == nullptr);
+    }
+};
+
+QTEST_MAIN(RandumWindowTest)
+#include "randum_window_test.moc"
