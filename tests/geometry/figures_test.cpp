@@ -1,0 +1,195 @@
+#include "core/numbers.hpp"
+#include "geometry/figures.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quantera::geometry {
+namespace {
+
+Refusal CheckInputs(std::string text) {
+    return {std::move(text), "Check Inputs"};
+}
+
+using Texts = std::vector<std::string>;
+
+struct FigureCase {
+    std::string name;
+    std::string_view figure;
+    Texts entries;
+    Outcome<Texts> expected;
+};
+
+void PrintTo(const FigureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FigureResults : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigureResults, ShowEveryOutputThroughItsPattern) {
+    const auto& row = GetParam();
+    const Figure* figure = FindFigure(row.figure);
+    ASSERT_NE(figure, nullptr) << row.figure;
+    EXPECT_EQ(FigureResultTexts(*figure, row.entries), row.expected);
+}
+
+const auto NameOf = [](const auto& info) { return info.param.name; };
+
+INSTANTIATE_TEST_SUITE_P(
+    PlaneFigures, FigureResults,
+    testing::Values(
+        FigureCase{"CircleRadiusOne", "ACIRCLE", {"1"}, Texts{"3.142"}},
+        FigureCase{"CircleRadiusTwoAndAHalf", "ACIRCLE", {"2.5"}, Texts{"19.635"}},
+        FigureCase{"CircleEmptyIsZero", "ACIRCLE", {""}, Texts{"."}},
+        FigureCase{"CircleNegativeRadius", "ACIRCLE", {"-1"}, Texts{"3.142"}},
+        FigureCase{"SegmentHalfCircle", "ACIRCSEG", {"1", "180"}, Texts{"1.571"}},
+        FigureCase{"SegmentSixtyDegrees", "ACIRCSEG", {"10", "60"}, Texts{"9.059"}},
+        FigureCase{"SectorQuarter", "ACIRSECT", {"2", "90"}, Texts{"3.142"}},
+        FigureCase{"Ellipse", "AELLIPSE", {"3", "2"}, Texts{"18.85"}},
+        FigureCase{"ParabolaWholeKeepsPoint", "APARABOL", {"3", "4"}, Texts{"8."}},
+        FigureCase{"Triangle", "ATRIANGL", {"3", "4"}, Texts{"6."}},
+        FigureCase{"TriangleNegativeBase", "ATRIANGL", {"3", "-4"}, Texts{"-6."}},
+        FigureCase{"Parallelogram", "APARALEL", {"3", "4"}, Texts{"12."}},
+        FigureCase{"Trapezoid", "ATRAPZOD", {"2", "3", "5"}, Texts{"8."}},
+        FigureCase{"SquareThroughShortPi", "APOLYGON", {"2", "4"}, Texts{"4."}},
+        FigureCase{"Hexagon", "APOLYGON", {"1", "6"}, Texts{"2.598"}},
+        FigureCase{"TriangleAsPolygon", "APOLYGON", {"1", "3"}, Texts{".433"}},
+        FigureCase{"FractionalSidesUsedUnchanged", "APOLYGON", {"1", "4.5"}, Texts{"1.341"}},
+        FigureCase{
+            "PolygonTwoSides", "APOLYGON", {"1", "2"}, CheckInputs("N must be greater than 2")},
+        FigureCase{
+            "PolygonNoSides", "APOLYGON", {"1", ""}, CheckInputs("N must be greater than 2")},
+        FigureCase{"PolygonJustBelowThree",
+                   "APOLYGON",
+                   {"1", "2.9"},
+                   CheckInputs("N must be greater than 2")}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, FigureResults,
+    testing::Values(
+        FigureCase{"Sphere", "ASPHERE", {"1"}, Texts{"4.189", "12.566"}},
+        FigureCase{"SphereSegment", "ASPHSEG", {"1", "2"}, Texts{"5.236", "12.566"}},
+        FigureCase{"SphereSector", "ASPHSECT", {"1", "2"}, Texts{"8.378", "23.449"}},
+        FigureCase{"SphereSectorHeightIsDiameter",
+                   "ASPHSECT",
+                   {"4", "2"},
+                   CheckInputs("No solution is possible")},
+        FigureCase{
+            "SphereSectorEmpty", "ASPHSECT", {"", ""}, CheckInputs("No solution is possible")},
+        FigureCase{
+            "SphereSectorTooHigh", "ASPHSECT", {"5", "2"}, CheckInputs("No solution is possible")},
+        FigureCase{"SphereSectorNegativeRadius",
+                   "ASPHSECT",
+                   {"1", "-2"},
+                   CheckInputs("No solution is possible")},
+        FigureCase{"Ellipsoid", "AELLSOID", {"2", "1"}, Texts{"8.378", "21.478"}},
+        FigureCase{"EllipsoidRoundIsSphere", "AELLSOID", {"1", "1"}, Texts{"4.189", "12.566"}},
+        FigureCase{"EllipsoidMinorAboveMajor",
+                   "AELLSOID",
+                   {"1", "2"},
+                   CheckInputs("No solution possible")},
+        FigureCase{
+            "EllipsoidEmptyMajor", "AELLSOID", {"", "1"}, CheckInputs("No solution possible")},
+        FigureCase{
+            "EllipsoidEmptyMinor", "AELLSOID", {"2", ""}, CheckInputs("No solution possible")},
+        FigureCase{"EllipsoidNegativeMinorBeyondMajor",
+                   "AELLSOID",
+                   {"2", "-3"},
+                   CheckInputs("No solution possible")},
+        FigureCase{"EllipsoidNegativeMinorEqualToMajor",
+                   "AELLSOID",
+                   {"2", "-2"},
+                   CheckInputs("No solution possible")},
+        FigureCase{"Paraboloid", "APARLOID", {"2", "1"}, Texts{"3.142", "9.044"}},
+        FigureCase{"ParaboloidNegativeHeight", "APARLOID", {"-2", "1"}, Texts{"-3.142", "9.044"}},
+        FigureCase{
+            "ParaboloidFlat", "APARLOID", {"0", "1"}, CheckInputs("H must be greater than zero")},
+        FigureCase{"Cone", "ACONE", {"4", "3"}, Texts{"37.699", "47.124"}},
+        FigureCase{"Cylinder", "ACYLINDR", {"2", "1"}, Texts{"6.283", "12.566"}},
+        FigureCase{"CylinderEmpty", "ACYLINDR", {"", ""}, Texts{".", "."}}),
+    NameOf);
+
+// Each row would read differently if the constants or the order of the products were
+// changed: a literal 0.5236 against PI/6, the ten-digit PI against the full one, and
+// quotients formed first (or last) where an intermediate product would overflow.
+std::string DigitsThenPoint(std::string lead, std::size_t zeros) {
+    return lead + std::string(zeros, '0') + ".";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderOfOperations, FigureResults,
+    testing::Values(
+        FigureCase{"ParaboloidLiteralFactor",
+                   "APARLOID",
+                   {"100", "100"},
+                   Texts{"1570796.327", "53304.26"}},
+        FigureCase{"CircleTenDigitPi", "ACIRCLE", {"10000"}, Texts{"314159265.4"}},
+        FigureCase{"ParabolaQuotientFirst",
+                   "APARABOL",
+                   {"1.5", "1E308"},
+                   Texts{DigitsThenPoint("1", 308)}},
+        FigureCase{
+            "TriangleHalfFirst", "ATRIANGL", {"1.5", "1E308"}, Texts{DigitsThenPoint("75", 306)}},
+        FigureCase{"TrapezoidHalfFirst",
+                   "ATRAPZOD",
+                   {"1E308", "1", "1"},
+                   Texts{DigitsThenPoint("1", 308)}},
+        FigureCase{"SectorAngleTimesAreaBeforeDivision",
+                   "ACIRSECT",
+                   {"1E153", "360"},
+                   Texts{std::string(OutOfRangeText)}},
+        FigureCase{"ConeHeightBeforeThird",
+                   "ACONE",
+                   {"100", "1E153"},
+                   Texts{std::string(OutOfRangeText), DigitsThenPoint("3141592654", 297)}},
+        FigureCase{
+            "CircleBeyondDoubleRange", "ACIRCLE", {"1E200"}, Texts{std::string(OutOfRangeText)}}),
+    NameOf);
+
+TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
+    std::set<std::string_view> names;
+    int plane = 0;
+    for (const Figure& figure : Figures()) {
+        names.insert(figure.name);
+        plane += figure.kind == FigureKind::Plane ? 1 : 0;
+    }
+    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(plane, 9);
+    EXPECT_EQ(Figures().front().name, "ACIRCLE");
+    EXPECT_EQ(Figures().back().name, "ACYLINDR");
+    EXPECT_EQ(FindFigure("IRRPOLY"), nullptr);
+}
+
+TEST(FigureCatalogue, EveryFormulaFillsEveryOutput) {
+    for (const Figure& figure : Figures()) {
+        const std::vector<std::string> entries(figure.boxes.size(), "3");
+        const auto outcome = FigureResultTexts(figure, entries);
+        ASSERT_TRUE(std::holds_alternative<Texts>(outcome)) << figure.name;
+        EXPECT_EQ(std::get<Texts>(outcome).size(), figure.outputs.size()) << figure.name;
+        EXPECT_EQ(figure.outputs.size(), figure.kind == FigureKind::Plane ? 1u : 2u) << figure.name;
+    }
+}
+
+TEST(FigureCatalogue, CaptionsAsTheWindowsShowThem) {
+    const Figure& segment = *FindFigure("ACIRCSEG");
+    EXPECT_EQ(segment.title, "Segment of a Circle");
+    EXPECT_EQ(segment.inputCaption, "Values of R and angle");
+    ASSERT_EQ(segment.boxes.size(), 2u);
+    EXPECT_EQ(segment.boxes[1].label, "angle (deg.)");
+    EXPECT_EQ(FindFigure("ATRIANGL")->formulaCaption, "A =  B * H/2");
+    EXPECT_EQ(FindFigure("ACONE")->formulaCaption.front(), ' ');
+    EXPECT_EQ(FindFigure("APARALEL")->icon.accessibleName, "Parallelogram");
+    EXPECT_EQ(FindFigure("ASPHSECT")->icon.caption, " Sector of Sphere");
+    EXPECT_EQ(FindFigure("ASPHSEG")->outputs[1].caption, "Spherical Surface Area");
+}
+
+TEST(FigureCatalogue, MissingEntriesReadAsEmptyBoxes) {
+    EXPECT_EQ(FigureResultTexts(*FindFigure("ATRAPZOD"), Texts{"2", "3"}),
+              Outcome<Texts>{Texts{"3."}});
+}
+
+} // namespace
+} // namespace quantera::geometry
