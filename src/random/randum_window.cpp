@@ -26,6 +26,9 @@ namespace {
 
 constexpr int InputColumnWidth = 250;
 constexpr int EntryWidth = 90;
+// Room for a binomial line with a long value, and a screenful of numbers.
+constexpr int OutputColumns = 30;
+constexpr int OutputLines = 20;
 
 double entryValue(const QLineEdit* box) {
     return EntryNumber(toStd(box->text()));
@@ -52,7 +55,7 @@ Randum::Randum(AppContext& context) : context_(context) {
     columns->addWidget(buildInputs(job));
     columns->addWidget(buildOutputPanel(), 1);
     setCentralWidget(central);
-    resize(640, 440);
+    WindowRegistry::centre(this);
 }
 
 Randum* Randum::open(AppContext& context) {
@@ -109,10 +112,12 @@ QGroupBox* Randum::buildSelectPanel(const ListJob& job) {
     rows->addWidget(integerOption_);
     rows->addWidget(decimalOption_);
     rows->addWidget(middleCaption);
+    // Both jobs keep the height the options need, so the expression sits in the middle.
+    middleCaption->hide();
+    panel->setMinimumHeight(panel->sizeHint().height());
     integerOption_->setVisible(job.showsValueOptions);
     decimalOption_->setVisible(job.showsValueOptions);
     middleCaption->setVisible(!job.showsValueOptions);
-    panel->setMinimumHeight(panel->sizeHint().height());
     return panel;
 }
 
@@ -151,7 +156,9 @@ QGroupBox* Randum::buildOutputPanel() {
     panel->setObjectName(QStringLiteral("OutputPanel"));
     auto* fill = new QVBoxLayout(panel);
     output_ = makeOutputBox(QStringLiteral("Output"), QStringLiteral("OutputBox"), panel, true);
-    output_->setMinimumWidth(output_->fontMetrics().horizontalAdvance(QString(26, 'M')));
+    const QFontMetrics metrics = output_->fontMetrics();
+    output_->setMinimumSize(metrics.horizontalAdvance(QString(OutputColumns, 'M')),
+                            metrics.lineSpacing() * OutputLines);
     fill->addWidget(output_);
     return panel;
 }
