@@ -1,0 +1,215 @@
+#include "conversions/conversion_page.hpp"
+
+#include "conversions/conversion_page_specs.hpp"
+#include "conversions/units.hpp"
+#include "core/form_widgets.hpp"
+#include "services/print_text.hpp"
+#include "shell/about.hpp"
+#include "shell/app_context.hpp"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace quantera {
+namespace {
+
+const QString EntryCaption = QStringLiteral("Enter Number of");
+const QString OutputCaption = QStringLiteral("Calculated Values");
+const QColor EntryColour(0x9c, 0xf2, 0xf2);
+
+QFont boldFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeGroupHeading(const UnitGroup& group, int number, QWidget* parent) {
+    auto* heading = new QLabel(toQt(group.heading), parent);
+    heading->setObjectName(QStringLiteral("Label%1").arg(number));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(boldFont(heading->font()));
+    return heading;
+}
+
+QFrame* makeSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void setBoxColours(QWidget* box, const QColor& background) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+ConversionPage::ConversionPage(AppContext& context, const ConversionPageSpec& spec)
+    : context_(context), spec_(spec), table_(spec.units()), units_(new QButtonGroup(this)) {
+    setWindowTitle(toQt(spec_.title));
+    buildMenus();
+
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setSpacing(12);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(buildEntryPanel());
+    right->addWidget(buildOutput(), 1);
+    columns->addWidget(buildUnitPanel());
+    columns->addLayout(right, 1);
+    setCentralWidget(central);
+    WindowRegistry::centre(this);
+}
+
+ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageSpec& spec) {
+    return context.windows().showSingle(
+        toQt(spec.objectName), [&context, &spec] { return new ConversionPage(context, spec); });
+}
+
+void ConversionPage::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* print = file->addMenu(QStringLiteral("&Print"));
+    print->addAction(toQt(spec_.printItem), this, &ConversionPage::printOutput);
+    if (spec_.separatorBeforeContents) {
+        file->addSeparator();
+    }
+    file->addAction(QStringLiteral("&Contents Panel"), this, &ConversionPage::showContents);
+    file->addAction(QStringLiteral("E&xit Quantera"), this,
+                    [this] { context_.navigator().exitProgram(); });
+    if (spec_.helpItem != nullptr) {
+        QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+        help->addAction(toQt(spec_.helpItem), this, &ConversionPage::showHelp);
+        help->addAction(QStringLiteral("&About"), this,
+                        [this] { ShowAbout(context_.platform().messages); });
+    } else {
+        menuBar()->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp);
+    }
+    menuBar()->addAction(toQt(spec_.otherPageItem), this, &ConversionPage::showOtherPage);
+}
+
+QGroupBox* ConversionPage::buildUnitPanel() {
+    QGroupBox* panel = makePanel(QStringLiteral("Select Unit to Convert"), this);
+    panel->setObjectName(QStringLiteral("Frame3D1"));
+    auto* grid = new QGridLayout(panel);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    int headingNumber = 1;
+    for (const UnitGroup& group : table_.groups) {
+        if (row > 0) {
+            grid->addWidget(makeSeparator(panel), row++, 0, 1, 2);
+        }
+        grid->addWidget(makeGroupHeading(group, headingNumber++, panel), row++, 0, 1, 2);
+        row = addUnitColumns(grid, group, row, panel);
+    }
+    grid->setRowStretch(row, 1);
+    connect(units_, &QButtonGroup::idClicked, this, &ConversionPage::nameSelectedUnit);
+    return panel;
+}
+
+// U.S. units down the left column, metric ones down the right, each in index order.
+int ConversionPage::addUnitColumns(QGridLayout* grid, const UnitGroup& group, int row,
+                                   QWidget* panel) {
+    for (int index = group.first; index <= group.last; ++index) {
+        auto* button = new QRadioButton(toQt(table_.units[index].caption), panel);
+        button->setObjectName(QStringLiteral("Option3D1_%1").arg(index));
+        units_->addButton(button, index);
+        const bool metric = index >= group.firstMetric;
+        const int offset = index - (metric ? group.firstMetric : group.first);
+        grid->addWidget(button, row + offset, metric ? 1 : 0, Qt::AlignLeft);
+    }
+    return row + std::max(group.firstMetric - group.first, group.last + 1 - group.firstMetric);
+}
+
+QGroupBox* ConversionPage::buildEntryPanel() {
+    QGroupBox* frame = makePanel(EntryCaption, this);
+    frame->setObjectName(QStringLiteral("Frame3D2"));
+    unitLabel_ = new QLabel(frame);
+    unitLabel_->setObjectName(toQt(spec_.unitLabelName));
+    unitLabel_->setFont(boldFont(unitLabel_->font()));
+    entry_ = new QLineEdit(frame);
+    entry_->setObjectName(QStringLiteral("Text1"));
+    entry_->setMinimumWidth(180);
+    setBoxColours(entry_, EntryColour);
+    unitLabel_->setBuddy(entry_);
+    nameSelectedUnit(0);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), frame);
+    ok->setObjectName(QStringLiteral("Command3D1"));
+    connect(ok, &QPushButton::clicked, this, &ConversionPage::convert);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(unitLabel_, 0, 0, 1, 2);
+    grid->addWidget(entry_, 1, 0);
+    grid->addWidget(ok, 1, 1);
+    grid->setColumnStretch(0, 1);
+    return frame;
+}
+
+QWidget* ConversionPage::buildOutput() {
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* heading = new QLabel(OutputCaption, area);
+    heading->setObjectName(toQt(spec_.outputHeadingName));
+    output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
+    output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    output_->setMinimumSize(380, 260);
+    setBoxColours(output_, Qt::white);
+    heading->setBuddy(output_);
+    column->addWidget(heading);
+    column->addWidget(output_, 1);
+    return area;
+}
+
+// Buttons are exclusive, so the first selected from index 1 up is the checked one; with
+// button 0 or nothing selected the page converts its first unit.
+int ConversionPage::selectedIndex() const {
+    return std::max(0, units_->checkedId());
+}
+
+void ConversionPage::nameSelectedUnit(int index) {
+    const QString caption = toQt(table_.units[index].caption);
+    unitLabel_->setText(caption);
+    entry_->setAccessibleName(EntryCaption + ' ' + caption);
+}
+
+void ConversionPage::convert() {
+    output_->setPlainText(boxText(ConvertQuantity(table_, selectedIndex(), toStd(entry_->text()))));
+}
+
+void ConversionPage::printOutput() {
+    printTextBlock(context_.platform(), output_->toPlainText());
+}
+
+void ConversionPage::showOtherPage() {
+    ConversionPage::open(context_, spec_.otherPage());
+}
+
+void ConversionPage::showContents() {
+    context_.state().openFiles.closeAll();
+    QWidget* otherPage = context_.windows().find(toQt(spec_.otherPage().objectName));
+    context_.navigator().showContents({this, otherPage});
+}
+
+void ConversionPage::showHelp() {
+    context_.platform().messages.show({toQt(spec_.help.text), toQt(spec_.help.title),
+                                       MessageButtons::Ok, MessageIcon::None, std::nullopt});
+}
+
+} // namespace quantera

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace quantera {
+
+class AppContext;
+struct ConversionPageSpec;
+struct UnitGroup;
+struct UnitTable;
+
+// One page of unit conversions: a column of U.S. and a column of metric option buttons per
+// group, the entry frame naming the clicked unit, and the output box that receives the
+// converted block. Both pages are this class, built from their spec row.
+class ConversionPage : public QMainWindow {
+    Q_OBJECT
+public:
+    // The page of that spec, opened afresh or raised with its contents as they are.
+    static ConversionPage* open(AppContext& context, const ConversionPageSpec& spec);
+
+private:
+    ConversionPage(AppContext& context, const ConversionPageSpec& spec);
+    void buildMenus();
+    QGroupBox* buildUnitPanel();
+    int addUnitColumns(QGridLayout* grid, const UnitGroup& group, int row, QWidget* panel);
+    QGroupBox* buildEntryPanel();
+    QWidget* buildOutput();
+
+    int selectedIndex() const;
+    void nameSelectedUnit(int index);
+    void convert();
+    void printOutput();
+    void showOtherPage();
+    void showContents();
+    void showHelp();
+
+    AppContext& context_;
+    const ConversionPageSpec& spec_;
+    const UnitTable& table_;
+    QButtonGroup* units_;
+    QLabel* unitLabel_ = nullptr;
+    QLineEdit* entry_ = nullptr;
+    QPlainTextEdit* output_ = nullptr;
+};
+
+} // namespace quantera
