@@ -5,8 +5,8 @@
 namespace quantera {
 
 QWidget* WindowRegistry::find(const QString& objectName) const {
-    for (const QPointer<QWidget>& window : windows_) {
-        if (window && window->objectName() == objectName) {
+    for (QWidget* window : openWindows()) {
+        if (window->objectName() == objectName) {
             return window;
         }
     }
@@ -23,7 +23,8 @@ void WindowRegistry::track(QWidget* window, const QString& objectName) {
 QList<QWidget*> WindowRegistry::openWindows() const {
     QList<QWidget*> open;
     for (const QPointer<QWidget>& window : windows_) {
-        if (window) {
+        // A closed window is hidden at once but deleted only later: it is no longer open.
+        if (window && !window->isHidden()) {
             open.append(window);
         }
     }

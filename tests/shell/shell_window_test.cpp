@@ -136,6 +136,14 @@ private slots:
         QVERIFY(fx->window(QStringLiteral("Other")) == nullptr);
     }
 
+    void aClosedWindowIsNotFoundEvenBeforeItIsDeleted() {
+        Form3* first = openContents();
+        first->close();
+        Form3* second = openContents();
+        QVERIFY(second != first);
+        QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{second});
+    }
+
     void contentsPanelComesBackInItsDesignState() {
         Form3* first = openContents();
         auto* group = new QWidget;
