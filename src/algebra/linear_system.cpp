@@ -67,6 +67,11 @@ void AppendEquationLines(std::vector<std::string>& lines, const EquationTexts& e
 
 } // namespace
 
+// Y of equations 1 and 2 is always active, as every system has at least two equations.
+bool IsActiveBox(int unknowns, int equation, int column) {
+    return equation <= unknowns && column <= unknowns;
+}
+
 Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix) {
     for (std::size_t i = 0; i < matrix.size(); ++i) {
         const auto pivot = PivotRow(matrix, i);

@@ -21,6 +21,10 @@ struct EquationTexts {
 
 using EquationGrid = std::array<EquationTexts, MaxUnknowns>;
 
+// Whether a box of the grid takes part in a system of `unknowns` equations. `equation` counts
+// from 1; `column` is 0 for Y and k for Ck.
+bool IsActiveBox(int unknowns, int equation, int column);
+
 // N rows of N + 1 columns: the constants C1 ... CN, then Y.
 using AugmentedMatrix = std::vector<std::vector<double>>;
 

@@ -1,0 +1,112 @@
+#include "algebra/calculator_panel.hpp"
+
+#include "algebra/calculator_table.hpp"
+#include "algebra/entry_colours.hpp"
+#include "core/form_widgets.hpp"
+#include "platform/message_boxes.hpp"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quantera::algebra {
+namespace {
+
+constexpr int EntryCharacters = 10;
+
+int characterWidth(const QWidget* widget, int characters) {
+    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters;
+}
+
+QLineEdit* makeKindField(const CalculatorResult& result, QWidget* parent) {
+    QLineEdit* field =
+        makeResultField(toQt(result.accessibleName), toQt(result.objectName), parent);
+    field->setFrame(false);
+    field->setAlignment(Qt::AlignCenter);
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    field->setPalette(palette);
+    // Its place is kept while hidden, so the group does not grow at the first result.
+    QSizePolicy policy = field->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    field->setSizePolicy(policy);
+    field->hide();
+    return field;
+}
+
+} // namespace
+
+CalculatorPanel::CalculatorPanel(const Calculator& calculator, MessageBoxes& messages,
+                                 QWidget* parent)
+    : QGroupBox(toQt(calculator.caption), parent), calculator_(calculator), messages_(messages) {
+    setAccessibleName(toQt(calculator.caption));
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    addEntries(grid);
+    addButton(grid);
+    addResults(grid);
+    grid->setRowStretch(grid->rowCount(), 1);
+}
+
+void CalculatorPanel::addEntries(QGridLayout* grid) {
+    if (!calculator_.heading.empty()) {
+        grid->addWidget(new QLabel(toQt(calculator_.heading), this), 0, 0, 1, 2);
+    }
+    for (const CalculatorEntry& entry : calculator_.entries) {
+        const CaptionedBox made = makeEntry(toQt(entry.caption), toQt(entry.objectName), this);
+        made.box->setText(toQt(entry.initialText));
+        made.box->setMinimumWidth(characterWidth(made.box, EntryCharacters));
+        paintEntry(made.box, EntryCyan);
+        const int row = grid->rowCount();
+        grid->addWidget(made.caption, row, 0);
+        grid->addWidget(made.box, row, 1);
+        entries_.push_back(made.box);
+    }
+}
+
+void CalculatorPanel::addButton(QGridLayout* grid) {
+    auto* button = new QPushButton(toQt(calculator_.button), this);
+    button->setObjectName(toQt(calculator_.buttonName));
+    connect(button, &QPushButton::clicked, this, &CalculatorPanel::process);
+    grid->addWidget(button, grid->rowCount(), 0, 1, 2, Qt::AlignHCenter);
+}
+
+void CalculatorPanel::addResults(QGridLayout* grid) {
+    for (const CalculatorResult& result : calculator_.results) {
+        const int row = grid->rowCount();
+        QLineEdit* field = nullptr;
+        if (result.look == ResultLook::KindOfRoots) {
+            field = makeKindField(result, this);
+        } else if (result.caption.empty()) {
+            field = makeResultField(toQt(result.accessibleName), toQt(result.objectName), this);
+        } else {
+            const CaptionedBox made =
+                makeResult(toQt(result.caption), toQt(result.objectName), this);
+            grid->addWidget(made.caption, row, 0);
+            field = made.box;
+        }
+        field->setMinimumWidth(characterWidth(field, calculator_.resultCharacters));
+        grid->addWidget(field, row, 1);
+        results_.push_back(field);
+    }
+}
+
+void CalculatorPanel::process() {
+    std::vector<std::string> texts;
+    for (const QLineEdit* entry : entries_) {
+        texts.push_back(toStd(entry->text()));
+    }
+    const CalculatorTexts outcome = calculator_.compute(texts);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        showRefusal(messages_, *refusal);
+        return;
+    }
+    const auto& shown = std::get<std::vector<std::string>>(outcome);
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        results_[i]->setText(toQt(shown[i]));
+        results_[i]->show();
+    }
+}
+
+} // namespace quantera::algebra

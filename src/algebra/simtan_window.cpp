@@ -1,0 +1,204 @@
+#include "algebra/simtan_window.hpp"
+
+#include "algebra/entry_colours.hpp"
+#include "algebra/help_texts.hpp"
+#include "core/form_widgets.hpp"
+#include "shell/about.hpp"
+#include "shell/app_context.hpp"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quantera::algebra {
+namespace {
+
+constexpr int BoxCharacters = 9;
+constexpr int ResultCharacters = 13;
+
+int characterWidth(const QWidget* widget, int characters) {
+    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters;
+}
+
+QLabel* makeBorderedLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QString columnName(int column) {
+    return column == 0 ? QStringLiteral("Y") : QStringLiteral("C%1").arg(column);
+}
+
+} // namespace
+
+Simtan::Simtan(AppContext& context) : context_(context) {
+    setWindowTitle(QStringLiteral("Linear Equations"));
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(12, 10, 12, 12);
+    column->setSpacing(10);
+    column->addWidget(buildOptions(central), 0, Qt::AlignHCenter);
+    column->addLayout(buildGrid(central));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), central);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setMinimumWidth(characterWidth(ok, 10));
+    connect(ok, &QPushButton::clicked, this, &Simtan::solve);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    column->addWidget(buildResults(central));
+    setCentralWidget(central);
+    WindowRegistry::centre(this);
+}
+
+Simtan* Simtan::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("SIMTAN"),
+                                        [&context] { return new Simtan(context); });
+}
+
+void Simtan::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Contents Panel"), this,
+                    [this] { context_.navigator().showContents({this}); });
+    file->addAction(QStringLiteral("E&xit Quantera"), this,
+                    [this] { context_.navigator().exitProgram(); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp);
+    help->addAction(QStringLiteral("&About"), this,
+                    [this] { ShowAbout(context_.platform().messages); });
+}
+
+QGroupBox* Simtan::buildOptions(QWidget* parent) {
+    QGroupBox* panel = makePanel(QStringLiteral("Select the Quantity of Unknowns"), parent);
+    auto* row = new QHBoxLayout(panel);
+    row->setSpacing(14);
+    auto* options = new QButtonGroup(panel);
+    for (int count = MinUnknowns; count <= MaxUnknowns; ++count) {
+        auto* option = new QRadioButton(QString::number(count), panel);
+        option->setObjectName(QStringLiteral("Option%1").arg(count));
+        option->setChecked(count == MaxUnknowns);
+        options->addButton(option, count);
+        row->addWidget(option);
+    }
+    connect(options, &QButtonGroup::idClicked, this, &Simtan::chooseUnknowns);
+    return panel;
+}
+
+// Column 0 holds the equation labels, column 1 the Y boxes, columns 2 to 8 the constants.
+QGridLayout* Simtan::buildGrid(QWidget* parent) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    auto* dependent = new QLabel(QStringLiteral("Enter Dependent Variable"), parent);
+    dependent->setWordWrap(true);
+    dependent->setAlignment(Qt::AlignCenter);
+    grid->addWidget(dependent, 0, 1, 2, 1);
+    auto* constants = new QLabel(QStringLiteral("Enter the Value of each Constant"), parent);
+    grid->addWidget(constants, 1, 2, 1, MaxUnknowns, Qt::AlignCenter);
+    for (int column = 0; column <= MaxUnknowns; ++column) {
+        grid->addWidget(makeBorderedLabel(columnName(column), parent), 2, column + 1);
+    }
+    for (int r = 0; r < MaxUnknowns; ++r) {
+        const QString equation = QStringLiteral("Equation %1").arg(r + 1);
+        QLabel* label = makeBorderedLabel(equation, parent);
+        label->setMinimumWidth(characterWidth(label, 10));
+        grid->addWidget(label, r + 3, 0);
+        for (int column = 0; column <= MaxUnknowns; ++column) {
+            auto* box = new QLineEdit(parent);
+            box->setObjectName(QStringLiteral("Equation%1%2").arg(r + 1).arg(columnName(column)));
+            box->setAccessibleName(equation + ' ' + columnName(column));
+            box->setMinimumWidth(characterWidth(box, BoxCharacters));
+            paintEntry(box, EntryCyan);
+            grid->addWidget(box, r + 3, column + 1);
+            boxes_[r][column] = box;
+        }
+        label->setBuddy(boxes_[r][0]);
+    }
+    return grid;
+}
+
+// X1 to X4 on the first line, X5 to X7 on the second.
+QGroupBox* Simtan::buildResults(QWidget* parent) {
+    QGroupBox* frame = makePanel(QStringLiteral("Results"), parent);
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(8);
+    constexpr int PerLine = 4;
+    for (int r = 0; r < MaxUnknowns; ++r) {
+        const QString caption = QStringLiteral("X%1=").arg(r + 1);
+        const CaptionedBox made = makeResult(caption, QStringLiteral("X%1").arg(r + 1), frame);
+        made.box->setMinimumWidth(characterWidth(made.box, ResultCharacters));
+        made.caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(made.caption, r / PerLine, 2 * (r % PerLine));
+        grid->addWidget(made.box, r / PerLine, 2 * (r % PerLine) + 1);
+        results_[r] = made.box;
+    }
+    return frame;
+}
+
+void Simtan::chooseUnknowns(int count) {
+    unknowns_ = count;
+    for (int r = 0; r < MaxUnknowns; ++r) {
+        for (int column = 0; column <= MaxUnknowns; ++column) {
+            const bool active = IsActiveBox(count, r + 1, column);
+            paintEntry(boxes_[r][column], active ? EntryCyan : InactiveGrey);
+        }
+    }
+}
+
+void Simtan::solve() {
+    const auto outcome = [this] {
+        BusyCursor busy(context_.platform().cursor);
+        return LinearSolutionTexts(gridTexts(), unknowns_);
+    }();
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        showRefusal(context_.platform().messages, *refusal);
+        return;
+    }
+    for (QLineEdit* result : results_) {
+        result->clear();
+    }
+    const auto& solution = std::get<std::vector<std::string>>(outcome);
+    for (std::size_t r = 0; r < solution.size(); ++r) {
+        results_[r]->setText(toQt(solution[r]));
+    }
+}
+
+void Simtan::print() {
+    BusyCursor busy(context_.platform().cursor);
+    std::array<std::string, MaxUnknowns> shown;
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        shown[r] = toStd(results_[r]->text());
+    }
+    auto job = context_.platform().printers.startJob();
+    for (const std::string& line : LinearSystemPrintout(gridTexts(), shown)) {
+        job->printLine(toQt(line));
+    }
+    job->end();
+}
+
+void Simtan::showDataEntryHelp() {
+    context_.platform().messages.show({toQt(DataEntryHelp.text), toQt(DataEntryHelp.title),
+                                       MessageButtons::Ok, MessageIcon::None, std::nullopt});
+}
+
+EquationGrid Simtan::gridTexts() const {
+    EquationGrid grid;
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        grid[r].y = toStd(boxes_[r][0]->text());
+        for (std::size_t k = 0; k < grid[r].constants.size(); ++k) {
+            grid[r].constants[k] = toStd(boxes_[r][k + 1]->text());
+        }
+    }
+    return grid;
+}
+
+} // namespace quantera::algebra

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "algebra/linear_system.hpp"
+
+#include <QMainWindow>
+#include <array>
+
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+
+namespace quantera {
+class AppContext;
+}
+
+namespace quantera::algebra {
+
+// "Linear Equations": a grid of seven equations, Y and C1 ... C7 each, of which the first N
+// (chosen with the option row, 7 until chosen) are solved for X1 ... XN; the equations and the
+// results can be printed.
+class Simtan : public QMainWindow {
+    Q_OBJECT
+public:
+    static Simtan* open(AppContext& context);
+
+private:
+    explicit Simtan(AppContext& context);
+    void buildMenus();
+    QGroupBox* buildOptions(QWidget* parent);
+    QGridLayout* buildGrid(QWidget* parent);
+    QGroupBox* buildResults(QWidget* parent);
+    void chooseUnknowns(int count);
+    void solve();
+    void print();
+    void showDataEntryHelp();
+    EquationGrid gridTexts() const;
+
+    AppContext& context_;
+    int unknowns_ = MaxUnknowns;
+    // boxes_[r][0] is Y of equation r + 1, boxes_[r][k] its Ck.
+    std::array<std::array<QLineEdit*, MaxUnknowns + 1>, MaxUnknowns> boxes_{};
+    std::array<QLineEdit*, MaxUnknowns> results_{};
+};
+
+} // namespace quantera::algebra

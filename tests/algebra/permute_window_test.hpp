@@ -1,0 +1,36 @@
+#pragma once
+
+#include "window_fixture.hpp"
+
+#include <QObject>
+#include <memory>
+
+namespace quantera::algebra {
+class Permute;
+}
+
+class PermuteWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<quantera::WindowFixture> fx;
+    quantera::algebra::Permute* openPermute();
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInItsDesignState();
+    void groupsAreCaptionedPanels();
+    void calculatorsShowTheirResults_data();
+    void calculatorsShowTheirResults();
+    void refusalsKeepTheOutputs_data();
+    void refusalsKeepTheOutputs();
+    void helpItemsShowTheirTexts_data();
+    void helpItemsShowTheirTexts();
+    void linearEquationsLaunchReplacesTheWindow_data();
+    void linearEquationsLaunchReplacesTheWindow();
+    void binomialLaunchIsInPlaceAndDisabled();
+    void ribbonOpensTheWindowAndContentsPanelReturns();
+    void reopensInItsDesignStateAfterLinearEquations();
+    void exitClosesEveryWindow();
+};

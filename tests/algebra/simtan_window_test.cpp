@@ -1,0 +1,310 @@
+#include "simtan_window_test.hpp"
+
+#include "algebra/simtan_window.hpp"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quantera;
+using quantera::algebra::Simtan;
+
+namespace {
+
+const QColor Cyan(0, 255, 255);
+const QColor Grey(192, 192, 192);
+
+// The box of equation r, column "Y" or "Ck", found by its accessible name.
+QLineEdit* box(QWidget* window, int equation, const QString& column) {
+    const QString name = QStringLiteral("Equation %1 %2").arg(equation).arg(column);
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->accessibleName() == name) {
+            return edit;
+        }
+    }
+    qFatal("no box %s", qPrintable(name));
+}
+
+QStringList allColumns() {
+    QStringList columns{"Y"};
+    for (int k = 1; k <= 7; ++k) {
+        columns << QStringLiteral("C%1").arg(k);
+    }
+    return columns;
+}
+
+QLineEdit* result(QWidget* window, int variable) {
+    return window->findChild<QLineEdit*>(QStringLiteral("X%1").arg(variable));
+}
+
+QStringList results(QWidget* window) {
+    QStringList shown;
+    for (int x = 1; x <= 7; ++x) {
+        shown << result(window, x)->text();
+    }
+    return shown;
+}
+
+void choose(QWidget* window, int count) {
+    auto* option = window->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(count));
+    QVERIFY(option != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(option)->text(QAccessible::Name),
+             QString::number(count));
+    QTest::mouseClick(option, Qt::LeftButton);
+}
+
+// Each equation as "Y C1 C2 ...", typed into its row from the first.
+void typeEquations(QWidget* window, const QStringList& equations) {
+    const QStringList columns = allColumns();
+    for (qsizetype r = 0; r < equations.size(); ++r) {
+        const QStringList values = equations[r].split(' ');
+        for (qsizetype c = 0; c < values.size(); ++c) {
+            QLineEdit* edit = box(window, static_cast<int>(r) + 1, columns[c]);
+            edit->clear();
+            QTest::keyClicks(edit, values[c]);
+        }
+    }
+}
+
+void pressOk(QWidget* window) {
+    auto* ok = window->findChild<QPushButton*>(QStringLiteral("OK"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+const QStringList HelpExample{"25 2 6 3", "12 4 8 6", "20 5 2 4"};
+
+} // namespace
+
+Simtan* SimtanWindowTest::openSimtan() {
+    return Simtan::open(fx->context);
+}
+
+void SimtanWindowTest::init() {
+    fx = std::make_unique<WindowFixture>();
+}
+void SimtanWindowTest::cleanup() {
+    fx.reset();
+}
+
+void SimtanWindowTest::opensInItsDesignState() {
+    Simtan* window = openSimtan();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Linear Equations"));
+    QVERIFY(window->findChild<QRadioButton*>("Option7")->isChecked());
+    for (int r = 1; r <= 7; ++r) {
+        for (const QString& column : allColumns()) {
+            QVERIFY(box(window, r, column)->text().isEmpty());
+            QCOMPARE(box(window, r, column)->palette().color(QPalette::Base), Cyan);
+        }
+        QVERIFY(result(window, r)->isReadOnly());
+        QCOMPARE(result(window, r)->accessibleName(), QStringLiteral("X%1=").arg(r));
+    }
+    QCOMPARE(results(window), QStringList(7));
+}
+
+void SimtanWindowTest::choosingACountRecoloursTheGrid_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("cyan");
+    QTest::addColumn<QStringList>("grey");
+    QTest::newRow("2") << 2 << QStringList{"1 Y", "2 Y", "1 C2", "2 C1", "2 C2"}
+                       << QStringList{"1 C3", "2 C7", "3 Y", "3 C1", "7 Y", "7 C7"};
+    QTest::newRow("3") << 3 << QStringList{"3 Y", "3 C3", "1 C3"}
+                       << QStringList{"1 C4", "3 C4", "4 Y", "4 C1"};
+    QTest::newRow("4") << 4 << QStringList{"4 Y", "4 C4", "1 C4"}
+                       << QStringList{"4 C5", "5 Y", "5 C4"};
+    QTest::newRow("5") << 5 << QStringList{"5 Y", "5 C5"} << QStringList{"5 C6", "6 Y", "6 C1"};
+    QTest::newRow("6") << 6 << QStringList{"6 Y", "6 C6"} << QStringList{"6 C7", "7 Y", "7 C6"};
+    QTest::newRow("7") << 7 << QStringList{"7 Y", "7 C7", "1 C7"} << QStringList{};
+}
+
+void SimtanWindowTest::choosingACountRecoloursTheGrid() {
+    QFETCH(int, count);
+    QFETCH(QStringList, cyan);
+    QFETCH(QStringList, grey);
+    Simtan* window = openSimtan();
+    typeEquations(window, {"1 2 3 4 5 6 7 8"});
+    result(window, 1)->setText("kept");
+
+    choose(window, count);
+
+    auto colourOf = [window](const QString& place) {
+        const QStringList parts = place.split(' ');
+        return box(window, parts[0].toInt(), parts[1])->palette().color(QPalette::Base);
+    };
+    for (const QString& place : cyan) {
+        QVERIFY2(colourOf(place) == Cyan, qPrintable(place));
+    }
+    for (const QString& place : grey) {
+        QVERIFY2(colourOf(place) == Grey, qPrintable(place));
+    }
+    // N equations of N constants and a Y are cyan, nothing else.
+    int cyanBoxes = 0;
+    for (int r = 1; r <= 7; ++r) {
+        for (const QString& column : allColumns()) {
+            cyanBoxes += box(window, r, column)->palette().color(QPalette::Base) == Cyan ? 1 : 0;
+        }
+    }
+    QCOMPARE(cyanBoxes, count * (count + 1));
+    QCOMPARE(box(window, 1, "C7")->text(), QStringLiteral("8"));
+    QCOMPARE(result(window, 1)->text(), QStringLiteral("kept"));
+}
+
+void SimtanWindowTest::choosingALargerCountMakesBoxesCyanAgain() {
+    Simtan* window = openSimtan();
+    choose(window, 2);
+    choose(window, 6);
+    QCOMPARE(box(window, 6, "Y")->palette().color(QPalette::Base), Cyan);
+    QCOMPARE(box(window, 1, "C6")->palette().color(QPalette::Base), Cyan);
+    QCOMPARE(box(window, 1, "C7")->palette().color(QPalette::Base), Grey);
+    QCOMPARE(box(window, 7, "Y")->palette().color(QPalette::Base), Grey);
+}
+
+void SimtanWindowTest::solves_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("equations");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("help example") << 3 << HelpExample
+                                  << QStringList{"18.714286", "9.5", "-23.142857", "", "", "", ""};
+    QTest::newRow("row exchange") << 2 << QStringList{"5 0 1", "7 1 0"}
+                                  << QStringList{"7.", "5.", "", "", "", "", ""};
+    QTest::newRow("grey boxes take no part")
+        << 2 << QStringList{"5 0 1 99", "7 1 0 99", "99 99 99 99"}
+        << QStringList{"7.", "5.", "", "", "", "", ""};
+}
+
+void SimtanWindowTest::solves() {
+    QFETCH(int, count);
+    QFETCH(QStringList, equations);
+    QFETCH(QStringList, expected);
+    Simtan* window = openSimtan();
+    choose(window, count);
+    typeEquations(window, equations);
+
+    pressOk(window);
+
+    QCOMPARE(results(window), expected);
+    QVERIFY(fx->platform.messages.shown.isEmpty());
+    QCOMPARE(fx->platform.cursor.timesShown(), 1);
+    QVERIFY(!fx->platform.cursor.busy());
+}
+
+void SimtanWindowTest::singularSystemKeepsTheResults() {
+    Simtan* window = openSimtan();
+    choose(window, 3);
+    typeEquations(window, HelpExample);
+    pressOk(window);
+    const QStringList before = results(window);
+
+    choose(window, 2);
+    typeEquations(window, {"3 1 1", "6 2 2"});
+    pressOk(window);
+
+    QCOMPARE(fx->platform.messages.shown.size(), 1);
+    const Message& shown = fx->platform.messages.shown.front();
+    QCOMPARE(shown.text, QStringLiteral("There is no unique solution."));
+    QCOMPARE(shown.title, QStringLiteral("Sorry"));
+    QCOMPARE(shown.icon, MessageIcon::None);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QCOMPARE(results(window), before);
+    QVERIFY(!fx->platform.cursor.busy());
+}
+
+void SimtanWindowTest::withoutAChosenCountAllSevenEquationsAreSolved() {
+    Simtan* window = openSimtan();
+    pressOk(window);
+    QCOMPARE(fx->platform.messages.shown.size(), 1);
+    QCOMPARE(fx->platform.messages.shown.front().text,
+             QStringLiteral("There is no unique solution."));
+
+    // The seventh equation alone ties X7 to X1: 7 = X1 + 2*X7.
+    typeEquations(window, {"1 1", "2 0 1", "3 0 0 1", "4 0 0 0 1", "5 0 0 0 0 1", "6 0 0 0 0 0 1",
+                           "7 1 0 0 0 0 0 2"});
+    pressOk(window);
+    QCOMPARE(results(window), (QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "3."}));
+}
+
+void SimtanWindowTest::resultsBeyondTheCountAreEmptied() {
+    Simtan* window = openSimtan();
+    choose(window, 5);
+    typeEquations(window, {"1 1", "2 0 1", "3 0 0 1", "4 0 0 0 1", "5 0 0 0 0 1"});
+    pressOk(window);
+    QCOMPARE(results(window), (QStringList{"1.", "2.", "3.", "4.", "5.", "", ""}));
+
+    choose(window, 3);
+    pressOk(window);
+    QCOMPARE(results(window), (QStringList{"1.", "2.", "3.", "", "", "", ""}));
+}
+
+void SimtanWindowTest::printsTheEquationsAndResults() {
+    Simtan* window = openSimtan();
+    choose(window, 3);
+    typeEquations(window, HelpExample);
+    pressOk(window);
+    typeEquations(window, {"25 2 6 3", "12 4 8 6", "20 5 2 4", "", "", "", "0 0 0 0 0 0 0 -1.5"});
+
+    QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
+
+    QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
+    const RecordedJob& job = *fx->platform.printers.jobs.front();
+    QVERIFY(job.ended);
+    const QStringList zero{" 0  =  0 *X1 + 0 *X2 +", " 0 *X3 + 0 *X4 + 0 *X5 +", " 0 *X6 + 0 *X7"};
+    QStringList expected{"",
+                         "The Equations are:",
+                         "",
+                         " 25  =  2 *X1 + 6 *X2 +",
+                         " 3 *X3 + 0 *X4 + 0 *X5 +",
+                         " 0 *X6 + 0 *X7",
+                         " 12  =  4 *X1 + 8 *X2 +",
+                         " 6 *X3 + 0 *X4 + 0 *X5 +",
+                         " 0 *X6 + 0 *X7",
+                         " 20  =  5 *X1 + 2 *X2 +",
+                         " 4 *X3 + 0 *X4 + 0 *X5 +",
+                         " 0 *X6 + 0 *X7"};
+    expected << zero << zero << zero;
+    expected << " 0  =  0 *X1 + 0 *X2 +"
+             << " 0 *X3 + 0 *X4 + 0 *X5 +"
+             << " 0 *X6 +-1.5 *X7";
+    expected << ""
+             << ""
+             << "     The Calculated Values of the"
+             << "     Independent Variables are:"
+             << ""
+             << "     X1 = 18.714286"
+             << "     X2 = 9.5"
+             << "     X3 = -23.142857"
+             << "     X4 = "
+             << "     X5 = "
+             << "     X6 = "
+             << "     X7 = "
+             << "";
+    QCOMPARE(job.lines(), expected);
+    QCOMPARE(fx->platform.cursor.timesShown(), 2);
+    QVERIFY(!fx->platform.cursor.busy());
+}
+
+void SimtanWindowTest::dataEntryHelpShowsItsText() {
+    Simtan* window = openSimtan();
+    QVERIFY(chooseMenuItem(window, {"&Help", "&Data Entry"}));
+    QCOMPARE(fx->platform.messages.shown.size(), 1);
+    const Message& shown = fx->platform.messages.shown.front();
+    QCOMPARE(shown.title, QStringLiteral("Data Entry"));
+    QCOMPARE(shown.icon, MessageIcon::None);
+    QCOMPARE(shown.text,
+             QStringLiteral(
+                 "1. Select the quantity of unknown independent variables in the option box at "
+                 "the top of the window.\r\n\r\n2. For each equation, enter the value of the "
+                 "dependent variable, Y, and the value of each of the constants, in the colored "
+                 "cyan boxes. For example, if you have 3 unknowns (X1,X2,X3), then you must have "
+                 "3 equations and 3 constants per equation. Given that your 3 equations are:\r\n"
+                 "25 = 2*X1 + 6*X2 + 3*X3\r\n12 = 4*X1 + 8*X2 + 6*X3\r\n20 = 5*X1 + 2*X2 + "
+                 "4*X3\r\nYou would enter 25, 12, 20 in the Y column; 2, 4, 5 in the C1 column; "
+                 "6, 8, 2 in the C2 column ;and 3, 6, 4 in the C3 column.\r\n\r\n"));
+}
+
+void SimtanWindowTest::contentsPanelReplacesTheWindow() {
+    Simtan* window = openSimtan();
+    QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
+    QVERIFY(fx->window("Form3") != nullptr);
+    QVERIFY(fx->window("SIMTAN") == nullptr);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "window_fixture.hpp"
+
+#include <QObject>
+#include <memory>
+
+namespace quantera::algebra {
+class Simtan;
+}
+
+class SimtanWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<quantera::WindowFixture> fx;
+    quantera::algebra::Simtan* openSimtan();
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInItsDesignState();
+    void choosingACountRecoloursTheGrid_data();
+    void choosingACountRecoloursTheGrid();
+    void choosingALargerCountMakesBoxesCyanAgain();
+    void solves_data();
+    void solves();
+    void singularSystemKeepsTheResults();
+    void withoutAChosenCountAllSevenEquationsAreSolved();
+    void resultsBeyondTheCountAreEmptied();
+    void printsTheEquationsAndResults();
+    void dataEntryHelpShowsItsText();
+    void contentsPanelReplacesTheWindow();
+};
