@@ -1,0 +1,113 @@
+#include "geometry/atripart_window.hpp"
+
+#include "core/form_widgets.hpp"
+#include "geometry/geotrig_window.hpp"
+#include "geometry/help_texts.hpp"
+#include "geometry/triangle.hpp"
+#include "geometry/triangle_board.hpp"
+#include "shell/app_context.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quantera::geometry {
+
+Atripart::Atripart(AppContext& context) : context_(context) {
+    setWindowTitle(QStringLiteral("Parts of a Triangle"));
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    QGroupBox* left = makePanel(QString(), central);
+    board_ = new TriangleBoard(left);
+    (new QVBoxLayout(left))->addWidget(board_);
+    row->addWidget(left, 1);
+    row->addWidget(buildResultPanel(central));
+    setCentralWidget(central);
+
+    using enum TrianglePart;
+    QWidget* previous = board_->box(A1);
+    for (TrianglePart part : {A2, A3, S3, S2, S1}) {
+        setTabOrder(previous, board_->box(part));
+        previous = board_->box(part);
+    }
+    setTabOrder(previous, ok_);
+    board_->box(A1)->setFocus();
+}
+
+Atripart* Atripart::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("ATRIPART"), [&context] {
+        auto* window = new Atripart(context);
+        WindowRegistry::centre(window);
+        return window;
+    });
+}
+
+void Atripart::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("C&lear"), this, &Atripart::clear);
+    file->addAction(QStringLiteral("&Close"), this, &Atripart::closeToPanel);
+    menuBar()->addAction(QStringLiteral("&Help"), this, [this] {
+        context_.platform().messages.show({toQt(TriangleHelp.text), toQt(TriangleHelp.title),
+                                           MessageButtons::Ok, MessageIcon::None, std::nullopt});
+    });
+}
+
+// OK on top; the area's caption above its field.
+QWidget* Atripart::buildResultPanel(QWidget* parent) {
+    QGroupBox* panel = makePanel(QString(), parent);
+    auto* column = new QVBoxLayout(panel);
+    ok_ = new QPushButton(QStringLiteral("&OK"), panel);
+    ok_->setObjectName(QStringLiteral("Command3D1"));
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &Atripart::solve);
+    auto [caption, field] = makeResult(QStringLiteral("Area"), QStringLiteral("LAREA"), panel);
+    area_ = field;
+    area_->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
+    caption->setAlignment(Qt::AlignCenter);
+    column->addStretch(1);
+    column->addWidget(ok_);
+    column->addSpacing(fontMetrics().height());
+    column->addWidget(caption);
+    column->addWidget(area_);
+    column->addStretch(2);
+    return panel;
+}
+
+void Atripart::solve() {
+    TriangleTexts texts;
+    for (TrianglePart part : TriangleParts) {
+        texts[Index(part)] = toStd(board_->box(part)->text());
+    }
+    const auto outcome = SolveTriangle(texts);
+    if (!outcome) {
+        return;
+    }
+    if (const auto* refusal = std::get_if<Refusal>(&*outcome)) {
+        showRefusal(context_.platform().messages, *refusal);
+        return;
+    }
+    const auto& solution = std::get<TriangleSolution>(*outcome);
+    for (const TriangleBoxText& written : solution.boxes) {
+        board_->box(written.part)->setText(toQt(written.text));
+    }
+    area_->setText(toQt(solution.area));
+}
+
+void Atripart::clear() {
+    for (TrianglePart part : TriangleParts) {
+        board_->box(part)->clear();
+    }
+    area_->clear();
+}
+
+void Atripart::closeToPanel() {
+    context_.navigator().moveTo(Geotrig::open(context_), {this});
+}
+
+} // namespace quantera::geometry

@@ -1,0 +1,39 @@
+#pragma once
+// Our own line drawings of the sixteen figures, painted to any size so they stay crisp: the
+// figure windows show them with their letters, the geometry panel's icons without.
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <span>
+#include <string_view>
+
+class QPainter;
+
+namespace quantera::geometry {
+
+struct Figure;
+
+// Where the drawing of that figure writes its letters, in drawing order, on a 100 x 70 grid.
+std::span<const QPointF> letterPlaces(std::string_view figureName);
+
+// Paints the figure centred in `area`, keeping its proportions; `letters` go to their places
+// (pass none for an icon).
+void paintFigure(QPainter& painter, const QRectF& area, std::string_view figureName,
+                 std::span<const std::string_view> letters);
+
+// The drawing of one figure with its letters, on a white ground.
+class FigureDrawing : public QWidget {
+public:
+    FigureDrawing(const Figure& figure, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Figure& figure_;
+};
+
+} // namespace quantera::geometry

@@ -1,0 +1,16 @@
+#pragma once
+// The help messages of the geometry panel and the triangle window (lines break with CR LF).
+
+#include <string_view>
+
+namespace quantera::geometry {
+
+struct HelpMessage {
+    std::string_view title;
+    std::string_view text;
+};
+
+extern const HelpMessage GeometryPanelHelp;
+extern const HelpMessage TriangleHelp;
+
+} // namespace quantera::geometry

@@ -1,0 +1,131 @@
+#include "geometry/triangle_board.hpp"
+
+#include "core/form_widgets.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quantera::geometry {
+namespace {
+
+const QColor AngleColour{0, 255, 0};
+const QColor SideColour{0, 255, 255};
+const QColor Ink{25, 45, 95};
+const QColor Shade{235, 242, 252};
+
+// A part's box with its caption above it, as one piece to place on the drawing.
+QWidget* makeHolder(TrianglePart part, QLineEdit*& box, QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    auto [caption, entry] = makeEntry(toQt(AccessibleName(part)), toQt(BoxName(part)), holder);
+    caption->setAlignment(Qt::AlignCenter);
+    QPalette palette = entry->palette();
+    palette.setColor(QPalette::Base, IsAngle(part) ? AngleColour : SideColour);
+    palette.setColor(QPalette::Text, Qt::black);
+    entry->setPalette(palette);
+    entry->setAlignment(Qt::AlignCenter);
+    entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 11);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(caption);
+    column->addWidget(entry);
+    box = entry;
+    return holder;
+}
+
+double lerp(double from, double to, double share) {
+    return from + (to - from) * share;
+}
+
+} // namespace
+
+TriangleBoard::TriangleBoard(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Triangle"));
+    for (TrianglePart part : TriangleParts) {
+        holders_[Index(part)] = makeHolder(part, boxes_[Index(part)], this);
+    }
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize TriangleBoard::holderSize() const {
+    return holders_.front()->sizeHint();
+}
+
+QSize TriangleBoard::minimumSizeHint() const {
+    const QSize holder = holderSize();
+    return {holder.width() * 11 / 2 + 40, holder.height() * 7};
+}
+
+QSize TriangleBoard::sizeHint() const {
+    const QSize least = minimumSizeHint();
+    return {least.width() * 6 / 5, least.height() * 6 / 5};
+}
+
+// The base leaves room under it for the bottom side's box, the slopes room beside them.
+TriangleBoard::Corners TriangleBoard::corners() const {
+    const QSize holder = holderSize();
+    const double margin = holder.height() * 0.3;
+    const double baseY = height() - holder.height() - 2 * margin;
+    const double inset = holder.width() * 1.1;
+    return {{width() / 2.0, margin}, {inset, baseY}, {width() - inset, baseY}};
+}
+
+void TriangleBoard::placeHolders() {
+    const Corners c = corners();
+    const QSize size = holderSize();
+    const double w = size.width();
+    const double h = size.height();
+    const double gap = h * 0.2;
+    const auto place = [&](TrianglePart part, QPointF topLeft) {
+        holders_[Index(part)]->setGeometry(QRectF(topLeft, QSizeF(w, h)).toRect());
+    };
+    // The left slope's x at height y; the right slope mirrors it.
+    const auto slopeX = [&](double y) {
+        return lerp(c.left.x(), c.top.x(), (c.left.y() - y) / (c.left.y() - c.top.y()));
+    };
+    const double innerTop = c.left.y() - gap - h;
+    place(TrianglePart::A1, {c.top.x() - w / 2, lerp(c.top.y(), c.left.y(), 0.42) - h / 2});
+    place(TrianglePart::A2, {slopeX(innerTop) + gap, innerTop});
+    place(TrianglePart::A3, {width() - slopeX(innerTop) - gap - w, innerTop});
+    place(TrianglePart::S1, {c.top.x() - w / 2, c.left.y() + gap});
+    // Beside a slope, the box's lower corner is the one nearest to it.
+    const double middleY = lerp(c.top.y(), c.left.y(), 0.5);
+    const double besideX = slopeX(middleY + h / 2) - gap;
+    place(TrianglePart::S3, {besideX - w, middleY - h / 2});
+    place(TrianglePart::S2, {width() - besideX, middleY - h / 2});
+}
+
+void TriangleBoard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHolders();
+}
+
+void TriangleBoard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Corners c = corners();
+    QPainterPath outline(c.top);
+    outline.lineTo(c.left);
+    outline.lineTo(c.right);
+    outline.closeSubpath();
+    painter.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Shade);
+    painter.drawPath(outline);
+
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const double unit = fontMetrics().height();
+    const auto number = [&](QPointF at, const QString& text) {
+        painter.drawText(QRectF(at - QPointF(unit, unit / 2), QSizeF(2 * unit, unit)),
+                         Qt::AlignCenter, text);
+    };
+    number(c.top + QPointF(unit, unit * 0.3), QStringLiteral("1"));
+    number(c.left + QPointF(-unit * 0.8, 0), QStringLiteral("2"));
+    number(c.right + QPointF(unit * 0.8, 0), QStringLiteral("3"));
+}
+
+} // namespace quantera::geometry
