@@ -1,5 +1,6 @@
 #include "shell/groups.hpp"
 
+#include "algebra/algebra_group.hpp"
 #include "conversions/conversions_group.hpp"
 #include "geometry/geometry_group.hpp"
 #include "random/random_group.hpp"
@@ -11,7 +12,8 @@ namespace quantera {
 std::span<const GroupRow> contentsRows() {
     static constexpr std::array rows{
         GroupRow{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg", nullptr},
-        GroupRow{" Advanced Algebra", "GroupPush3D4", ":/shell/ribbon_algebra.svg", nullptr},
+        GroupRow{" Advanced Algebra", "GroupPush3D4", ":/shell/ribbon_algebra.svg",
+                 &algebra::openAlgebraGroup},
         GroupRow{" Geometry/Trigonometry", "GroupPush3D5", ":/shell/ribbon_geometry.svg",
                  &geometry::openGeometryGroup},
         GroupRow{" Random Numbers", "GroupPush3D6", ":/shell/ribbon_random.svg", &openRandomGroup},
