@@ -5,6 +5,8 @@
 #include "algebra/help_texts.hpp"
 #include "algebra/simtan_window.hpp"
 #include "core/form_widgets.hpp"
+#include "random/list_jobs.hpp"
+#include "random/randum_window.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
 
@@ -31,9 +33,9 @@ Permute* Permute::open(AppContext& context) {
 void Permute::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Linear Equations"), this, &Permute::openLinearEquations);
-    QAction* binomial = file->addAction(QStringLiteral("&Binomial Expansion"));
+    QAction* binomial = file->addAction(QStringLiteral("&Binomial Expansion"), this,
+                                        &Permute::openBinomialExpansion);
     binomial->setObjectName(QStringLiteral("BinomialExpansionItem"));
-    binomial->setEnabled(false);
     file->addAction(QStringLiteral("&Contents Panel"), this,
                     [this] { context_.navigator().showContents({this}); });
     file->addSeparator();
@@ -69,9 +71,9 @@ QWidget* Permute::buildGroups() {
     QPushButton* linear = addLaunch(grid, 1, QStringLiteral("Linear Equations"),
                                     QStringLiteral("&GO"), QStringLiteral("LinearEquationsGo"));
     connect(linear, &QPushButton::clicked, this, &Permute::openLinearEquations);
-    addLaunch(grid, 2, QStringLiteral("Binomial Expansion"), QStringLiteral("G&O"),
-              QStringLiteral("BinomialGo"))
-        ->setEnabled(false);
+    QPushButton* binomial = addLaunch(grid, 2, QStringLiteral("Binomial Expansion"),
+                                      QStringLiteral("G&O"), QStringLiteral("BinomialGo"));
+    connect(binomial, &QPushButton::clicked, this, &Permute::openBinomialExpansion);
     return central;
 }
 
@@ -101,6 +103,12 @@ QPushButton* Permute::addLaunch(QGridLayout* grid, int row, const QString& capti
 
 void Permute::openLinearEquations() {
     context_.navigator().moveTo(Simtan::open(context_), {this});
+}
+
+// The numeric list window takes its job from the mode request when it opens.
+void Permute::openBinomialExpansion() {
+    context_.state().modeRequest = BinomialMode;
+    context_.navigator().moveTo(Randum::open(context_), {this});
 }
 
 } // namespace quantera::algebra

@@ -13,9 +13,8 @@ class AppContext;
 namespace quantera::algebra {
 
 // "Advanced Algebra": the six small calculators side by side, and the launches of the
-// linear-equations window and the binomial expansion. The binomial launch, the button
-// "BinomialGo" and the menu item "BinomialExpansionItem", is built disabled until the
-// numeric list window can take it.
+// linear-equations window and the binomial expansion (the button "BinomialGo" and the menu
+// item "BinomialExpansionItem").
 class Permute : public QMainWindow {
     Q_OBJECT
 public:
@@ -29,6 +28,7 @@ private:
     QPushButton* addLaunch(QGridLayout* grid, int row, const QString& caption,
                            const QString& button, const QString& buttonName);
     void openLinearEquations();
+    void openBinomialExpansion();
 
     AppContext& context_;
 };

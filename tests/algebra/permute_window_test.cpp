@@ -335,16 +335,16 @@ void PermuteWindowTest::linearEquationsLaunchReplacesTheWindow() {
     QCOMPARE(fx->context.state().modeRequest, std::string("RANDOM"));
 }
 
-void PermuteWindowTest::binomialLaunchIsInPlaceAndDisabled() {
+void PermuteWindowTest::binomialLaunchIsInPlaceAndEnabled() {
     Permute* window = openPermute();
     auto* go = window->findChild<QPushButton*>("BinomialGo");
     QVERIFY(go != nullptr);
     QCOMPARE(go->text(), QStringLiteral("G&O"));
-    QVERIFY(!go->isEnabled());
+    QVERIFY(go->isEnabled());
     QAction* item = menuItem(window, {"&File", "&Binomial Expansion"});
     QVERIFY(item != nullptr);
     QCOMPARE(item->objectName(), QStringLiteral("BinomialExpansionItem"));
-    QVERIFY(!item->isEnabled());
+    QVERIFY(item->isEnabled());
 }
 
 void PermuteWindowTest::ribbonOpensTheWindowAndContentsPanelReturns() {

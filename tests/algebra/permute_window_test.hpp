@@ -29,7 +29,7 @@ private slots:
     void helpItemsShowTheirTexts();
     void linearEquationsLaunchReplacesTheWindow_data();
     void linearEquationsLaunchReplacesTheWindow();
-    void binomialLaunchIsInPlaceAndDisabled();
+    void binomialLaunchIsInPlaceAndEnabled();
     void ribbonOpensTheWindowAndContentsPanelReturns();
     void reopensInItsDesignStateAfterLinearEquations();
     void exitClosesEveryWindow();

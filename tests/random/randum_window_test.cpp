@@ -1,3 +1,4 @@
+#include "algebra/permute_window.hpp"
 #include "random/random_group.hpp"
 #include "random/randum_window.hpp"
 #include "shell/contents_panel.hpp"
@@ -323,6 +324,35 @@ private slots:
         QCOMPARE(help.text, text);
         QCOMPARE(help.buttons, MessageButtons::Ok);
         QCOMPARE(help.icon, MessageIcon::None);
+    }
+
+    void algebraWindowLaunchesTheBinomialJob_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("G&O button") << false;
+        QTest::newRow("File menu item") << true;
+    }
+
+    void algebraWindowLaunchesTheBinomialJob() {
+        QFETCH(bool, fromMenu);
+        fx->context.state().modeRequest = "RANDOM";
+        auto* permute = algebra::Permute::open(fx->context);
+        if (fromMenu) {
+            QVERIFY(chooseMenuItem(permute, {"&File", "&Binomial Expansion"}));
+        } else {
+            QTest::mouseClick(permute->findChild<QPushButton*>("BinomialGo"), Qt::LeftButton);
+        }
+        QCOMPARE(fx->context.state().modeRequest, std::string("BINOMIAL"));
+        auto* window = fx->window<Randum>("RANDUM");
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Binomial Expansion"));
+        QCOMPARE(captionOf(window, box(window, "QuantityBox")), QStringLiteral("The exponent, N"));
+        QVERIFY(fx->window("PERMUTE") == nullptr);
+
+        fill(window, "1", "-1", "3");
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(),
+                 QStringLiteral("TERM   VALUE\n=====  ======\n\n"
+                                " 1        1\n 2       -3\n 3        3\n 4       -1\n"));
     }
 
     void exitClosesTheWindow() {
