@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
+#include "random/random_list.hpp"
 
 namespace quantera {
-
-// Uniform fractions in [0, 1).
-using UniformSource = std::function<double()>;
 
 class RandomSources {
 public:
