@@ -1,6 +1,6 @@
 #include "conversions/conversion_page.hpp"
 
-#include "conversions/conversion_page_specs.hpp"
+#include "conversions/conversion_page_rows.hpp"
 #include "conversions/units.hpp"
 #include "core/form_widgets.hpp"
 #include "services/print_text.hpp"
@@ -56,9 +56,9 @@ void setBoxColours(QWidget* box, const QColor& background) {
 
 } // namespace
 
-ConversionPage::ConversionPage(AppContext& context, const ConversionPageSpec& spec)
-    : context_(context), spec_(spec), table_(spec.units()), units_(new QButtonGroup(this)) {
-    setWindowTitle(toQt(spec_.title));
+ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row)
+    : context_(context), row_(row), table_(row.units()), units_(new QButtonGroup(this)) {
+    setWindowTitle(toQt(row_.title));
     buildMenus();
 
     auto* central = new QWidget(this);
@@ -75,30 +75,30 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageSpec& sp
     WindowRegistry::centre(this);
 }
 
-ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageSpec& spec) {
+ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRow& row) {
     return context.windows().showSingle(
-        toQt(spec.objectName), [&context, &spec] { return new ConversionPage(context, spec); });
+        toQt(row.objectName), [&context, &row] { return new ConversionPage(context, row); });
 }
 
 void ConversionPage::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* print = file->addMenu(QStringLiteral("&Print"));
-    print->addAction(toQt(spec_.printItem), this, &ConversionPage::printOutput);
-    if (spec_.separatorBeforeContents) {
+    print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
+    if (row_.separatorBeforeContents) {
         file->addSeparator();
     }
     file->addAction(QStringLiteral("&Contents Panel"), this, &ConversionPage::showContents);
     file->addAction(QStringLiteral("E&xit Quantera"), this,
                     [this] { context_.navigator().exitProgram(); });
-    if (spec_.helpItem != nullptr) {
+    if (row_.helpItem != nullptr) {
         QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(toQt(spec_.helpItem), this, &ConversionPage::showHelp);
+        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp);
         help->addAction(QStringLiteral("&About"), this,
                         [this] { ShowAbout(context_.platform().messages); });
     } else {
         menuBar()->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp);
     }
-    menuBar()->addAction(toQt(spec_.otherPageItem), this, &ConversionPage::showOtherPage);
+    menuBar()->addAction(toQt(row_.otherPageItem), this, &ConversionPage::showOtherPage);
 }
 
 QGroupBox* ConversionPage::buildUnitPanel() {
@@ -139,7 +139,7 @@ QGroupBox* ConversionPage::buildEntryPanel() {
     QGroupBox* frame = makePanel(EntryCaption, this);
     frame->setObjectName(QStringLiteral("Frame3D2"));
     unitLabel_ = new QLabel(frame);
-    unitLabel_->setObjectName(toQt(spec_.unitLabelName));
+    unitLabel_->setObjectName(toQt(row_.unitLabelName));
     unitLabel_->setFont(boldFont(unitLabel_->font()));
     entry_ = new QLineEdit(frame);
     entry_->setObjectName(QStringLiteral("Text1"));
@@ -166,7 +166,7 @@ QWidget* ConversionPage::buildOutput() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto* heading = new QLabel(OutputCaption, area);
-    heading->setObjectName(toQt(spec_.outputHeadingName));
+    heading->setObjectName(toQt(row_.outputHeadingName));
     output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     output_->setMinimumSize(380, 260);
@@ -198,17 +198,17 @@ void ConversionPage::printOutput() {
 }
 
 void ConversionPage::showOtherPage() {
-    ConversionPage::open(context_, spec_.otherPage());
+    ConversionPage::open(context_, row_.otherPage());
 }
 
 void ConversionPage::showContents() {
     context_.state().openFiles.closeAll();
-    QWidget* otherPage = context_.windows().find(toQt(spec_.otherPage().objectName));
+    QWidget* otherPage = context_.windows().find(toQt(row_.otherPage().objectName));
     context_.navigator().showContents({this, otherPage});
 }
 
 void ConversionPage::showHelp() {
-    context_.platform().messages.show({toQt(spec_.help.text), toQt(spec_.help.title),
+    context_.platform().messages.show({toQt(row_.help.text), toQt(row_.help.title),
                                        MessageButtons::Ok, MessageIcon::None, std::nullopt});
 }
 

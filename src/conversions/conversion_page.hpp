@@ -12,21 +12,21 @@ class QPlainTextEdit;
 namespace quantera {
 
 class AppContext;
-struct ConversionPageSpec;
+struct ConversionPageRow;
 struct UnitGroup;
 struct UnitTable;
 
 // One page of unit conversions: a column of U.S. and a column of metric option buttons per
 // group, the entry frame naming the clicked unit, and the output box that receives the
-// converted block. Both pages are this class, built from their spec row.
+// converted block. Both pages are this class, built from their row.
 class ConversionPage : public QMainWindow {
     Q_OBJECT
 public:
-    // The page of that spec, opened afresh or raised with its contents as they are.
-    static ConversionPage* open(AppContext& context, const ConversionPageSpec& spec);
+    // The page of that row, opened afresh or raised with its contents as they are.
+    static ConversionPage* open(AppContext& context, const ConversionPageRow& row);
 
 private:
-    ConversionPage(AppContext& context, const ConversionPageSpec& spec);
+    ConversionPage(AppContext& context, const ConversionPageRow& row);
     void buildMenus();
     QGroupBox* buildUnitPanel();
     int addUnitColumns(QGridLayout* grid, const UnitGroup& group, int row, QWidget* panel);
@@ -42,7 +42,7 @@ private:
     void showHelp();
 
     AppContext& context_;
-    const ConversionPageSpec& spec_;
+    const ConversionPageRow& row_;
     const UnitTable& table_;
     QButtonGroup* units_;
     QLabel* unitLabel_ = nullptr;

@@ -11,7 +11,7 @@ struct HelpTopic {
     const char* text;
 };
 
-struct ConversionPageSpec {
+struct ConversionPageRow {
     const char* objectName;
     const char* title;
     const UnitTable& (*units)();
@@ -24,10 +24,10 @@ struct ConversionPageSpec {
     const char* helpItem;
     HelpTopic help;
     const char* otherPageItem;
-    const ConversionPageSpec& (*otherPage)();
+    const ConversionPageRow& (*otherPage)();
 };
 
-const ConversionPageSpec& pageOneSpec();
-const ConversionPageSpec& pageTwoSpec();
+const ConversionPageRow& pageOneRow();
+const ConversionPageRow& pageTwoRow();
 
 } // namespace quantera

@@ -1,4 +1,4 @@
-#include "conversions/conversion_page_specs.hpp"
+#include "conversions/conversion_page_rows.hpp"
 
 namespace quantera {
 namespace {
@@ -28,7 +28,7 @@ constexpr const char* AbbreviationsHelp = "BTU - British Thermal Unit\r\n"
                                           "Min. - Minutes\r\n"
                                           "Sec. - Seconds\r\n";
 
-constexpr ConversionPageSpec pageOne{
+constexpr ConversionPageRow pageOne{
     .objectName = "Conversn",
     .title = "U.S. and Metric Conversions",
     .units = &ConversionPage1,
@@ -39,10 +39,10 @@ constexpr ConversionPageSpec pageOne{
     .helpItem = "&Conversions",
     .help = {"Conversions", ConversionsHelp},
     .otherPageItem = "&Display Page 2",
-    .otherPage = &pageTwoSpec,
+    .otherPage = &pageTwoRow,
 };
 
-constexpr ConversionPageSpec pageTwo{
+constexpr ConversionPageRow pageTwo{
     .objectName = "Convers2",
     .title = "U.S. and Metric Conversions - Page 2",
     .units = &ConversionPage2,
@@ -53,16 +53,16 @@ constexpr ConversionPageSpec pageTwo{
     .helpItem = nullptr,
     .help = {"Abbreviations", AbbreviationsHelp},
     .otherPageItem = "&Display Page 1",
-    .otherPage = &pageOneSpec,
+    .otherPage = &pageOneRow,
 };
 
 } // namespace
 
-const ConversionPageSpec& pageOneSpec() {
+const ConversionPageRow& pageOneRow() {
     return pageOne;
 }
 
-const ConversionPageSpec& pageTwoSpec() {
+const ConversionPageRow& pageTwoRow() {
     return pageTwo;
 }
 
