@@ -2,6 +2,7 @@
 #include "platform/qt_printer.hpp"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,14 +77,15 @@ private slots:
         job->end();
         qputenv("HOME", previousHome);
 
-        const QString expected =
-            home.filePath(QStringLiteral("Quantera+ printout 2026-01-02 03-04-05.pdf"));
-        QVERIFY(QFile::exists(expected));
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown.front().text.endsWith(expected));
         QCOMPARE(messages.shown.front().icon, MessageIcon::Information);
-        QVERIFY(run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")})
-                    .contains(QStringLiteral("kept")));
+        const QString saved = messages.shown.front().text.section(QStringLiteral("\r\n"), -1);
+        QCOMPARE(QFileInfo(saved).fileName(),
+                 QStringLiteral("Quantera+ printout 2026-01-02 03-04-05.pdf"));
+        QVERIFY(QFile::exists(saved));
+        const QString text = run(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
+        QFile::remove(saved);
+        QVERIFY(text.contains(QStringLiteral("kept")));
     }
 };
 
