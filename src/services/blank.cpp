@@ -27,6 +27,9 @@ Blank::Blank(AppContext& context)
     : context_(context),
       text1_(makeOutputBox(QStringLiteral("Text output"), QStringLiteral("Text1"), this, true)) {
     setWindowTitle(QString());
+    QFont font = text1_->font();
+    font.setPointSize(11);
+    text1_->setFont(font);
     QPalette palette = text1_->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
