@@ -20,12 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quantera {
 namespace {
 
-constexpr int InputColumnWidth = 250;
-constexpr int EntryWidth = 90;
+// Wide enough for a bound like -1234.56789 and the box's frame, at any font size.
+constexpr int EntryCharacters = 13;
 // Room for a binomial line with a long value, and a screenful of numbers.
 constexpr int OutputColumns = 30;
 constexpr int OutputLines = 20;
@@ -39,7 +40,23 @@ void colourAsEntry(QLineEdit* box) {
     palette.setColor(QPalette::Base, Qt::cyan);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
-    box->setFixedWidth(EntryWidth);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(EntryCharacters, '0')));
+}
+
+// The narrowest width at which a caption breaks into at most two lines at a blank.
+int twoLineWidth(const QLabel* caption) {
+    const QFontMetrics metrics = caption->fontMetrics();
+    // The width the label lays its text out in, which can exceed the sum of the advances.
+    const auto widthOf = [&metrics](const QString& line) {
+        return metrics.size(Qt::TextSingleLine, line).width();
+    };
+    const QString text = caption->text();
+    int narrowest = widthOf(text);
+    for (qsizetype blank = text.indexOf(' '); blank >= 0; blank = text.indexOf(' ', blank + 1)) {
+        narrowest =
+            std::min(narrowest, std::max(widthOf(text.left(blank)), widthOf(text.mid(blank + 1))));
+    }
+    return narrowest;
 }
 
 } // namespace
@@ -77,8 +94,9 @@ void Randum::buildMenus() {
 }
 
 QWidget* Randum::buildInputs(const ListJob& job) {
+    // As wide as its captions need at the current font, so none of them is cut off.
     auto* inputs = new QWidget(this);
-    inputs->setFixedWidth(InputColumnWidth);
+    inputs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* stack = new QVBoxLayout(inputs);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
@@ -145,6 +163,7 @@ QGroupBox* Randum::buildQuantityPanel(const ListJob& job) {
     const auto quantity = makeEntry(toQt(job.quantityLabel), QStringLiteral("QuantityBox"), panel);
     quantityBox_ = quantity.box;
     quantity.caption->setWordWrap(true);
+    quantity.caption->setMinimumWidth(twoLineWidth(quantity.caption));
     row->addWidget(quantity.caption, 1);
     row->addWidget(quantity.box);
     colourAsEntry(quantityBox_);

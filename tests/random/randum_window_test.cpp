@@ -33,6 +33,36 @@ const QString BinomialHelp = QStringLiteral(
     "of data will appear in the output box; the term number and the term's value. You may "
     "print the numbers displayed in the output box by selecting FILE and then selecting PRINT.");
 
+// The application font, enlarged for as long as the guard lives.
+struct LargeFont {
+    QFont previous = QApplication::font();
+    LargeFont() {
+        QFont large = previous;
+        large.setPointSizeF(previous.pointSizeF() * 1.6);
+        QApplication::setFont(large);
+    }
+    ~LargeFont() { QApplication::setFont(previous); }
+    LargeFont(const LargeFont&) = delete;
+    LargeFont& operator=(const LargeFont&) = delete;
+};
+
+// Whether a caption, option, button or panel has all the room its text asks for.
+bool showsItsWholeText(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap()) {
+        return label->height() >= label->heightForWidth(label->width());
+    }
+    if (qobject_cast<const QGroupBox*>(widget) != nullptr) {
+        return widget->width() >= widget->minimumSizeHint().width();
+    }
+    return widget->width() >= widget->sizeHint().width();
+}
+
+// Whether the box shows its text from the first character to the last without scrolling.
+bool showsItsWholeEntry(QLineEdit* box) {
+    box->end(false);
+    return box->cursorPositionAt(QPoint(1, box->height() / 2)) == 0;
+}
+
 QString captionOf(QWidget* window, const QWidget* box) {
     for (auto* label : window->findChildren<QLabel*>()) {
         if (label->buddy() == box) {
@@ -262,6 +292,8 @@ private slots:
         const RecordedJob& job = *fx->platform.printers.jobs.front();
         QCOMPARE(job.lines(), (QStringList{"", "typed", "by hand"}));
         QVERIFY(job.ended);
+        QCOMPARE(fx->platform.cursor.timesShown(), 1);
+        QVERIFY(!fx->platform.cursor.busy());
     }
 
     void binomialOkListsTheTermsAndRefusalsKeepThem() {
@@ -353,6 +385,33 @@ private slots:
         QCOMPARE(output(window)->toPlainText(),
                  QStringLiteral("TERM   VALUE\n=====  ======\n\n"
                                 " 1        1\n 2       -3\n 3        3\n 4       -1\n"));
+    }
+
+    void nothingIsCutOffAtALargeFont_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("random") << "RANDOM";
+        QTest::newRow("binomial") << "BINOMIAL";
+    }
+
+    void nothingIsCutOffAtALargeFont() {
+        QFETCH(QString, mode);
+        const LargeFont largeFont;
+        Randum* window = openIn(mode);
+        QApplication::processEvents();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool captioned = qobject_cast<QLabel*>(widget) != nullptr ||
+                                   qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                                   qobject_cast<QGroupBox*>(widget) != nullptr;
+            if (captioned && widget->isVisibleTo(window)) {
+                QVERIFY2(showsItsWholeText(widget),
+                         qPrintable(widget->objectName() + ' ' + widget->accessibleName()));
+            }
+        }
+        for (const char* name : {"UpperBox", "LowerBox", "QuantityBox"}) {
+            QLineEdit* entry = box(window, name);
+            entry->setText(QStringLiteral("-1234.56789"));
+            QVERIFY2(showsItsWholeEntry(entry), name);
+        }
     }
 
     void exitClosesTheWindow() {
