@@ -2,11 +2,13 @@
 
 #include "algebra/entry_colours.hpp"
 #include "algebra/help_texts.hpp"
+#include "algebra/result_display.hpp"
 #include "core/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,20 @@ QLabel* makeBorderedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// Centred on two lines, broken after `firstLine`: a word-wrapped label left to the grid alone
+// may take three lines, or be clipped at large fonts.
+QLabel* makeTwoLineLabel(const QString& text, const QString& firstLine, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics = label->fontMetrics();
+    const QMargins margins = label->contentsMargins();
+    label->setFixedSize(metrics.horizontalAdvance(firstLine) + metrics.averageCharWidth() +
+                            margins.left() + margins.right(),
+                        2 * metrics.lineSpacing() + margins.top() + margins.bottom());
     return label;
 }
 
@@ -98,10 +114,9 @@ QGridLayout* Simtan::buildGrid(QWidget* parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    auto* dependent = new QLabel(QStringLiteral("Enter Dependent Variable"), parent);
-    dependent->setWordWrap(true);
-    dependent->setAlignment(Qt::AlignCenter);
-    grid->addWidget(dependent, 0, 1, 2, 1);
+    grid->addWidget(makeTwoLineLabel(QStringLiteral("Enter Dependent Variable"),
+                                     QStringLiteral("Enter Dependent"), parent),
+                    0, 1, 2, 1, Qt::AlignCenter);
     auto* constants = new QLabel(QStringLiteral("Enter the Value of each Constant"), parent);
     grid->addWidget(constants, 1, 2, 1, MaxUnknowns, Qt::AlignCenter);
     for (int column = 0; column <= MaxUnknowns; ++column) {
@@ -168,7 +183,7 @@ void Simtan::solve() {
     }
     const auto& solution = std::get<std::vector<std::string>>(outcome);
     for (std::size_t r = 0; r < solution.size(); ++r) {
-        results_[r]->setText(toQt(solution[r]));
+        showResultText(results_[r], toQt(solution[r]));
     }
 }
 

@@ -78,6 +78,13 @@ TEST(GaussJordan, TakesTheFirstNonZeroPivotWithoutTolerance) {
     EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{0, 1}}));
 }
 
+// A row is normalised by multiplying with the reciprocal of its pivot: 7 x (1/3) rounds to
+// 0x1.2aaaaaaaaaaaap+1, where the quotient 7 / 3 would round to 0x1.2aaaaaaaaaaabp+1.
+TEST(GaussJordan, NormalisesByTheReciprocalOfThePivot) {
+    const auto solved = SolveByGaussJordan({{3, 0, 7}, {0, 1, 5}});
+    EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{0x1.2aaaaaaaaaaaap+1, 5}}));
+}
+
 TEST(LinearSystemPrintout, PrintsAllSevenEquationsAndResults) {
     auto grid = Grid(HelpExample);
     grid[4].constants[6] = "-1.5";

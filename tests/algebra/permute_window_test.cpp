@@ -118,6 +118,10 @@ void PermuteWindowTest::calculatorsShowTheirResults_data() {
     QTest::newRow("sum from 12 to 100")
         << QStringList{"SumUpper", "SumLower"} << QStringList{"100", "12"} << "SumProcess"
         << "&Process" << QStringList{"SumResult"} << QStringList{"4984.0"};
+    // -0 - (-10000000 x -9999999) / 2, exact in doubles; longer than its field.
+    QTest::newRow("long negative sum")
+        << QStringList{"SumUpper", "SumLower"} << QStringList{"-1", "-9999999"} << "SumProcess"
+        << "&Process" << QStringList{"SumResult"} << QStringList{"-49999995000000.0"};
     QTest::newRow("sum at the scientific threshold")
         << QStringList{"SumUpper"} << QStringList{"4472"} << "SumProcess"
         << "&Process" << QStringList{"SumResult"} << QStringList{"1.00E+7"};
@@ -168,6 +172,8 @@ void PermuteWindowTest::calculatorsShowTheirResults() {
     QVERIFY(fx->platform.messages.shown.isEmpty());
     for (const QString& name : results) {
         QVERIFY2(field(window, name)->isVisible(), qPrintable(name));
+        // A result too long for its field shows its sign and leading digits.
+        QVERIFY2(field(window, name)->cursorPosition() == 0, qPrintable(name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "algebra/simtan_window.hpp"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,20 @@ void SimtanWindowTest::opensInItsDesignState() {
     QCOMPARE(results(window), QStringList(7));
 }
 
+void SimtanWindowTest::dependentVariableCaptionStandsOnTwoLines() {
+    Simtan* window = openSimtan();
+    QLabel* caption = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Enter Dependent Variable")) {
+            caption = label;
+        }
+    }
+    QVERIFY(caption != nullptr);
+    const int needed = caption->heightForWidth(caption->width());
+    QCOMPARE(qRound(double(needed) / caption->fontMetrics().lineSpacing()), 2);
+    QVERIFY(caption->height() >= needed);
+}
+
 void SimtanWindowTest::choosingACountRecoloursTheGrid_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("cyan");
@@ -168,6 +183,9 @@ void SimtanWindowTest::solves_data() {
                                   << QStringList{"18.714286", "9.5", "-23.142857", "", "", "", ""};
     QTest::newRow("row exchange") << 2 << QStringList{"5 0 1", "7 1 0"}
                                   << QStringList{"7.", "5.", "", "", "", "", ""};
+    QTest::newRow("results longer than their fields")
+        << 2 << QStringList{"-49999995000000 1 0", "-1234567.123456 0 1"}
+        << QStringList{"-49999995000000.", "-1234567.123456", "", "", "", "", ""};
     QTest::newRow("grey boxes take no part")
         << 2 << QStringList{"5 0 1 99", "7 1 0 99", "99 99 99 99"}
         << QStringList{"7.", "5.", "", "", "", "", ""};
@@ -184,6 +202,10 @@ void SimtanWindowTest::solves() {
     pressOk(window);
 
     QCOMPARE(results(window), expected);
+    for (int x = 1; x <= 7; ++x) {
+        // A result too long for its field shows its sign and leading digits.
+        QCOMPARE(result(window, x)->cursorPosition(), 0);
+    }
     QVERIFY(fx->platform.messages.shown.isEmpty());
     QCOMPARE(fx->platform.cursor.timesShown(), 1);
     QVERIFY(!fx->platform.cursor.busy());
@@ -300,6 +322,13 @@ void SimtanWindowTest::dataEntryHelpShowsItsText() {
                  "25 = 2*X1 + 6*X2 + 3*X3\r\n12 = 4*X1 + 8*X2 + 6*X3\r\n20 = 5*X1 + 2*X2 + "
                  "4*X3\r\nYou would enter 25, 12, 20 in the Y column; 2, 4, 5 in the C1 column; "
                  "6, 8, 2 in the C2 column ;and 3, 6, 4 in the C3 column.\r\n\r\n"));
+}
+
+void SimtanWindowTest::exitClosesEveryWindow() {
+    Simtan* window = openSimtan();
+    QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
+    QVERIFY(fx->window("SIMTAN") == nullptr);
+    QVERIFY(fx->context.windows().openWindows().isEmpty());
 }
 
 void SimtanWindowTest::contentsPanelReplacesTheWindow() {

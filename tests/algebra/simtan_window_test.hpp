@@ -20,6 +20,7 @@ private slots:
     void cleanup();
 
     void opensInItsDesignState();
+    void dependentVariableCaptionStandsOnTwoLines();
     void choosingACountRecoloursTheGrid_data();
     void choosingACountRecoloursTheGrid();
     void choosingALargerCountMakesBoxesCyanAgain();
@@ -31,4 +32,5 @@ private slots:
     void printsTheEquationsAndResults();
     void dataEntryHelpShowsItsText();
     void contentsPanelReplacesTheWindow();
+    void exitClosesEveryWindow();
 };
