@@ -82,6 +82,10 @@ SolverOutcome SolveSideSideAngle(double a, double b, double alpha) {
     if (a < h || b < h) {
         return NoSolutionIsPossible();
     }
+    const double s = std::sin(alpha) / a * b;
+    if (s == 1) {
+        return SineOfOne();
+    }
     // An obtuse angle lies opposite the longest side, and the foot of the height then falls
     // outside the third side, which becomes the difference of the two legs.
     const bool obtuse = alpha > RightAngle;
@@ -91,10 +95,6 @@ SolverOutcome SolveSideSideAngle(double a, double b, double alpha) {
     const double legA = std::pow(Squared(a) - Squared(h), 0.5);
     const double legB = std::pow(Squared(b) - Squared(h), 0.5);
     const double c = obtuse ? legA - legB : legA + legB;
-    const double s = std::sin(alpha) / a * b;
-    if (s == 1) {
-        return SineOfOne();
-    }
     const double beta = ArcSin(s);
     const double gamma = PI - alpha - beta;
     return SolvedParts{{c, beta, gamma}, 0.5 * a * b * std::sin(gamma)};

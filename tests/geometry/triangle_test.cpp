@@ -16,6 +16,7 @@ using enum TrianglePart;
 
 const Refusal NoSolution{"No solution possible", "Check Inputs"};
 const Refusal NoSolutionIs{"No solution is possible", "Check Inputs"};
+const Refusal SineOfOne{"No solution is possible.", "Check Inputs"};
 
 TriangleTexts Entries(std::initializer_list<std::pair<TrianglePart, std::string>> filled) {
     TriangleTexts texts;
@@ -110,6 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"SideSideAngleStraightAngle", Entries({{S1, "10"}, {S2, "8"}, {A1, "180"}}),
                   NoSolution},
         SolveCase{"NegativeSide", Entries({{S3, "-3"}, {S2, "4"}, {A1, "90"}}), NoSolution}),
+    NameOf);
+
+// A sine of exactly 1 to be inverted. The 3-4-5 triangle's angle typed to five decimals makes
+// the sine opposite the side 5 round to 1; a side typed to the last digit of the height over it
+// (2 * sin(30 * 0.0174533), 2 * sin(150 * 0.0174533)) does the same for two sides and an angle,
+// and that message comes before the obtuse angle's own check.
+INSTANTIATE_TEST_SUITE_P(
+    SineOfOne, TriangleSolving,
+    testing::Values(
+        SolveCase{"SideAngleSide", Entries({{S3, "3"}, {S2, "5"}, {A1, "53.13008"}}), SineOfOne},
+        SolveCase{"SideSideAngleSideEqualToHeight",
+                  Entries({{S1, "1.0000003886751225"}, {S2, "2"}, {A1, "30"}}), SineOfOne},
+        SolveCase{"SideSideAngleObtuseSideEqualToHeight",
+                  Entries({{S1, "0.9999980566236322"}, {S2, "2"}, {A1, "150"}}), SineOfOne}),
     NameOf);
 
 TEST(TriangleSolving, DoesNothingWithoutThreePartsAndASide) {
