@@ -12,13 +12,15 @@ namespace {
 
 constexpr int CaptionLines = 2;
 
-// A caption too long for one line breaks before its parenthesis, "Polygon" over "(N Sides)",
+// A word broken by a hyphen and a blank, "Parallelo- gram", always goes over two lines. A
+// caption too long for one line breaks before its parenthesis, "Polygon" over "(N Sides)",
 // rather than inside it.
 QString captionLines(const QString& caption, double width, const QFontMetricsF& metrics) {
-    if (metrics.horizontalAdvance(caption) <= width) {
-        return caption;
+    QString lines = QString(caption).replace(QStringLiteral("- "), QStringLiteral("-\n"));
+    if (metrics.horizontalAdvance(lines) <= width) {
+        return lines;
     }
-    return QString(caption).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    return lines.replace(QStringLiteral(" ("), QStringLiteral("\n("));
 }
 
 } // namespace

@@ -97,7 +97,7 @@ std::vector<Figure> MakeFigures() {
          {"H", "B"},
          "A = B * H",
          {Area},
-         {"Parallelo-\ngram", "Parallelogram"},
+         {"Parallelo- gram", "Parallelogram"},
          ParallelogramArea},
         {"ATRAPZOD",
          Plane,

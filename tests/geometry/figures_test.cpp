@@ -149,6 +149,178 @@ INSTANTIATE_TEST_SUITE_P(
             "CircleBeyondDoubleRange", "ACIRCLE", {"1E200"}, Texts{std::string(OutOfRangeText)}}),
     NameOf);
 
+// Every text a figure's window and its panel icon show, exactly as the windows must show it.
+struct CatalogueRow {
+    std::string_view name;
+    std::string_view title;
+    std::string_view inputCaption;
+    std::vector<std::string_view> labels;
+    std::vector<std::string_view> letters;
+    std::string_view formulaCaption;
+    std::vector<std::string_view> outputs;
+    std::string_view iconCaption;
+};
+
+void PrintTo(const CatalogueRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FigureTexts : public testing::TestWithParam<CatalogueRow> {};
+
+TEST_P(FigureTexts, AreTheWindowsOwn) {
+    const auto& row = GetParam();
+    const Figure* figure = FindFigure(row.name);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->title, row.title);
+    EXPECT_EQ(figure->inputCaption, row.inputCaption);
+    std::vector<std::string_view> labels;
+    for (const FigureBox& box : figure->boxes) {
+        labels.push_back(box.label);
+    }
+    EXPECT_EQ(labels, row.labels);
+    EXPECT_EQ(figure->drawingLetters, row.letters);
+    EXPECT_EQ(figure->formulaCaption, row.formulaCaption);
+    std::vector<std::string_view> outputs;
+    for (const FigureOutput& output : figure->outputs) {
+        outputs.push_back(output.caption);
+    }
+    EXPECT_EQ(outputs, row.outputs);
+    EXPECT_EQ(figure->icon.caption, row.iconCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFigure, FigureTexts,
+    testing::Values(CatalogueRow{"ACIRCLE",
+                                 "Circle",
+                                 "Value of R",
+                                 {"Radius (R)"},
+                                 {"R"},
+                                 " A = PI * R^2",
+                                 {"Area"},
+                                 "Circle"},
+                    CatalogueRow{"ACIRCSEG",
+                                 "Segment of a Circle",
+                                 "Values of R and angle",
+                                 {"Radius (R)", "angle (deg.)"},
+                                 {"R", "angle"},
+                                 " Theta = angle * PI/180 : A = 0.5 * R^2 * (Theta - Sin(Theta))",
+                                 {"Area"},
+                                 "Segment of Circle"},
+                    CatalogueRow{"ACIRSECT",
+                                 "Sector of a Circle",
+                                 "Values of R and angle",
+                                 {"Radius (R)", "angle (deg.)"},
+                                 {"R", "angle"},
+                                 " A = PI * R^2 * angle/360",
+                                 {"Area"},
+                                 "Sector of Circle"},
+                    CatalogueRow{"AELLIPSE",
+                                 "Ellipse",
+                                 "Values of a and b",
+                                 {"Semi-major axis (a)", "Semi-minor axis (b)"},
+                                 {"a", "b"},
+                                 "A = PI * a * b",
+                                 {"Area"},
+                                 "Ellipse"},
+                    CatalogueRow{"APARABOL",
+                                 "Parabola",
+                                 "Values of H and B",
+                                 {"Height (H)", "Base (B)"},
+                                 {"H", "B"},
+                                 "A = 2/3 * B * H",
+                                 {"Area"},
+                                 "Parabola"},
+                    CatalogueRow{"ATRIANGL",
+                                 "Triangle",
+                                 "Values of H and B",
+                                 {"Height (H)", "Base (B)"},
+                                 {"H", "B"},
+                                 "A =  B * H/2",
+                                 {"Area"},
+                                 "Triangle"},
+                    CatalogueRow{"APARALEL",
+                                 "Parallelogram",
+                                 "Values of H and B",
+                                 {"Height (H)", "Base (B)"},
+                                 {"H", "B"},
+                                 "A = B * H",
+                                 {"Area"},
+                                 "Parallelo- gram"},
+                    CatalogueRow{"ATRAPZOD",
+                                 "Trapezoid",
+                                 "Values of H, T and B",
+                                 {"Height (H)", "Top (T)", "Base (B)"},
+                                 {"H", "T", "B"},
+                                 "A = H * (T + B)/2",
+                                 {"Area"},
+                                 "Trapezoid"},
+                    CatalogueRow{"APOLYGON",
+                                 "Polygon with N Sides",
+                                 "Values of S and N",
+                                 {"Length of Side (S)", "Number of Sides (N)"},
+                                 {"S"},
+                                 "A = N/4 * S^2 * (1/Tan(PI/N))",
+                                 {"Area"},
+                                 "Polygon (N Sides)"},
+                    CatalogueRow{"ASPHERE",
+                                 "Sphere",
+                                 "Value of R",
+                                 {"Radius (R)"},
+                                 {"R"},
+                                 "V = 4/3 * PI * R^3 : SA = 4 * PI * R^2",
+                                 {"Volume", "Surface Area"},
+                                 "Sphere"},
+                    CatalogueRow{"ASPHSEG",
+                                 "Segment of a Sphere",
+                                 "Values of H and R",
+                                 {"Height (H) of Segment", "Radius (R) of Sphere"},
+                                 {"H", "R"},
+                                 "V = PI * H^2 * (R - H/3) : SSA = 2 * PI * R * H",
+                                 {"Volume", "Spherical Surface Area"},
+                                 "Segment of Sphere"},
+                    CatalogueRow{"ASPHSECT",
+                                 "Sector of a Sphere",
+                                 "Values of H and R",
+                                 {"Height (H) of Segment", "Radius (R) of Sphere"},
+                                 {"H", "R"},
+                                 "V=2/3*PI*R^2*H : K=(4*(2*H*R - H^2))^0.5 : TSA=PI/2*R*(4*H + K)",
+                                 {"Volume", "Total Surface Area"},
+                                 " Sector of Sphere"},
+                    CatalogueRow{
+                        "AELLSOID",
+                        "Ellipsoid (Prolate Spheroid)",
+                        "Values of a and b",
+                        {"Semi-major axis (a)", "Semi-minor axis (b)"},
+                        {"a", "b"},
+                        "V=4/3*PI*a*b^2 : E=(a^2-b^2)^0.5/a : TSA=2*PI*b^2 + 2*PI*a*b/E*ArcSin(E)",
+                        {"Volume", "Total Surface Area"},
+                        "Ellipsoid"},
+                    CatalogueRow{"APARLOID",
+                                 "Paraboloid",
+                                 "Values of H and R",
+                                 {"Height (H)", "Radius (R)"},
+                                 {"H", "R"},
+                                 "V = PI*R^2*H/2 : CSA = 0.5236*R/H^2*((R^2 + 4*H^2)^1.5 - R^3)",
+                                 {"Volume", "Curved Surface Area"},
+                                 "Paraboloid"},
+                    CatalogueRow{"ACONE",
+                                 "Cone",
+                                 "Values of H and R",
+                                 {"Height (H)", "Radius (R)"},
+                                 {"H", "R"},
+                                 " V = PI * R^2 * H/3 : CSA = PI * R * (R^2 + H^2)^0.5",
+                                 {"Volume", "Curved Surface Area"},
+                                 "Cone"},
+                    CatalogueRow{"ACYLINDR",
+                                 "Cylinder",
+                                 "Values of H and R",
+                                 {"Height (H)", "Radius (R)"},
+                                 {"H", "R"},
+                                 " V = PI * R^2 * H : CSA = 2 * PI * R * H",
+                                 {"Volume", "Curved Surface Area"},
+                                 "Cylinder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     std::set<std::string_view> names;
     int plane = 0;
