@@ -236,6 +236,7 @@ void Randum::showJobHelp() {
 }
 
 void Randum::showContents() {
+    context_.state().openFiles.closeAll();
     context_.navigator().showContents({this});
 }
 

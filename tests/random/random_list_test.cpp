@@ -1,6 +1,7 @@
 #include "random/random_list.hpp"
 #include "scripted_source.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -47,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.1875, 1.0 / 1024},
                  " 37.5\r\n .1953125\r\n"},
         ListCase{"DecimalsCutDownwards", {1, 0, 1, Decimal}, {0.123456789}, " .1234567\r\n"},
+        ListCase{"DecimalsStayBelowTheUpperBound",
+                 {200, 0, 1, Decimal},
+                 {std::nextafter(1.0, 0.0)},
+                 " 199.9999999\r\n"},
         ListCase{"NegativeDecimalsCutTowardsMinusInfinity",
                  {-1, -3, 1, Decimal},
                  {0.43827161},
