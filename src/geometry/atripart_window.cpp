@@ -3,6 +3,7 @@
 #include "core/form_widgets.hpp"
 #include "geometry/geotrig_window.hpp"
 #include "geometry/help_texts.hpp"
+#include "geometry/number_field_width.hpp"
 #include "geometry/triangle.hpp"
 #include "geometry/triangle_board.hpp"
 #include "shell/app_context.hpp"
@@ -68,7 +69,7 @@ QWidget* Atripart::buildResultPanel(QWidget* parent) {
     connect(ok_, &QPushButton::clicked, this, &Atripart::solve);
     auto [caption, field] = makeResult(QStringLiteral("Area"), QStringLiteral("LAREA"), panel);
     area_ = field;
-    area_->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
+    area_->setMinimumWidth(numberFieldWidth(area_, 15));
     caption->setAlignment(Qt::AlignCenter);
     column->addStretch(1);
     column->addWidget(ok_);

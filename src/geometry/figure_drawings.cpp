@@ -241,7 +241,7 @@ struct Drawing {
 const std::vector<Drawing>& drawings() {
     static const std::vector<Drawing> table{
         {"ACIRCLE", circle, {{65, 30}}},
-        {"ACIRCSEG", circleSegment, {{70, 47}, {50, 47}}},
+        {"ACIRCSEG", circleSegment, {{73, 40}, {50, 48}}},
         {"ACIRSECT", circleSector, {{48, 65}, {48, 45}}},
         {"AELLIPSE", ellipse, {{72, 30}, {45, 22}}},
         {"APARABOL", parabola, {{55, 36}, {50, 66}}},

@@ -4,6 +4,7 @@
 #include "core/form_widgets.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
+#include "geometry/number_field_width.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -78,7 +79,7 @@ QGroupBox* FigureWindow::buildResultsPanel(QWidget* parent) {
     for (const FigureOutput& output : figure_.outputs) {
         const auto name = QStringLiteral("Label%1").arg(row + 2);
         auto [caption, field] = makeResult(toQt(output.caption), name, panel);
-        field->setMinimumWidth(fontMetrics().averageCharWidth() * 22);
+        field->setMinimumWidth(numberFieldWidth(field, 16));
         grid->addWidget(caption, row, 0);
         grid->addWidget(field, row, 1);
         outputs_.push_back(field);

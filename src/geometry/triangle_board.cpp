@@ -1,6 +1,7 @@
 #include "geometry/triangle_board.hpp"
 
 #include "core/form_widgets.hpp"
+#include "geometry/number_field_width.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ QWidget* makeHolder(TrianglePart part, QLineEdit*& box, QWidget* parent) {
     palette.setColor(QPalette::Text, Qt::black);
     entry->setPalette(palette);
     entry->setAlignment(Qt::AlignCenter);
-    entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 11);
+    entry->setFixedWidth(numberFieldWidth(entry, 7));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);

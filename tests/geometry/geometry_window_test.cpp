@@ -30,6 +30,13 @@ QLineEdit* box(QWidget* window, const QString& name) {
     return window->findChild<QLineEdit*>(name);
 }
 
+// The whole text is on view, with room left for the box's frame and margins.
+bool showsAllOf(const QLineEdit* field) {
+    constexpr int frameAndMargins = 8;
+    return field->fontMetrics().horizontalAdvance(field->text()) + frameAndMargins <=
+           field->width();
+}
+
 } // namespace
 
 class GeometryWindowTest : public QObject {
@@ -269,6 +276,16 @@ private slots:
         QCOMPARE(help.icon, MessageIcon::None);
         QVERIFY(help.text.startsWith(QStringLiteral("To calculate the area of a plane figure, ")));
         QVERIFY(help.text.endsWith(QStringLiteral("click on the bottom button.")));
+        QCOMPARE(help.text,
+                 QStringLiteral("To calculate the area of a plane figure, click on one "
+                                "of the nine icons in the top row and then enter the "
+                                "required values in the window which has been displayed. "
+                                "To calculate volume and surface area of a three dimensional "
+                                "figure, click on one of the seven icons in the second row. "
+                                "To calculate the area of an irregular polygon, click on "
+                                "the top button on the panel marked OTHER; to calculate parts "
+                                "of a triangle, click on the bottom button."));
+        QCOMPARE(help.buttons, MessageButtons::Ok);
         QVERIFY(chooseMenuItem(geometry, {"&Help", "&About"}));
         QCOMPARE(fx->platform.messages.shown.size(), 2);
     }
@@ -284,6 +301,25 @@ private slots:
         QCOMPARE(box(parts, QStringLiteral("LS2"))->text(), QStringLiteral("10."));
         QCOMPARE(box(parts, QStringLiteral("LAREA"))->text(), QStringLiteral("43.301"));
         QVERIFY(box(parts, QStringLiteral("LAREA"))->isReadOnly());
+    }
+
+    void longResultsShowWhole() {
+        auto* parts = Atripart::open(fx->context);
+        QTest::keyClicks(box(parts, QStringLiteral("LA1")), "30");
+        QTest::keyClicks(box(parts, QStringLiteral("LS3")), "1000000");
+        QTest::keyClicks(box(parts, QStringLiteral("LA2")), "45");
+        pressOk(parts);
+        QCOMPARE(box(parts, QStringLiteral("LS2"))->text(), QStringLiteral("732050.944"));
+        QCOMPARE(box(parts, QStringLiteral("LAREA"))->text(), QStringLiteral("183012807136.803"));
+        for (const char* name : {"LA3", "LS1", "LS2", "LAREA"}) {
+            QVERIFY2(showsAllOf(box(parts, QString::fromLatin1(name))), name);
+        }
+        auto* parallelogram = FigureWindow::open(fx->context, *FindFigure("APARALEL"));
+        typeInto(parallelogram, {"1234567890123.25", "1"});
+        pressOk(parallelogram);
+        QLineEdit* area = box(parallelogram, QStringLiteral("Label3"));
+        QCOMPARE(area->text(), QStringLiteral("1234567890123.25"));
+        QVERIFY(showsAllOf(area));
     }
 
     void triangleRefusalLeavesEverythingAsItWas() {
@@ -379,6 +415,17 @@ private slots:
         QVERIFY(help.text.contains(
             QStringLiteral("may be used:\r\n\r\nSide, Angle, Side\r\nAngle, Side, Angle\r\n")));
         QVERIFY(help.text.endsWith(QStringLiteral("is unacceptable as no solution is possible.")));
+        QCOMPARE(help.text,
+                 QStringLiteral("Three parts must be entered; the remaining three "
+                                "will then be calculated and displayed (as will the "
+                                "area). Enter angles(DEGREES) in the green boxes; "
+                                "enter sides in the cyan boxes. Then choose OK. Any one "
+                                "of the following combinations may be used:\r\n\r\n"
+                                "Side, Angle, Side\r\nAngle, Side, Angle\r\nSide, Side, Angle\r\n"
+                                "Angle, Angle, Side\r\nSide, Side, Side\r\n\r\n"
+                                "At least ONE SIDE must be entered; (Angle, Angle, Angle) "
+                                "is unacceptable as no solution is possible."));
+        QCOMPARE(help.buttons, MessageButtons::Ok);
     }
 };
 
