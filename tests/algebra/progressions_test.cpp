@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SumCase{"LargeUpper", "10000", "1", std::string("5.00E+7")},
                     SumCase{"NegativeBounds", "-1", "-5", std::string("-15.0")},
                     SumCase{"UpperBelowLower", "4.5", "5", BoundsReversed},
-                    SumCase{"BeyondTheDoubleRange", "1E200", "1", std::string("Out of range")}),
+                    SumCase{"BeyondTheDoubleRange", "1E200", "1", std::string("Out of range")},
+                    // U x (U + 1) leaves the range before the halving could bring it back.
+                    SumCase{"ProductBeforeHalving", "1.5E154", "1", std::string("Out of range")}),
     [](const auto& info) { return info.param.name; });
 
 struct ProgressionCase {
@@ -63,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressionCase{"ThresholdPerResult", "1", "999999", "2",
                                     ProgressionTexts{"1.00E+6", "1.00E+6"}},
                     ProgressionCase{"SumOnlyAboveThreshold", "0", "1000", "100",
-                                    ProgressionTexts{"99000.0", "4.95E+6"}}),
+                                    ProgressionTexts{"99000.0", "4.95E+6"}},
+                    // (n / 2) x 2E8 is 1E308; n x 2E8 would leave the range first.
+                    ProgressionCase{"HalvesTheCountFirst", "1E8", "0", "1E300",
+                                    ProgressionTexts{"1.00E+8", "1.00E+308"}}),
     [](const auto& info) { return info.param.name; });
 
 const Refusal RatioOne{"The common ratio must not be 1: the sum formula divides by 1 - r.",
@@ -93,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressionCase{"NegativeRatioWholeTerms", "1", "-2", "3", ProgressionTexts{"4.0", "3.0"}},
         ProgressionCase{"PowerBeyondTheDoubleRange", "1", "10", "400",
                         ProgressionTexts{"Out of range", "Out of range"}},
+        // a x (1 - r^n) = 1.5E308 x 2 leaves the range before the division by 1 - r.
+        ProgressionCase{"MultipliesBeforeDividing", "1.5E308", "-1", "1",
+                        ProgressionTexts{"1.50E+308", "Out of range"}},
         ProgressionCase{"RatioOne", "5", "1", "10", RatioOne},
         ProgressionCase{"NegativeRatioFractionalTerms", "5", "-2", "2.5", NegativeRatioFraction},
         ProgressionCase{"ZeroRatioNoTerms", "5", "0", "0", ZeroRatioNoTerm},

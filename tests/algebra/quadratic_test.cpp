@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Complex("-1.+1.0E+4 i", "-1.-10000. i")},
         QuadraticCase{"DiscriminantOverflowsNegative", "1E200", "0", "1E200",
                       Complex("Out of range", "Out of range")},
+        // 4 x a = 2E308 leaves the range before the product with c could bring it back.
+        QuadraticCase{"FourTimesAOverflowsFirst", "5E307", "0", "0.1",
+                      Complex("Out of range", "Out of range")},
         QuadraticCase{"DiscriminantUndefined", "1E200", "1E200", "1E200",
                       QuadraticTexts{"Out of range", "Out of range", "Out of range"}},
         QuadraticCase{"ZeroA", "0", "2", "1", NotQuadratic},
