@@ -43,20 +43,29 @@ void colourAsEntry(QLineEdit* box) {
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(EntryCharacters, '0')));
 }
 
+// The width a label lays out one line of text in, which can exceed the sum of the advances.
+int lineWidth(const QLabel* label, const QString& line) {
+    return label->fontMetrics().size(Qt::TextSingleLine, line).width();
+}
+
 // The narrowest width at which a caption breaks into at most two lines at a blank.
 int twoLineWidth(const QLabel* caption) {
-    const QFontMetrics metrics = caption->fontMetrics();
-    // The width the label lays its text out in, which can exceed the sum of the advances.
-    const auto widthOf = [&metrics](const QString& line) {
-        return metrics.size(Qt::TextSingleLine, line).width();
-    };
     const QString text = caption->text();
-    int narrowest = widthOf(text);
+    int narrowest = lineWidth(caption, text);
     for (qsizetype blank = text.indexOf(' '); blank >= 0; blank = text.indexOf(' ', blank + 1)) {
-        narrowest =
-            std::min(narrowest, std::max(widthOf(text.left(blank)), widthOf(text.mid(blank + 1))));
+        narrowest = std::min(narrowest, std::max(lineWidth(caption, text.left(blank)),
+                                                 lineWidth(caption, text.mid(blank + 1))));
     }
     return narrowest;
+}
+
+// A caption stays on one line when the column is wide enough for it, and otherwise takes two
+// lines of about equal length rather than being squeezed into more.
+void fitCaption(QLabel* caption, const QWidget* panel, int columnWidth) {
+    const int besideCaption = panel->sizeHint().width() - caption->sizeHint().width();
+    const int oneLine = lineWidth(caption, caption->text());
+    caption->setMinimumWidth(besideCaption + oneLine <= columnWidth ? oneLine
+                                                                    : twoLineWidth(caption));
 }
 
 } // namespace
@@ -100,9 +109,12 @@ QWidget* Randum::buildInputs(const ListJob& job) {
     auto* stack = new QVBoxLayout(inputs);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
-    stack->addWidget(buildSelectPanel(job));
-    stack->addWidget(buildBoundsPanel(job));
-    stack->addWidget(buildQuantityPanel(job));
+    QGroupBox* select = buildSelectPanel(job);
+    QGroupBox* bounds = buildBoundsPanel(job);
+    const int columnWidth = std::max(select->sizeHint().width(), bounds->sizeHint().width());
+    stack->addWidget(select);
+    stack->addWidget(bounds);
+    stack->addWidget(buildQuantityPanel(job, columnWidth));
     auto* ok = new QPushButton(QStringLiteral("&OK"), inputs);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setMinimumWidth(100);
@@ -156,17 +168,17 @@ QGroupBox* Randum::buildBoundsPanel(const ListJob& job) {
     return panel;
 }
 
-QGroupBox* Randum::buildQuantityPanel(const ListJob& job) {
+QGroupBox* Randum::buildQuantityPanel(const ListJob& job, int columnWidth) {
     auto* panel = makePanel(QStringLiteral("Enter:"), this);
     panel->setObjectName(QStringLiteral("QuantityPanel"));
     auto* row = new QHBoxLayout(panel);
     const auto quantity = makeEntry(toQt(job.quantityLabel), QStringLiteral("QuantityBox"), panel);
     quantityBox_ = quantity.box;
     quantity.caption->setWordWrap(true);
-    quantity.caption->setMinimumWidth(twoLineWidth(quantity.caption));
     row->addWidget(quantity.caption, 1);
     row->addWidget(quantity.box);
     colourAsEntry(quantityBox_);
+    fitCaption(quantity.caption, panel, columnWidth);
     return panel;
 }
 

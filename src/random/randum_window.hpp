@@ -28,7 +28,7 @@ private:
     QWidget* buildInputs(const ListJob& job);
     QGroupBox* buildSelectPanel(const ListJob& job);
     QGroupBox* buildBoundsPanel(const ListJob& job);
-    QGroupBox* buildQuantityPanel(const ListJob& job);
+    QGroupBox* buildQuantityPanel(const ListJob& job, int columnWidth);
     QGroupBox* buildOutputPanel();
 
     void runJob();

@@ -63,13 +63,18 @@ bool showsItsWholeEntry(QLineEdit* box) {
     return box->cursorPositionAt(QPoint(1, box->height() / 2)) == 0;
 }
 
-QString captionOf(QWidget* window, const QWidget* box) {
+QLabel* captionLabelOf(QWidget* window, const QWidget* box) {
     for (auto* label : window->findChildren<QLabel*>()) {
         if (label->buddy() == box) {
-            return label->text();
+            return label;
         }
     }
-    return QStringLiteral("<no caption>");
+    return nullptr;
+}
+
+QString captionOf(QWidget* window, const QWidget* box) {
+    const QLabel* label = captionLabelOf(window, box);
+    return label != nullptr ? label->text() : QStringLiteral("<no caption>");
 }
 
 } // namespace
@@ -391,15 +396,22 @@ private slots:
 
     void nothingIsCutOffAtALargeFont_data() {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("random") << "RANDOM";
-        QTest::newRow("binomial") << "BINOMIAL";
+        QTest::addColumn<int>("quantityCaptionLines");
+        QTest::newRow("random") << "RANDOM" << 2;
+        QTest::newRow("binomial") << "BINOMIAL" << 1;
     }
 
     void nothingIsCutOffAtALargeFont() {
         QFETCH(QString, mode);
+        QFETCH(int, quantityCaptionLines);
         const LargeFont largeFont;
         Randum* window = openIn(mode);
         QApplication::processEvents();
+        const QLabel* quantityCaption = captionLabelOf(window, box(window, "QuantityBox"));
+        QVERIFY(quantityCaption != nullptr);
+        QCOMPARE(quantityCaption->heightForWidth(quantityCaption->width()) /
+                     quantityCaption->fontMetrics().lineSpacing(),
+                 quantityCaptionLines);
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             const bool captioned = qobject_cast<QLabel*>(widget) != nullptr ||
                                    qobject_cast<QAbstractButton*>(widget) != nullptr ||
