@@ -2,7 +2,6 @@
 
 #include "algebra/calculator_table.hpp"
 #include "algebra/entry_colours.hpp"
-#include "algebra/result_display.hpp"
 #include "core/form_widgets.hpp"
 #include "platform/message_boxes.hpp"
 
@@ -105,7 +104,7 @@ void CalculatorPanel::process() {
     }
     const auto& shown = std::get<std::vector<std::string>>(outcome);
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        showResultText(results_[i], toQt(shown[i]));
+        results_[i]->setText(toQt(shown[i]));
         results_[i]->show();
     }
 }

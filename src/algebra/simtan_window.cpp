@@ -2,7 +2,6 @@
 
 #include "algebra/entry_colours.hpp"
 #include "algebra/help_texts.hpp"
-#include "algebra/result_display.hpp"
 #include "core/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
@@ -183,7 +182,7 @@ void Simtan::solve() {
     }
     const auto& solution = std::get<std::vector<std::string>>(outcome);
     for (std::size_t r = 0; r < solution.size(); ++r) {
-        showResultText(results_[r], toQt(solution[r]));
+        results_[r]->setText(toQt(solution[r]));
     }
 }
 

@@ -47,6 +47,10 @@ QLineEdit* makeResultField(const QString& accessibleName, const QString& objectN
     field->setObjectName(objectName);
     field->setAccessibleName(accessibleName);
     field->setReadOnly(true);
+    // A result longer than its field shows its beginning, sign and leading digits, as a label
+    // would; setText alone would show the end, so a long negative number would read as positive.
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [field] { field->setCursorPosition(0); });
     QPalette palette = field->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::AlternateBase));
     field->setPalette(palette);

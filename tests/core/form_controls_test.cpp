@@ -78,6 +78,15 @@ private slots:
         QVERIFY(result.box->text().isEmpty());
     }
 
+    void aLongResultShowsItsBeginning() {
+        QWidget window;
+        QLineEdit* field = makeResultField(QStringLiteral("SUM ="), "Label1", &window);
+        field->setMaximumWidth(60);
+        window.show();
+        field->setText(QStringLiteral("-50000000000000000005000000000.0"));
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+
     void captionsLoseTheirAccessKeyMarks_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("plain");
