@@ -202,7 +202,6 @@ void ConversionPage::showOtherPage() {
 }
 
 void ConversionPage::showContents() {
-    context_.state().openFiles.closeAll();
     QWidget* otherPage = context_.windows().find(toQt(row_.otherPage().objectName));
     context_.navigator().showContents({this, otherPage});
 }

@@ -127,7 +127,6 @@ QGroupBox* Geotrig::buildOtherPanel(QWidget* parent) {
 }
 
 void Geotrig::showContents() {
-    context_.state().openFiles.closeAll();
     context_.navigator().showContents({this});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random/random_list.hpp"
+#include "core/uniform_source.hpp"
 
 namespace quantera {
 

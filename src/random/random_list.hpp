@@ -4,17 +4,14 @@
 // script the drawn fractions.
 
 #include "core/refusal.hpp"
+#include "core/uniform_source.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace quantera {
 
 enum class RandomValueKind { Integer, Decimal };
-
-// Returns a fraction R with 0 <= R < 1 at every call.
-using UniformSource = std::function<double()>;
 
 struct RandomListRequest {
     double upper = 0;

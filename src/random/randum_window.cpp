@@ -248,7 +248,6 @@ void Randum::showJobHelp() {
 }
 
 void Randum::showContents() {
-    context_.state().openFiles.closeAll();
     context_.navigator().showContents({this});
 }
 

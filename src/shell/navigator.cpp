@@ -17,6 +17,7 @@ void Navigator::moveTo(QWidget* target, const QList<QWidget*>& leaving) {
 }
 
 void Navigator::showContents(const QList<QWidget*>& leaving) {
+    context_.state().openFiles.closeAll();
     moveTo(Form3::open(context_), leaving);
 }
 

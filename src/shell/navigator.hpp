@@ -13,7 +13,8 @@ public:
     explicit Navigator(AppContext& context) : context_(context) {}
 
     void moveTo(QWidget* target, const QList<QWidget*>& leaving);
-    // The contents panel again, in its design state; the group's windows close.
+    // The contents panel again, in its design state; every open file and the group's windows
+    // close.
     void showContents(const QList<QWidget*>& leaving);
     // Every file the program holds open is closed, then every window, which ends the program.
     void exitProgram();

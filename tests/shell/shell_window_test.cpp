@@ -151,7 +151,12 @@ private slots:
         fx->context.navigator().moveTo(group, {first});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
 
+        QVERIFY(fx->context.state().openFiles.open(
+                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
+                    std::ios::out) != 0);
+
         fx->context.navigator().showContents({group});
+        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
         QVERIFY(fx->window(QStringLiteral("Group")) == nullptr);
     }
