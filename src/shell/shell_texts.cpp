@@ -29,8 +29,9 @@ std::string AboutText() {
     return "Quantera+ for Windows\r\n"
            "Version 1.3\r\n"
            "\r\n"
-           "A mathematics workbook: integral calculus, advanced algebra,\r\n"
-           "geometry and trigonometry, random numbers and unit conversions.";
+           "A mathematics workbook of calculators for\r\n"
+           "integrals, algebra, geometry, random numbers\r\n"
+           "and unit conversions.";
 }
 
 } // namespace quantera
