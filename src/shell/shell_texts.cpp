@@ -1,5 +1,7 @@
 #include "shell/shell_texts.hpp"
 
+#include "shell/program_identity.hpp"
+
 namespace quantera {
 
 std::string SummaryText() {
@@ -31,7 +33,10 @@ std::string AboutText() {
            "\r\n"
            "A mathematics workbook of calculators for\r\n"
            "integrals, algebra, geometry, random numbers\r\n"
-           "and unit conversions.";
+           "and unit conversions.\r\n"
+           "\r\n"
+           "Program release " +
+           std::string(ProgramRelease);
 }
 
 } // namespace quantera

@@ -4,6 +4,7 @@
 #include "window_fixture.hpp"
 
 #include <QLabel>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -119,6 +120,13 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::None);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QVERIFY(shown.text.startsWith("Quantera+ for Windows\r\nVersion 1.3\r\n"));
+        QVERIFY(shown.text.endsWith("\r\n\r\nProgram release " QUANTERA_PROJECT_VERSION));
+    }
+
+    void programIconIsASquareScalablePicture() {
+        const QSvgRenderer icon(QStringLiteral(":/shell/quantera.svg"));
+        QVERIFY(icon.isValid());
+        QCOMPARE(icon.defaultSize().width(), icon.defaultSize().height());
     }
 
     void exitClosesEveryWindowAndOpenFile() {

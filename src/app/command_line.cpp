@@ -1,0 +1,109 @@
+#include "app/command_line.hpp"
+
+#include "shell/program_identity.hpp"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace quantera {
+
+namespace {
+
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options QApplication reads for itself; they pass through to it untouched.
+constexpr std::array ToolkitOptions{
+    ToolkitOption{"platform", true},        ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},   ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"geometry", true},
+    ToolkitOption{"qwindowtitle", true},    ToolkitOption{"title", true},
+    ToolkitOption{"qwindowicon", true},     ToolkitOption{"icon", true},
+    ToolkitOption{"display", true},         ToolkitOption{"name", true},
+    ToolkitOption{"session", true},         ToolkitOption{"style", true},
+    ToolkitOption{"stylesheet", true},      ToolkitOption{"qmljsdebugger", true},
+    ToolkitOption{"reverse", false},        ToolkitOption{"widgetcount", false},
+    ToolkitOption{"nograb", false},         ToolkitOption{"dograb", false},
+    ToolkitOption{"sync", false},           ToolkitOption{"testability", false},
+};
+
+void AddToolkitOptions(QCommandLineParser& parser) {
+    for (const ToolkitOption& toolkit : ToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkit.name));
+        if (toolkit.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QStringList ArgumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    return arguments;
+}
+
+// The usage line names the program as it was started, which only an application object knows.
+// A core application needs no display; it is gone again before the real one is made.
+QString UsageText(const QCommandLineParser& parser, int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    const QCoreApplication probe(count, arguments.data());
+    return parser.helpText();
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Quantera+, a mathematics workbook of calculators for integrals, algebra,\n"
+        "geometry, random numbers and unit conversions. Qt's own options, such as -style\n"
+        "and -platform, are passed on to it."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the release number and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    AddToolkitOptions(parser);
+
+    if (!parser.parse(ArgumentList(argc, argv))) {
+        Print(stderr, parser.errorText() + QStringLiteral("\n\n") + UsageText(parser, argc, argv));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, QStringLiteral("Unexpected argument '%1'.\n\n")
+                              .arg(parser.positionalArguments().constFirst()) +
+                          UsageText(parser, argc, argv));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, UsageText(parser, argc, argv));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Quantera+ %1\n")
+                          .arg(QString::fromUtf8(ProgramRelease.data(), ProgramRelease.size())));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace quantera
