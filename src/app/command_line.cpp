@@ -53,6 +53,18 @@ QStringList ArgumentList(int argc, char** argv) {
     return arguments;
 }
 
+// What is wrong with the command line, or nothing.
+std::optional<QString> Fault(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        return parser.errorText();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("Unexpected argument '%1'.")
+            .arg(parser.positionalArguments().constFirst());
+    }
+    return std::nullopt;
+}
+
 // The usage line names the program as it was started, which only an application object knows.
 // A core application needs no display; it is gone again before the real one is made.
 QString UsageText(const QCommandLineParser& parser, int argc, char** argv) {
@@ -66,6 +78,8 @@ QString UsageText(const QCommandLineParser& parser, int argc, char** argv) {
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+constexpr int UsageFault = 2;
 
 } // namespace
 
@@ -84,15 +98,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     parser.addOption(version);
     AddToolkitOptions(parser);
 
-    if (!parser.parse(ArgumentList(argc, argv))) {
-        Print(stderr, parser.errorText() + QStringLiteral("\n\n") + UsageText(parser, argc, argv));
-        return 2;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("Unexpected argument '%1'.\n\n")
-                              .arg(parser.positionalArguments().constFirst()) +
-                          UsageText(parser, argc, argv));
-        return 2;
+    if (const std::optional<QString> fault = Fault(parser, ArgumentList(argc, argv))) {
+        Print(stderr, *fault + QStringLiteral("\n\n") + UsageText(parser, argc, argv));
+        return UsageFault;
     }
     if (parser.isSet(help)) {
         Print(stdout, UsageText(parser, argc, argv));

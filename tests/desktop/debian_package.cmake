@@ -15,7 +15,7 @@ if(NOT package_name MATCHES "^quantera_${VERSION}_[a-z0-9]+\\.deb$")
 endif()
 
 execute_process(COMMAND dpkg-deb --field ${packages} Version Depends OUTPUT_VARIABLE fields)
-foreach(expected "Version: ${VERSION}\n" "libqt6widgets6 \\(>= " "libc6 \\(>= " "qt6-qpa-plugins")
+foreach(expected "Version: ${VERSION}\n" "libqt6widgets6 \\(>= " "libc6 \\(>= ")
     if(NOT fields MATCHES "${expected}")
         message(FATAL_ERROR "package fields lack ${expected}:\n${fields}")
     endif()
