@@ -86,6 +86,7 @@ Poles PowerSumPoles(K k) {
     return poles;
 }
 
+// The quadratic rows' q, formed once before F'(Upper Bound).
 void FormQ(Constants& k) {
     k.q = 4 * k.a * k.c - Pow(k.b, 2);
 }
@@ -96,6 +97,7 @@ void FormQAndK(Constants& k) {
     static_cast<void>(4 * k.c / k.q);
 }
 
+// The quadratic rows' j, formed anew at every point where their F'(X) is evaluated.
 Real J(K k, Real X) {
     return k.a + k.b * X + k.c * Pow(X, 2);
 }
