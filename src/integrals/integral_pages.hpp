@@ -1,0 +1,71 @@
+#pragma once
+// What the two integral pages show, as data: one page class builds either page from its
+// IntegralPage row, and the captions both pages share are below it.
+
+#include "integrals/integral_engine.hpp"
+
+#include <span>
+#include <string_view>
+
+namespace quantera::integrals {
+
+struct HelpMessage {
+    std::string_view title;
+    std::string_view text; // CR LF line breaks
+};
+
+struct IntegralPage {
+    std::string_view objectName;
+    std::string_view title;
+    // The option buttons in panel order: the first entriesPerColumn top to bottom in the left
+    // column, the rest in the right; also the Tab order.
+    std::span<const IntegralEntry> entries;
+    int entriesPerColumn;
+    bool hasConstantC;
+    HelpMessage symbols;      // Help > "&Symbols"
+    HelpMessage instructions; // Help > "&Integrals "
+    // The menu-bar item that opens the other page, which this page leaves open.
+    std::string_view otherPageItem;
+    std::string_view otherPageObjectName;
+};
+
+const IntegralPage& AlgebraicPage();     // "INTEGRAL", "Integral Calculus"
+const IntegralPage& TrigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
+// nullptr when no page has that object name.
+const IntegralPage* FindIntegralPage(std::string_view objectName);
+
+// The windows the pages hand over to.
+inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";
+inline constexpr std::string_view GraphWindowName = "KNOPF3";
+
+namespace page_captions {
+inline constexpr std::string_view FunctionPanel = "&Select Function to be Integrated, F(X)";
+inline constexpr std::string_view ConstantsPanel = "Enter Applicable Constants";
+inline constexpr std::string_view ConstantN = "n = ";
+inline constexpr std::string_view ConstantA = "a =";
+inline constexpr std::string_view ConstantB = "b =";
+inline constexpr std::string_view ConstantC = "c =";
+inline constexpr std::string_view BoundsPanel = "Enter Bounds on Integral";
+inline constexpr std::string_view UpperBound = "Upper Bound";
+inline constexpr std::string_view LowerBound = "Lower Bound";
+inline constexpr std::string_view ResultsPanel = "RESULTS";
+inline constexpr std::string_view Antiderivative = "Indefinite Integral, F'(X)";
+inline constexpr std::string_view Value = "Value of Definite Integral";
+inline constexpr std::string_view Compute = "&Compute Integral";
+inline constexpr std::string_view Tabular = "&Tabular Display";
+inline constexpr std::string_view Graphical = "&Graphical Display";
+inline constexpr std::string_view DataPointsPanel = "UNknown Function";
+inline constexpr std::string_view DataPointsButton = "&Yes";
+
+inline constexpr std::string_view FileMenu = "&File";
+inline constexpr std::string_view UnknownFunctionItem = "&UNknown Function";
+inline constexpr std::string_view ContentsItem = "&Contents Panel";
+inline constexpr std::string_view ExitItem = "E&xit Quantera";
+inline constexpr std::string_view HelpMenu = "&Help";
+inline constexpr std::string_view SymbolsItem = "&Symbols";
+inline constexpr std::string_view IntegralsItem = "&Integrals ";
+// Shows the program's About box (ShowAbout in shell/about.hpp).
+inline constexpr std::string_view AboutItem = "&About";
+} // namespace page_captions
+
+} // namespace quantera::integrals

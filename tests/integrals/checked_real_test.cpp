@@ -1,0 +1,88 @@
+// Every operation of the checked arithmetic: a real result passes, anything else fails at once.
+
+#include "integrals/checked_real.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace quantera::integrals {
+namespace {
+
+struct OperationCase {
+    std::string name;
+    std::function<Real()> operation;
+    // nullopt: the operation fails.
+    std::optional<double> result;
+};
+
+void PrintTo(const OperationCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CheckedOperations : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(CheckedOperations, GiveTheirRealResultOrFail) {
+    const OperationCase& row = GetParam();
+    if (row.result) {
+        EXPECT_DOUBLE_EQ(row.operation().value(), *row.result);
+    } else {
+        EXPECT_THROW(row.operation(), ArithmeticFailure);
+    }
+}
+
+const auto NameOf = [](const auto& info) { return info.param.name; };
+constexpr double Largest = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, CheckedOperations,
+    testing::Values(
+        OperationCase{"Sum", [] { return Real(1.5) + 2; }, 3.5},
+        OperationCase{"SumOverflows", [] { return Real(Largest) + Largest; }, std::nullopt},
+        OperationCase{"DifferenceOverflows", [] { return Real(-Largest) - Largest; }, std::nullopt},
+        OperationCase{"ProductOverflows", [] { return Real(1e200) * 1e200; }, std::nullopt},
+        OperationCase{"ProductUnderflowsToZero", [] { return Real(1e-200) * 1e-200; }, 0.0},
+        OperationCase{"Quotient", [] { return 1 / Real(4); }, 0.25},
+        OperationCase{"DivisionByZero", [] { return 1 / Real(0); }, std::nullopt},
+        OperationCase{"ZeroByZero", [] { return Real(0) / 0; }, std::nullopt},
+        OperationCase{"ReciprocalOfReciprocalOfZero", [] { return 1 / (1 / Real(0)); },
+                      std::nullopt},
+        OperationCase{"QuotientOverflows", [] { return Real(1e300) / 1e-300; }, std::nullopt},
+        OperationCase{"Negation", [] { return -Real(2); }, -2.0},
+        OperationCase{"PowerWholeExponentOfNegative", [] { return Pow(-2, 3); }, -8.0},
+        OperationCase{"PowerHalfOfNegative", [] { return Pow(-4, 0.5); }, std::nullopt},
+        OperationCase{"PowerNegativeOfZero", [] { return Pow(0, -1); }, std::nullopt},
+        OperationCase{"PowerZeroOfZero", [] { return Pow(0, 0); }, 1.0},
+        OperationCase{"PowerOverflows", [] { return Pow(10, 400); }, std::nullopt},
+        OperationCase{"PowerHalf", [] { return Pow(9, 0.5); }, 3.0},
+        OperationCase{"Exp", [] { return Exp(0); }, 1.0},
+        OperationCase{"ExpOverflows", [] { return Exp(1000); }, std::nullopt},
+        OperationCase{"ExpUnderflowsToZero", [] { return Exp(-1000); }, 0.0},
+        OperationCase{"LogOfOne", [] { return Ln(1); }, 0.0},
+        OperationCase{"LogOfZero", [] { return Ln(0); }, std::nullopt},
+        OperationCase{"LogOfNegative", [] { return Ln(-1); }, std::nullopt},
+        OperationCase{"RootOfFour", [] { return Sqr(4); }, 2.0},
+        OperationCase{"RootOfZero", [] { return Sqr(0); }, 0.0},
+        OperationCase{"RootOfNegative", [] { return Sqr(-1e-300); }, std::nullopt},
+        OperationCase{"Abs", [] { return Abs(-3); }, 3.0},
+        OperationCase{"Atn", [] { return Atn(1); }, 0.78539816339744828},
+        OperationCase{"Sin", [] { return Sin(0); }, 0.0},
+        OperationCase{"Cos", [] { return Cos(0); }, 1.0},
+        OperationCase{"Tan", [] { return Tan(0); }, 0.0},
+        OperationCase{"Floor", [] { return Floor(-1.5); }, -2.0},
+        OperationCase{"InfinityIsNoReal",
+                      [] { return Real(std::numeric_limits<double>::infinity()); }, std::nullopt},
+        OperationCase{"NanIsNoReal", [] { return Real(std::numeric_limits<double>::quiet_NaN()); },
+                      std::nullopt}),
+    NameOf);
+
+TEST(CheckedReal, ComparesByValue) {
+    EXPECT_TRUE(Real(-1) == -1);
+    EXPECT_TRUE(Real(0.5) < 1);
+    EXPECT_TRUE(Real(2) >= 2);
+    EXPECT_FALSE(Real(-0.0) < 0);
+}
+
+} // namespace
+} // namespace quantera::integrals

@@ -1,0 +1,192 @@
+// Where the tables as printed would show a wrong text or value: the balanced text of
+// X^2 * SQR(a + bX), the roots of 1 +- COS(X) beyond the range of their tabled forms, divergent
+// integrals across a pole, and X * (a + bX)^n for n = -2.
+
+#include "integral_test_support.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace quantera::integrals {
+namespace {
+
+const Refusal NoSolution{GeneralFailure, "Sorry.", MessageIcon::None};
+
+IntegralInputs Constants(double n, double a, double b, double lower, double upper) {
+    return {.n = n, .a = a, .b = b, .upper = upper, .lower = lower};
+}
+
+IntegralInputs Bounds(double lower, double upper) {
+    return {.upper = upper, .lower = lower};
+}
+
+IntegralRun RunRow(Page page, std::string_view position, const IntegralInputs& inputs) {
+    GraphData graph;
+    return ComputeIntegral(&Row(page, position), inputs, graph);
+}
+
+TEST(TableCorrections, XSquaredTimesRootShowsABalancedText) {
+    const IntegralRun run = RunRow(Page::Algebraic, "L24", Constants(0, 1, 2, 0, 2));
+    EXPECT_EQ(run.antiderivativeText,
+              "2 * (15*b^2*X^2 - 12*a*b*X+8*a^2) * SQR((b*X+a)^3) / (105*b^3)");
+}
+
+// The integral of X / (1 + X)^2 from 0 to 1 is LN(2) - 1/2.
+TEST(TableCorrections, XTimesLinearPowerMinusTwoHasItsOwnClosedForm) {
+    const IntegralRun run = RunRow(Page::Algebraic, "L22", Constants(-2, 1, 1, 0, 1));
+    EXPECT_EQ(run.message, std::nullopt);
+    EXPECT_EQ(run.valueText, "0.193147180559945");
+    EXPECT_EQ(run.antiderivativeText, "1/b^2 * (LN(a+b*X) + a/(a+b*X))");
+}
+
+struct ValueCase {
+    std::string name;
+    std::string_view position;
+    IntegralInputs inputs;
+    // Worked by hand from SQR(1 + COS(X)) = SQR(2) * ABS(COS(X/2)) and
+    // SQR(1 - COS(X)) = SQR(2) * ABS(SIN(X/2)), to twelve significant digits.
+    double value;
+    std::string text;
+};
+
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RootsOfOnePlusOrMinusCosine : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(RootsOfOnePlusOrMinusCosine, AreRightOnTheWholeLineAndKeepTheirText) {
+    const ValueCase& row = GetParam();
+    const IntegralRun run = RunRow(Page::Trigonometric, row.position, row.inputs);
+    ASSERT_EQ(run.message, std::nullopt);
+    EXPECT_NEAR(std::stod(run.valueText), row.value, 1e-11 * std::fabs(row.value));
+    EXPECT_EQ(run.antiderivativeText, row.text);
+}
+
+const auto NameOf = [](const auto& info) { return info.param.name; };
+
+// 2*SQR(2)*(SIN(3) - SIN(2)) from 4 to 6 would be -2.17273384785474.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheTabledRange, RootsOfOnePlusOrMinusCosine,
+    testing::Values(ValueCase{"PlusFromFourToSix", "L17", Bounds(4, 6), 2.17273384785474,
+                              "2 * SQR(2) * SIN(X/2)"},
+                    ValueCase{"PlusFromMinusSixToMinusFour", "L17", Bounds(-6, -4),
+                              2.17273384785474, "2 * SQR(2) * SIN(X/2)"},
+                    ValueCase{"PlusOverOneWholePeriod", "L17",
+                              Bounds(-3.14159265358979, 9.42477796076938), 11.3137084989848,
+                              "2 * SQR(2) * SIN(X/2)"},
+                    ValueCase{"MinusFromMinusThreeToMinusOne", "L18", Bounds(-3, -1),
+                              2.28210330232941, " -2 * SQR(2) * COS(X/2)"},
+                    ValueCase{"MinusOverOneWholePeriod", "L18", Bounds(7, 7 + 4 * 3.14159265358979),
+                              11.3137084989848, " -2 * SQR(2) * COS(X/2)"}),
+    NameOf);
+
+TEST(TableCorrections, RootOfOnePlusCosineKeepsTheTabledValueInsideItsRange) {
+    const IntegralRun run = RunRow(Page::Trigonometric, "L17", Bounds(0, 1));
+    // 2 * SQR(2) * SIN(1/2)
+    EXPECT_EQ(run.valueText, "1.35602019768418");
+}
+
+TEST(TableCorrections, RootOfOneMinusCosineKeepsTheTabledValueInsideItsRange) {
+    const IntegralRun run = RunRow(Page::Trigonometric, "L18", Bounds(1, 2));
+    // 2 * SQR(2) * (COS(1/2) - COS(1))
+    EXPECT_EQ(run.valueText, "0.953972624774623");
+}
+
+struct PoleCase {
+    std::string name;
+    Page page;
+    std::string_view position;
+    IntegralInputs inputs;
+};
+
+void PrintTo(const PoleCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DivergentIntegrals : public testing::TestWithParam<PoleCase> {};
+
+TEST_P(DivergentIntegrals, EndWithTheGeneralMessage) {
+    const PoleCase& row = GetParam();
+    GraphData graph;
+    graph.graphPointCount = 99;
+    const IntegralRun run = ComputeIntegral(&Row(row.page, row.position), row.inputs, graph);
+    EXPECT_EQ(run.message, NoSolution);
+    EXPECT_EQ(run.valueText, "");
+    EXPECT_EQ(run.antiderivativeText, "");
+    EXPECT_EQ(graph.graphPointCount, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossAPole, DivergentIntegrals,
+    testing::Values(
+        PoleCase{"TanSquaredOverHalfPi", Page::Trigonometric, "L9", Bounds(1, 2)},
+        PoleCase{"TanSquaredOverMinusHalfPi", Page::Trigonometric, "L9", Bounds(-2, -1)},
+        PoleCase{"SecSquaredOverThreeHalvesPi", Page::Trigonometric, "L11", Bounds(4, 5)},
+        PoleCase{"CotSquaredOverPi", Page::Trigonometric, "L10", Bounds(3, 3.5)},
+        PoleCase{"ReciprocalOfSinOverPi", Page::Trigonometric, "L13", Bounds(3, 3.5)},
+        PoleCase{"ReciprocalOfCosOverHalfPi", Page::Trigonometric, "L14", Bounds(1, 2)},
+        PoleCase{"ReciprocalOfSinCosOverHalfPi", Page::Trigonometric, "R16", Bounds(1, 2)},
+        PoleCase{"SinPowerMinusTwoOverZero", Page::Trigonometric, "R13",
+                 Constants(-2, 0, 0, -1, 1)},
+        PoleCase{"ReciprocalOfLinearOverItsRoot", Page::Algebraic, "R1", Constants(0, 1, 1, -2, 0)},
+        PoleCase{"ReciprocalOfLinearEndingAtItsRoot", Page::Algebraic, "R1",
+                 Constants(0, 1, 1, -1, 0)},
+        PoleCase{"ReciprocalOfLinearSquaredOverItsRoot", Page::Algebraic, "R2",
+                 Constants(0, 1, 1, -2, 0)},
+        PoleCase{"XPowerMinusTwoOverZero", Page::Algebraic, "L1", Constants(-2, 0, 0, -1, 1)},
+        PoleCase{"ReciprocalOfXLogXOverOne", Page::Algebraic, "L14", Bounds(0.5, 2)},
+        PoleCase{"ReciprocalOfSquareDifferenceOverA", Page::Algebraic, "L16",
+                 Constants(0, 1, 0, 0, 2)},
+        PoleCase{"ReciprocalOfXSquaredTimesRootOverZero", Page::Algebraic, "L20",
+                 Constants(0, 2, 0, -1, 1)},
+        PoleCase{"XOverEvenQuadraticOverItsRoot", Page::Algebraic, "R17",
+                 Constants(0, -1, 1, 0, 2)},
+        PoleCase{"XTimesLinearPowerMinusTwoOverItsRoot", Page::Algebraic, "L22",
+                 Constants(-2, 1, 1, -2, 0)},
+        PoleCase{"ReciprocalOfXTimesQuadraticOverZero",
+                 Page::Algebraic,
+                 "R25",
+                 {.a = 2, .b = 1, .c = 1, .upper = 1, .lower = -1}},
+        PoleCase{"ReciprocalOfExpSumOverItsPole", Page::Algebraic, "L8",
+                 Constants(0, -2, 1, 0, 1)}),
+    NameOf);
+
+TEST(TableCorrections, DivergentIntegralLeavesTheTableItBuilt) {
+    GraphData graph;
+    const IntegralRun run = ComputeIntegral(&Row(Page::Trigonometric, "L9"), Bounds(1, 2), graph);
+    EXPECT_EQ(run.message, NoSolution);
+    EXPECT_EQ(TableRowCount(run.tableText), 21);
+}
+
+// Reversed bounds across a pole show no value either way; the bounds message stays.
+TEST(TableCorrections, ReversedBoundsAcrossAPoleKeepTheirMessage) {
+    const IntegralRun run = RunRow(Page::Trigonometric, "L9", Bounds(2, 1));
+    EXPECT_EQ(run.message, (Refusal{"Your bounds are reversed?", "Error", MessageIcon::None}));
+    EXPECT_EQ(run.antiderivativeText, " TAN(X) - X");
+}
+
+TEST(TableCorrections, DiscontinuousRowsKeepTheirOwnMessageAcrossZero) {
+    for (std::string_view position : {"R3", "R4", "R15", "R19"}) {
+        const IntegralRun run = RunRow(Page::Algebraic, position, Constants(2, 1, 1, -1, 1));
+        EXPECT_EQ(run.message, (Refusal{"Discontinuous at X = 0.", "Sorry.", MessageIcon::None}))
+            << position;
+    }
+}
+
+// Only a positive upper bound with a negative lower one is a discontinuity; reversed bounds
+// across zero end with the bounds message, as every reversed pair does.
+TEST(TableCorrections, DiscontinuousRowReversedAcrossZeroIsReversedBounds) {
+    const IntegralRun run = RunRow(Page::Algebraic, "R3", Constants(0, 1, 2, 1, -1));
+    EXPECT_EQ(run.message, (Refusal{"Your bounds are reversed?", "Error", MessageIcon::None}));
+    EXPECT_EQ(run.valueText, "");
+}
+
+TEST(TableCorrections, BoundsBesideAPoleStillGiveAValue) {
+    EXPECT_EQ(RunRow(Page::Trigonometric, "L9", Bounds(1, 1.5)).message, std::nullopt);
+    EXPECT_EQ(RunRow(Page::Algebraic, "R1", Constants(0, 1, 1, -0.9, 0)).message, std::nullopt);
+    EXPECT_EQ(RunRow(Page::Algebraic, "L1", Constants(-2, 0, 0, 0.5, 1)).message, std::nullopt);
+}
+
+} // namespace
+} // namespace quantera::integrals
