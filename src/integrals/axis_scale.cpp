@@ -1,0 +1,57 @@
+#include "integrals/axis_scale.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quantera::integrals {
+namespace {
+
+constexpr double Largest = std::numeric_limits<double>::max();
+constexpr int MostTicks = 12;
+
+// A step of 1, 2 or 5 times a power of ten, at least `rough`.
+double roundStep(double rough) {
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double fraction = rough / power;
+    const double multiple = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    const double step = multiple * power;
+    return std::isfinite(step) ? step : rough;
+}
+
+// Half the distance from low to high, without overflowing when the ends are far apart.
+double halfSpanOf(double low, double high) {
+    const double half = high / 2 - low / 2;
+    if (half > 0) {
+        return half;
+    }
+    return low == 0 ? 1 : std::abs(low) / 10;
+}
+
+AxisScale keepSpanFinite(AxisScale scale) {
+    if (scale.high / 2 - scale.low / 2 <= Largest / 2) {
+        return scale;
+    }
+    const double middle = scale.low / 2 + scale.high / 2;
+    return {middle - Largest / 2, middle + Largest / 2, 5};
+}
+
+} // namespace
+
+AxisScale NiceAxisScale(double lowest, double highest) {
+    if (!std::isfinite(lowest) || !std::isfinite(highest) || lowest > highest) {
+        return {};
+    }
+    const double half = halfSpanOf(lowest, highest);
+    const double centre = lowest / 2 + highest / 2;
+    const double low = lowest < highest ? lowest : centre - half;
+    const double high = lowest < highest ? highest : centre + half;
+    const double step = roundStep(half / 4);
+    AxisScale scale{std::max(std::floor(low / step) * step, -Largest),
+                    std::min(std::ceil(high / step) * step, Largest), 2};
+    const double steps = std::round(scale.high / step - scale.low / step);
+    scale.tickCount = static_cast<int>(std::clamp(steps + 1, 2.0, double(MostTicks)));
+    return keepSpanFinite(scale);
+}
+
+} // namespace quantera::integrals

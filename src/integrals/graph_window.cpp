@@ -1,0 +1,198 @@
+#include "integrals/graph_window.hpp"
+
+#include "core/form_widgets.hpp"
+#include "core/numbers.hpp"
+#include "integrals/axis_scale.hpp"
+#include "integrals/label_editor.hpp"
+#include "shell/app_context.hpp"
+
+#include <QChartView>
+#include <QCursor>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace quantera::integrals {
+namespace {
+
+const QColor FunctionColour(Qt::blue);
+const QColor IntegralColour(Qt::red);
+// Printed graphs are drawn at this multiple of the window's size, so lines stay sharp on paper.
+constexpr qreal PrintScale = 3;
+
+QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
+    auto* series = new QLineSeries(chart);
+    QPen pen(colour);
+    pen.setWidthF(2);
+    pen.setCosmetic(true);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+QValueAxis* makeAxis(Qt::Alignment side, QChart* chart) {
+    auto* axis = new QValueAxis(chart);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+// Points whose X or value is not a finite number cannot be placed; they are left out.
+QList<QPointF> finitePoints(std::span<const double> x, std::span<const double> y) {
+    QList<QPointF> points;
+    const std::size_t count = std::min(x.size(), y.size());
+    points.reserve(static_cast<qsizetype>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::isfinite(x[i]) && std::isfinite(y[i])) {
+            points.append({x[i], y[i]});
+        }
+    }
+    return points;
+}
+
+void setScale(QValueAxis* axis, const AxisScale& scale) {
+    axis->setRange(scale.low, scale.high);
+    axis->setTickCount(scale.tickCount);
+}
+
+double xOf(const QPointF& point) {
+    return point.x();
+}
+
+double yOf(const QPointF& point) {
+    return point.y();
+}
+
+AxisScale scaleOf(const QList<QPointF>& a, const QList<QPointF>& b,
+                  double (*coordinate)(const QPointF&)) {
+    if (a.isEmpty() && b.isEmpty()) {
+        return {};
+    }
+    double lowest = std::numeric_limits<double>::max();
+    double highest = std::numeric_limits<double>::lowest();
+    for (const QList<QPointF>* points : {&a, &b}) {
+        for (const QPointF& point : *points) {
+            lowest = std::min(lowest, coordinate(point));
+            highest = std::max(highest, coordinate(point));
+        }
+    }
+    return NiceAxisScale(lowest, highest);
+}
+
+// The value of the point of `series` whose X lies nearest to `x`.
+double valueNear(const QLineSeries* series, double x) {
+    const QList<QPointF> points = series->points();
+    const auto nearest = std::min_element(points.begin(), points.end(), [x](auto a, auto b) {
+        return std::abs(a.x() - x) < std::abs(b.x() - x);
+    });
+    return nearest == points.end() ? std::nan("") : nearest->y();
+}
+
+QString numberText(double value) {
+    return toQt(GeneralNumberText(value));
+}
+
+} // namespace
+
+GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
+    : context_(context), view_(new QChartView(this)), labels_(DefaultGraphLabels()) {
+    setWindowTitle(QStringLiteral("Graphs of Function and Definite Integral"));
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    function_ = makeSeries(FunctionColour, chart);
+    integral_ = makeSeries(IntegralColour, chart);
+    xAxis_ = makeAxis(Qt::AlignBottom, chart);
+    yAxis_ = makeAxis(Qt::AlignLeft, chart);
+    for (QLineSeries* series : {function_, integral_}) {
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+        connect(series, &QLineSeries::hovered, this, &GraphWindow::showPointTip);
+    }
+    view_->setChart(chart);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setAccessibleName(QStringLiteral("Graph"));
+    view_->setMinimumSize(320, 240);
+    setCentralWidget(view_);
+    buildMenus();
+    plot(points);
+    applyLabels(labels_);
+    resize(QSize(820, 580).boundedTo(screen()->availableGeometry().size() * 0.9));
+}
+
+GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
+    return context.windows().showSingle(
+        QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
+}
+
+void GraphWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Print"), QKeySequence::Print, this, &GraphWindow::print);
+    file->addAction(QStringLiteral("&Return to Work Sheet"), this, &GraphWindow::close);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("Copy To C&lipboard"), QKeySequence::Copy, this,
+                    &GraphWindow::copyToClipboard);
+    edit->addAction(QStringLiteral("C&hange Labels"), this, &GraphWindow::changeLabels);
+}
+
+void GraphWindow::plot(const GraphPoints& points) {
+    function_->replace(finitePoints(points.x, points.function));
+    integral_->replace(finitePoints(points.x, points.integral));
+    const QList<QPointF> a = function_->points();
+    const QList<QPointF> b = integral_->points();
+    setScale(xAxis_, scaleOf(a, b, &xOf));
+    setScale(yAxis_, scaleOf(a, b, &yOf));
+}
+
+void GraphWindow::applyLabels(const GraphLabels& labels) {
+    labels_ = labels;
+    QChart* chart = view_->chart();
+    chart->setTitle(toQt(labels.title));
+    yAxis_->setTitleText(toQt(labels.leftTitle));
+    xAxis_->setTitleText(toQt(labels.bottomTitle));
+    function_->setName(toQt(labels.functionLegend));
+    integral_->setName(toQt(labels.integralLegend));
+    chart->update();
+}
+
+void GraphWindow::showPointTip(const QPointF& position, bool hovering) {
+    if (!hovering) {
+        QToolTip::hideText();
+        return;
+    }
+    const double x = position.x();
+    const QString tip = QStringLiteral("X = %1\nF(X) = %2\nIntegral = %3")
+                            .arg(numberText(x), numberText(valueNear(function_, x)),
+                                 numberText(valueNear(integral_, x)));
+    QToolTip::showText(QCursor::pos(), tip, view_);
+}
+
+QImage GraphWindow::picture(qreal scale) const {
+    QImage image(view_->viewport()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->render(&painter, QRectF(image.rect()), view_->viewport()->rect());
+    return image;
+}
+
+void GraphWindow::print() {
+    BusyCursor busy(context_.platform().cursor);
+    std::unique_ptr<PrintJob> job = context_.platform().printers.startJob();
+    job->printImage(picture(PrintScale));
+    job->end();
+}
+
+void GraphWindow::copyToClipboard() {
+    context_.platform().clipboard.setImage(picture(1));
+}
+
+void GraphWindow::changeLabels() {
+    LabelEditor::open(context_, *this);
+}
+
+} // namespace quantera::integrals

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "integrals/graph_labels.hpp"
+
+#include <QMainWindow>
+#include <span>
+
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace quantera {
+
+class AppContext;
+
+namespace integrals {
+
+// The points a graph is drawn from: for point i, x[i], the function's value and the running
+// integral's value. The three spans have the same length.
+struct GraphPoints {
+    std::span<const double> x;
+    std::span<const double> function;
+    std::span<const double> integral;
+};
+
+// The line graph of a function (blue) and its running integral (red) over the same X positions.
+// It copies its points when it opens and keeps them while it is open; a second opening only
+// brings it to the front.
+class GraphWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static GraphWindow* open(AppContext& context, const GraphPoints& points);
+
+    void applyLabels(const GraphLabels& labels);
+    const GraphLabels& labels() const { return labels_; }
+    QChartView* chartView() const { return view_; }
+
+private:
+    GraphWindow(AppContext& context, const GraphPoints& points);
+    void buildMenus();
+    void plot(const GraphPoints& points);
+    void scaleAxes();
+    void showPointTip(const QPointF& position, bool hovering);
+    QImage picture(qreal scale) const;
+    void print();
+    void copyToClipboard();
+    void changeLabels();
+
+    AppContext& context_;
+    QChartView* view_;
+    QLineSeries* function_;
+    QLineSeries* integral_;
+    QValueAxis* xAxis_;
+    QValueAxis* yAxis_;
+    GraphLabels labels_;
+};
+
+} // namespace integrals
+} // namespace quantera

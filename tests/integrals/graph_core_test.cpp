@@ -1,0 +1,92 @@
+#include "integrals/axis_scale.hpp"
+#include "integrals/graph_labels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+
+using namespace quantera::integrals;
+
+namespace {
+
+constexpr double Largest = std::numeric_limits<double>::max();
+
+struct ScaleCase {
+    const char* name;
+    double lowest;
+    double highest;
+    double low;
+    double high;
+    int ticks;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScaleCase& row) {
+    return out << row.name;
+}
+
+class AxisScaleTest : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(AxisScaleTest, EndsAreRoundAndHoldTheValues) {
+    const ScaleCase& row = GetParam();
+    const AxisScale scale = NiceAxisScale(row.lowest, row.highest);
+    const double tolerance = 1e-12 * std::max(std::abs(row.low), std::abs(row.high));
+    EXPECT_NEAR(scale.low, row.low, tolerance);
+    EXPECT_NEAR(scale.high, row.high, tolerance);
+    EXPECT_EQ(scale.tickCount, row.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, AxisScaleTest,
+                         testing::Values(ScaleCase{"UnitInterval", 0, 1, 0, 1, 6},
+                                         ScaleCase{"ThirdOfSquareIntegral", 0, 1.0 / 3, 0, 0.35, 8},
+                                         ScaleCase{"NegativeToPositive", -2.2, 7.9, -4, 8, 7},
+                                         ScaleCase{"ConstantValue", 5, 5, 4.4, 5.6, 7},
+                                         ScaleCase{"ConstantZero", 0, 0, -1, 1, 5},
+                                         ScaleCase{"ReversedEndsGiveDefault", 2, 1, 0, 1, 2},
+                                         ScaleCase{"NotANumberGivesDefault", std::nan(""), 1, 0, 1,
+                                                   2}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
+    for (const auto& [lowest, highest] :
+         {std::pair{-Largest, Largest}, {Largest, Largest}, {-Largest, -Largest}, {0.0, Largest}}) {
+        const AxisScale scale = NiceAxisScale(lowest, highest);
+        EXPECT_TRUE(std::isfinite(scale.high - scale.low)) << lowest << " " << highest;
+        EXPECT_LT(scale.low, scale.high) << lowest << " " << highest;
+        EXPECT_GE(scale.tickCount, 2);
+        EXPECT_LE(scale.tickCount, 12);
+    }
+}
+
+TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
+    const AxisScale scale = NiceAxisScale(1e-300, 1e-300);
+    EXPECT_LT(scale.low, 1e-300);
+    EXPECT_GT(scale.high, 1e-300);
+    EXPECT_GT(scale.low, 0);
+}
+
+TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
+    const AxisScale scale = NiceAxisScale(1e16, 1e16 + 4);
+    EXPECT_LE(scale.low, 1e16);
+    EXPECT_GE(scale.high, 1e16 + 4);
+    EXPECT_LT(scale.high - scale.low, 10);
+}
+
+TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {
+    const GraphLabels defaults = DefaultGraphLabels();
+    const std::pair<const char*, const char*> expected[] = {
+        {"Graph Title", ""},
+        {"Y - Axis Label", "Y Value(blue) or Integral Value(red)"},
+        {"X - Axis Label", "X Value(blue) or Upper Bound Value(red)"},
+        {"Legend 1", "Function F(X)"},
+        {"Legend 2", "Integral F'(X)"},
+    };
+    ASSERT_EQ(LabelEditorRows().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(LabelEditorRows()[i].caption, expected[i].first);
+        EXPECT_EQ(defaults.*LabelEditorRows()[i].text, expected[i].second);
+    }
+}
+
+} // namespace

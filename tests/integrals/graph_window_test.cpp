@@ -1,0 +1,286 @@
+#include "integrals/graph_window.hpp"
+#include "platform/qt_printer.hpp"
+#include "window_fixture.hpp"
+
+#include <QChartView>
+#include <QFile>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QValueAxis>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace quantera;
+using namespace quantera::integrals;
+
+namespace {
+
+// The graph of X^2 from 0 to 1 in 21 points, as the integral pages fill it.
+struct Squares {
+    std::vector<double> x, function, integral;
+    Squares() {
+        for (int i = 0; i <= 20; ++i) {
+            const double at = i * 0.05;
+            x.push_back(at);
+            function.push_back(at * at);
+            integral.push_back(at * at * at / 3);
+        }
+    }
+    GraphPoints points() const { return {x, function, integral}; }
+};
+
+QLineSeries* series(GraphWindow* graph, int index) {
+    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(index));
+}
+
+QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {
+    return qobject_cast<QValueAxis*>(graph->chartView()->chart()->axes(orientation).front());
+}
+
+QStringList labelTexts(GraphWindow* graph) {
+    QChart* chart = graph->chartView()->chart();
+    return {chart->title(), axis(graph, Qt::Vertical)->titleText(),
+            axis(graph, Qt::Horizontal)->titleText(), series(graph, 0)->name(),
+            series(graph, 1)->name()};
+}
+
+const QStringList DefaultTexts{QString(), QStringLiteral("Y Value(blue) or Integral Value(red)"),
+                               QStringLiteral("X Value(blue) or Upper Bound Value(red)"),
+                               QStringLiteral("Function F(X)"), QStringLiteral("Integral F'(X)")};
+
+QList<QLineEdit*> editorBoxes(QWidget* editor) {
+    QList<QLineEdit*> boxes;
+    for (int row = 1; row <= 5; ++row) {
+        boxes.append(editor->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row)));
+    }
+    return boxes;
+}
+
+int pdfPages(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QStringLiteral("Pages:"))) {
+            return line.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+bool hasColour(const QImage& image, bool (*matches)(QColor)) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (matches(image.pixelColor(x, y))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class GraphWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WindowFixture> fx;
+
+    GraphWindow* openSquares() { return GraphWindow::open(fx->context, Squares().points()); }
+
+    QWidget* openEditor(GraphWindow* graph) {
+        if (!chooseMenuItem(graph, {"&Edit", "C&hange Labels"})) {
+            return nullptr;
+        }
+        return fx->window("G_LABELS");
+    }
+
+private slots:
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void opensWithBothSeriesTheirColoursAndTheDefaultTexts() {
+        GraphWindow* graph = openSquares();
+        QCOMPARE(graph->objectName(), QStringLiteral("KNOPF3"));
+        QCOMPARE(graph->windowTitle(), QStringLiteral("Graphs of Function and Definite Integral"));
+        QVERIFY(!graph->isModal());
+        QCOMPARE(graph->chartView()->accessibleName(), QStringLiteral("Graph"));
+        QCOMPARE(labelTexts(graph), DefaultTexts);
+        QVERIFY(graph->chartView()->chart()->legend()->isVisible());
+        QCOMPARE(series(graph, 0)->pen().color(), QColor(Qt::blue));
+        QCOMPARE(series(graph, 1)->pen().color(), QColor(Qt::red));
+
+        const QList<QPointF> function = series(graph, 0)->points();
+        const QList<QPointF> integral = series(graph, 1)->points();
+        QCOMPARE(function.size(), 21);
+        QCOMPARE(integral.size(), 21);
+        QCOMPARE(function.front(), QPointF(0, 0));
+        QCOMPARE(function.back(), QPointF(1, 1));
+        QCOMPARE(integral.front().y(), 0.0);
+        QCOMPARE(integral.back().y(), 1.0 / 3);
+        QCOMPARE(function[10].x(), 0.5);
+        QCOMPARE(integral[10].x(), 0.5);
+    }
+
+    void axesHoldEveryPointWithRoundEnds() {
+        GraphWindow* graph = openSquares();
+        QCOMPARE(axis(graph, Qt::Horizontal)->min(), 0.0);
+        QCOMPARE(axis(graph, Qt::Horizontal)->max(), 1.0);
+        QCOMPARE(axis(graph, Qt::Vertical)->min(), 0.0);
+        QCOMPARE(axis(graph, Qt::Vertical)->max(), 1.0);
+    }
+
+    void unusualDataGivesFiniteAxes_data() {
+        QTest::addColumn<std::vector<double>>("x");
+        QTest::addColumn<std::vector<double>>("y");
+        constexpr double largest = std::numeric_limits<double>::max();
+        QTest::newRow("two points") << std::vector<double>{0, 1} << std::vector<double>{3, 4};
+        QTest::newRow("constant") << std::vector<double>{1, 2, 3} << std::vector<double>{7, 7, 7};
+        QTest::newRow("one X") << std::vector<double>{2, 2} << std::vector<double>{1, 5};
+        QTest::newRow("double range")
+            << std::vector<double>{-largest, largest} << std::vector<double>{largest, -largest};
+        std::vector<double> many(500);
+        for (std::size_t i = 0; i < many.size(); ++i) {
+            many[i] = std::sin(static_cast<double>(i));
+        }
+        QTest::newRow("500 points") << many << many;
+    }
+
+    void unusualDataGivesFiniteAxes() {
+        QFETCH(std::vector<double>, x);
+        QFETCH(std::vector<double>, y);
+        GraphWindow* graph = GraphWindow::open(fx->context, {x, y, y});
+        QCOMPARE(series(graph, 0)->count(), static_cast<int>(x.size()));
+        for (Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
+            QValueAxis* scale = axis(graph, side);
+            QVERIFY(std::isfinite(scale->max() - scale->min()));
+            QVERIFY(scale->min() < scale->max());
+        }
+        QVERIFY(!graph->chartView()->grab().isNull());
+    }
+
+    void aSecondOpeningBringsTheOpenGraphWithItsOldData() {
+        GraphWindow* first = openSquares();
+        const std::vector<double> x{5, 6}, y{1, 2};
+        QCOMPARE(GraphWindow::open(fx->context, {x, y, y}), first);
+        QCOMPARE(series(first, 0)->count(), 21);
+
+        QVERIFY(chooseMenuItem(first, {"&File", "&Return to Work Sheet"}));
+        QCOMPARE(fx->window("KNOPF3"), nullptr);
+        GraphWindow* fresh = GraphWindow::open(fx->context, {x, y, y});
+        QCOMPARE(series(fresh, 0)->count(), 2);
+    }
+
+    void labelEditorOpensWithTheDefaultsWhateverTheGraphShows() {
+        GraphWindow* graph = openSquares();
+        graph->applyLabels({"Mine", "Left", "Bottom", "One", "Two"});
+        QWidget* editor = openEditor(graph);
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Label Editor"));
+        QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
+        QStringList texts;
+        for (QLineEdit* box : editorBoxes(editor)) {
+            QVERIFY(box != nullptr);
+            texts.append(box->text());
+        }
+        QCOMPARE(texts, DefaultTexts);
+        QCOMPARE(editorBoxes(editor)[1]->accessibleName(), QStringLiteral("Y - Axis Label"));
+    }
+
+    void updateAppliesAllFiveTextsAsTypedAndKeepsTheEditorOpen() {
+        GraphWindow* graph = openSquares();
+        QWidget* editor = openEditor(graph);
+        const QStringList typed{QStringLiteral("Squares"), QString(), QStringLiteral("X"),
+                                QString(), QStringLiteral("Area so far")};
+        for (int row = 0; row < 5; ++row) {
+            QLineEdit* box = editorBoxes(editor)[row];
+            box->clear();
+            QTest::keyClicks(box, typed[row]);
+        }
+        QTest::mouseClick(editor->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(labelTexts(graph), typed);
+        QVERIFY(editor->isVisible());
+
+        QTest::mouseClick(editor->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QCOMPARE(fx->window("G_LABELS"), nullptr);
+        QCOMPARE(labelTexts(graph), typed);
+
+        QWidget* again = openEditor(graph);
+        QCOMPARE(editorBoxes(again)[0]->text(), QString());
+        QCOMPARE(editorBoxes(again)[3]->text(), QStringLiteral("Function F(X)"));
+    }
+
+    void emptyBoxesGiveAGraphWithoutAnyText() {
+        GraphWindow* graph = openSquares();
+        QWidget* editor = openEditor(graph);
+        for (QLineEdit* box : editorBoxes(editor)) {
+            box->clear();
+        }
+        QTest::mouseClick(editor->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(labelTexts(graph), QStringList(5, QString()));
+    }
+
+    void reopeningTheGraphRestoresTheDefaultTexts() {
+        GraphWindow* graph = openSquares();
+        graph->applyLabels({"Mine", "Left", "Bottom", "One", "Two"});
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Return to Work Sheet"}));
+        QCOMPARE(labelTexts(openSquares()), DefaultTexts);
+    }
+
+    void printSendsThePictureUnderTheHourglass() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        QCOMPARE(menuItem(graph, {"&File", "&Print"})->shortcut(),
+                 QKeySequence(QKeySequence::Print));
+        QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
+        const RecordedJob& job = *fx->platform.printers.jobs.front();
+        QVERIFY(job.ended);
+        QCOMPARE(job.items.size(), 1);
+        QVERIFY(job.items.front().isImage);
+        QVERIFY(job.items.front().image.width() > graph->chartView()->viewport()->width());
+        QCOMPARE(fx->platform.cursor.timesShown(), 1);
+        QVERIFY(!fx->platform.cursor.busy());
+    }
+
+    void copyPutsTheDrawnGraphOnTheClipboard() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"}));
+        const QImage picture = fx->platform.clipboard.image();
+        QCOMPARE(picture.size(), graph->chartView()->viewport()->size());
+        QVERIFY(hasColour(picture, [](QColor c) { return c.blue() > 200 && c.red() < 80; }));
+        QVERIFY(hasColour(picture, [](QColor c) { return c.red() > 200 && c.blue() < 80; }));
+    }
+
+    void withoutAPrinterTheGraphIsSavedAsAOnePagePdf() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QSKIP("needs a machine without a printer, and pdfinfo");
+        }
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        QtPrinters printers(fx->platform.messages, fx->platform.clock);
+        Platform real = fx->platform.services();
+        AppContext context(Platform{real.messages, real.inputs, real.clipboard, real.cursor,
+                                    real.clock, real.random, printers});
+        Squares squares;
+        GraphWindow* graph = GraphWindow::open(context, squares.points());
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qputenv("HOME", previousHome);
+
+        QCOMPARE(fx->platform.messages.shown.size(), 1);
+        const QString saved = fx->platform.messages.shown.front().text.section("\r\n", -1);
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(pdfPages(saved), 1);
+    }
+};
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_test.moc"
