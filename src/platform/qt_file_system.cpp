@@ -49,18 +49,24 @@ LookedUp LookUp(const QString& path) {
     return FailureOf(errno);
 }
 
-// An empty name, a name the look-up refuses, or a folder where a file should be.
-std::optional<FileFailure> UnfitForAFile(const QString& path) {
+// The details of a path that may name a file (none when it is missing), or why it may not: an
+// empty name, a failed look-up, a folder.
+LookedUp LookUpFile(const QString& path) {
     if (path.isEmpty()) {
         return EmptyName();
     }
-    const LookedUp found = LookUp(path);
+    LookedUp found = LookUp(path);
+    const auto* details = std::get_if<std::optional<PathDetails>>(&found);
+    if (details != nullptr && *details && S_ISDIR((*details)->st_mode)) {
+        return FailureOf(EISDIR);
+    }
+    return found;
+}
+
+std::optional<FileFailure> UnfitForAFile(const QString& path) {
+    const LookedUp found = LookUpFile(path);
     if (const auto* failure = std::get_if<FileFailure>(&found)) {
         return *failure;
-    }
-    const auto& details = std::get<std::optional<PathDetails>>(found);
-    if (details && S_ISDIR(details->st_mode)) {
-        return FailureOf(EISDIR);
     }
     return std::nullopt;
 }
@@ -76,19 +82,13 @@ FileOutcome<bool> QtFileSystem::exists(const QString& path) {
 }
 
 FileOutcome<qint64> QtFileSystem::size(const QString& path) {
-    if (path.isEmpty()) {
-        return EmptyName();
-    }
-    const LookedUp found = LookUp(path);
+    const LookedUp found = LookUpFile(path);
     if (const auto* failure = std::get_if<FileFailure>(&found)) {
         return *failure;
     }
     const auto& details = std::get<std::optional<PathDetails>>(found);
     if (!details) {
         return FailureOf(ENOENT);
-    }
-    if (S_ISDIR(details->st_mode)) {
-        return FailureOf(EISDIR);
     }
     return static_cast<qint64>(details->st_size);
 }

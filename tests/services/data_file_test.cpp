@@ -1,13 +1,11 @@
+#include "file_fixture.hpp"
 #include "geometry/polygon_area.hpp"
 #include "services/data_file.hpp"
-#include "window_fixture.hpp"
 
 using namespace quantera;
 using Step = RecordingFileSystem::Step;
 
 namespace {
-
-const QString Documents = QStringLiteral("/home/user/Documents/");
 
 // `count` lines "1 1" with CR LF, one of them lengthened by `extra` digits.
 QByteArray DataOfSize(int count, int extra) {
@@ -23,37 +21,34 @@ QByteArray DataOfSize(int count, int extra) {
 class DataFileTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> fx;
-    FileState files;
+    std::unique_ptr<FileFixture> fx;
 
-    Platform& platform() { return fx->context.platform(); }
-    RecordingFileSystem& disk() { return fx->platform.files; }
-    RecordingMessageBoxes& messages() { return fx->platform.messages; }
+    Platform& platform() { return fx->services(); }
+    RecordingFileSystem& disk() { return fx->disk(); }
+    RecordingMessageBoxes& messages() { return fx->messages(); }
+    FileState& files() { return fx->files; }
 
     void choose(const QString& folder, const QString& name) {
         fx->platform.fileDialogs.answers = {{folder, name}};
     }
 
 private slots:
-    void init() {
-        fx = std::make_unique<WindowFixture>();
-        files = FileState();
-    }
+    void init() { fx = std::make_unique<FileFixture>(); }
     void cleanup() { fx.reset(); }
 
     void openLoadsEveryLineFollowedByCrLf() {
         disk().files.insert("/data/v.txt", "0 0\n4 0\r\n4 4");
         choose("/data/", "v.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QVERIFY(messages().shown.isEmpty());
         QVERIFY(opened.emptyBox);
         QVERIFY(opened.loaded.has_value());
         QCOMPARE(opened.loaded->text, std::string("0 0\r\n4 0\r\n4 4\r\n"));
         QCOMPARE(opened.loaded->fileName, QStringLiteral("v.txt"));
-        QVERIFY(files.fileLoadedFlag);
-        QCOMPARE(files.lastFolder, std::string("/data/"));
+        QVERIFY(files().fileLoadedFlag);
+        QCOMPARE(files().lastFolder, std::string("/data/"));
         QCOMPARE(fx->platform.cursor.timesShown(), 1);
         QVERIFY(!fx->platform.cursor.busy());
     }
@@ -61,13 +56,13 @@ private slots:
     void openOfAFilledBoxDeclinedAndCancelledLeavesTheBoxEmpty() {
         messages().answers = {MessageAnswer::No};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "0 0\r\n4 0");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0\r\n4 0");
 
         QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
         QCOMPARE(fx->platform.fileDialogs.asked.size(), 1);
         QVERIFY(opened.emptyBox);
         QVERIFY(!opened.loaded);
-        QCOMPARE(files.currentFileName, std::string());
+        QCOMPARE(files().currentFileName, std::string());
     }
 
     void openSavesAFilledBoxFirstWhenAskedTo() {
@@ -76,9 +71,9 @@ private slots:
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "0 0\r\n4 0");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0\r\n4 0");
 
-        QCOMPARE(disk().files.value(Documents + "kept.txt"), QByteArray("0 0\r\n4 0\r\n"));
+        QCOMPARE(disk().files.value(DocumentsFolder + "kept.txt"), QByteArray("0 0\r\n4 0\r\n"));
         QVERIFY(opened.emptyBox);
         QCOMPARE(opened.loaded->text, std::string("1 1\r\n"));
     }
@@ -88,7 +83,7 @@ private slots:
         fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
         disk().failNext(Step::WriteText, DiskError::DiskFull);
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "0 0");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0");
 
         QVERIFY(!opened.emptyBox);
         QVERIFY(!opened.loaded);
@@ -108,7 +103,7 @@ private slots:
         choose("/data/", "new.txt");
         messages().answers = {answer};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QCOMPARE(messages().shown.size(), 1);
         QVERIFY(messages().shown.front().text.startsWith(
@@ -136,7 +131,7 @@ private slots:
         disk().files.insert("/data/big.txt", data);
         choose("/data/", "big.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QCOMPARE(opened.loaded.has_value(), loaded);
         if (loaded) {
@@ -150,17 +145,17 @@ private slots:
             QCOMPARE(box.buttons, MessageButtons::Ok);
             QCOMPARE(box.icon, MessageIcon::Stop);
             QCOMPARE(disk().callsOf(Step::ReadLines), 0);
-            QVERIFY(!files.fileLoadedFlag);
+            QVERIFY(!files().fileLoadedFlag);
         }
     }
 
     void cancelInTheOpenDialogLoadsNothing() {
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
         QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
         QVERIFY(!opened.loaded);
         QVERIFY(messages().shown.isEmpty());
         QVERIFY(disk().calls.isEmpty());
-        QCOMPARE(files.currentFileName, std::string());
+        QCOMPARE(files().currentFileName, std::string());
     }
 
     void aReadRetriedWithOkLoadsTheFile() {
@@ -169,7 +164,7 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QCOMPARE(disk().callsOf(Step::ReadLines), 3);
         QCOMPARE(opened.loaded->text, std::string("1 1\r\n"));
@@ -181,13 +176,13 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QCOMPARE(disk().callsOf(Step::ReadLines), 3);
         QCOMPARE(messages().shown.size(), 3);
         QVERIFY(opened.emptyBox);
         QVERIFY(!opened.loaded);
-        QVERIFY(!files.fileLoadedFlag);
+        QVERIFY(!files().fileLoadedFlag);
     }
 
     void aFailedSizeLookUpGivenUpLoadsNothing() {
@@ -196,7 +191,7 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Yes};
 
-        QVERIFY(!OpenDataFile(platform(), files, "").loaded);
+        QVERIFY(!OpenDataFile(platform(), files(), "").loaded);
         QCOMPARE(messages().shown.front().text, QStringLiteral("That device appears unavailable."));
         QCOMPARE(disk().callsOf(Step::ReadLines), 0);
     }
@@ -205,7 +200,7 @@ private slots:
         disk().files.insert("/data/bin.txt", QByteArray("1 \xff\0 2\r\n\x01\x02\r\n", 12));
         choose("/data/", "bin.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files, "");
+        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
 
         QVERIFY(opened.loaded.has_value());
         const QString text = QString::fromStdString(opened.loaded->text);
@@ -217,12 +212,12 @@ private slots:
     void saveWritesTheBoxTextAndOneLineBreak() {
         fx->platform.inputs.answers = {QStringLiteral("  Data.txt ")};
 
-        const std::optional<QString> label = SaveDataFile(platform(), files, "0 0\r\n4 0");
+        const std::optional<QString> label = SaveDataFile(platform(), files(), "0 0\r\n4 0");
 
         QCOMPARE(label, std::optional<QString>(QStringLiteral("Data.txt")));
-        QCOMPARE(disk().files.value(Documents + "Data.txt"), QByteArray("0 0\r\n4 0\r\n"));
-        QCOMPARE(files.currentFileName, (Documents + "Data.txt").toStdString());
-        QVERIFY(files.fileLoadedFlag);
+        QCOMPARE(disk().files.value(DocumentsFolder + "Data.txt"), QByteArray("0 0\r\n4 0\r\n"));
+        QCOMPARE(files().currentFileName, (DocumentsFolder + "Data.txt").toStdString());
+        QVERIFY(files().fileLoadedFlag);
     }
 
     void saveAsksBeforeOverwriting_data() {
@@ -239,7 +234,7 @@ private slots:
         fx->platform.inputs.answers = {QStringLiteral("/data/a.txt")};
         messages().answers = {answer};
 
-        const std::optional<QString> label = SaveDataFile(platform(), files, "new");
+        const std::optional<QString> label = SaveDataFile(platform(), files(), "new");
 
         QCOMPARE(messages().shown.front().title, QStringLiteral("File Message"));
         QCOMPARE(disk().files.value("/data/a.txt"), kept);
@@ -249,9 +244,9 @@ private slots:
     void saveProposesTheFileOpened() {
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
-        OpenDataFile(platform(), files, "");
+        OpenDataFile(platform(), files(), "");
 
-        SaveDataFile(platform(), files, "1 1\r\n");
+        SaveDataFile(platform(), files(), "1 1\r\n");
 
         QCOMPARE(fx->platform.inputs.asked.front().proposed, QStringLiteral("/data/v.txt"));
         QCOMPARE(disk().files.value("/data/v.txt"), QByteArray("1 1\r\n\r\n"));
@@ -260,10 +255,10 @@ private slots:
     void aBareNameIsSavedInTheFolderOfTheLastFileOpened() {
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
-        OpenDataFile(platform(), files, "");
+        OpenDataFile(platform(), files(), "");
         fx->platform.inputs.answers = {QStringLiteral("w.txt")};
 
-        SaveDataFile(platform(), files, "2 2");
+        SaveDataFile(platform(), files(), "2 2");
 
         QCOMPARE(disk().files.value("/data/w.txt"), QByteArray("2 2\r\n"));
     }
@@ -272,7 +267,7 @@ private slots:
         fx->platform.inputs.answers = {QString()};
         messages().answers = {MessageAnswer::Cancel};
 
-        QVERIFY(!SaveDataFile(platform(), files, "0 0"));
+        QVERIFY(!SaveDataFile(platform(), files(), "0 0"));
 
         QCOMPARE(messages().shown.front().text, QStringLiteral("That filename is illegal"));
         QVERIFY(disk().files.isEmpty());

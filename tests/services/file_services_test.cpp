@@ -1,38 +1,29 @@
+#include "file_fixture.hpp"
 #include "services/file_services.hpp"
-#include "window_fixture.hpp"
 
 using namespace quantera;
 using Step = RecordingFileSystem::Step;
 
-namespace {
-
-const QString Documents = QStringLiteral("/home/user/Documents/");
-
-} // namespace
-
 class FileServicesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> fx;
-    FileState files;
+    std::unique_ptr<FileFixture> fx;
 
-    Platform& platform() { return fx->context.platform(); }
-    RecordingFileSystem& disk() { return fx->platform.files; }
-    RecordingMessageBoxes& messages() { return fx->platform.messages; }
+    Platform& platform() { return fx->services(); }
+    RecordingFileSystem& disk() { return fx->disk(); }
+    RecordingMessageBoxes& messages() { return fx->messages(); }
+    FileState& files() { return fx->files; }
 
     void answer(std::initializer_list<MessageAnswer> answers) {
         messages().answers.assign(answers.begin(), answers.end());
     }
 
 private slots:
-    void init() {
-        fx = std::make_unique<WindowFixture>();
-        files = FileState();
-    }
+    void init() { fx = std::make_unique<FileFixture>(); }
     void cleanup() { fx.reset(); }
 
     void saveQuestionAsksNothingForAnEmptyBox() {
-        QVERIFY(AskSaveText(platform(), files, ""));
+        QVERIFY(AskSaveText(platform(), files(), ""));
         QVERIFY(messages().shown.isEmpty());
         QVERIFY(fx->platform.inputs.asked.isEmpty());
     }
@@ -41,7 +32,7 @@ private slots:
         answer({MessageAnswer::Yes});
         fx->platform.inputs.answers = {QStringLiteral("  data.txt")};
 
-        QVERIFY(AskSaveText(platform(), files, "0 0\r\n4 0"));
+        QVERIFY(AskSaveText(platform(), files(), "0 0\r\n4 0"));
 
         QCOMPARE(messages().shown.size(), 1);
         const Message& question = messages().shown.front();
@@ -52,29 +43,29 @@ private slots:
         QCOMPARE(fx->platform.inputs.asked.size(), 1);
         QCOMPARE(fx->platform.inputs.asked.front().prompt, QStringLiteral("Save As:"));
         QCOMPARE(fx->platform.inputs.asked.front().title, QStringLiteral("File name."));
-        QCOMPARE(disk().files.value(Documents + "data.txt"), QByteArray("0 0\r\n4 0\r\n"));
-        QVERIFY(files.fileLoadedFlag);
+        QCOMPARE(disk().files.value(DocumentsFolder + "data.txt"), QByteArray("0 0\r\n4 0\r\n"));
+        QVERIFY(files().fileLoadedFlag);
     }
 
     void saveQuestionNoClearsTheFlagAndSavesNothing() {
-        files.fileLoadedFlag = true;
+        files().fileLoadedFlag = true;
         answer({MessageAnswer::No});
 
-        QVERIFY(AskSaveText(platform(), files, "0 0"));
+        QVERIFY(AskSaveText(platform(), files(), "0 0"));
 
-        QVERIFY(!files.fileLoadedFlag);
+        QVERIFY(!files().fileLoadedFlag);
         QVERIFY(fx->platform.inputs.asked.isEmpty());
         QVERIFY(disk().files.isEmpty());
     }
 
     void saveQuestionKeepsTheBoxWhenTheSaveDoesNotComplete() {
-        disk().files.insert(Documents + "a.txt", "old\r\n");
+        disk().files.insert(DocumentsFolder + "a.txt", "old\r\n");
         answer({MessageAnswer::Yes, MessageAnswer::Cancel});
         fx->platform.inputs.answers = {QStringLiteral("a.txt")};
 
-        QVERIFY(!AskSaveText(platform(), files, "new"));
+        QVERIFY(!AskSaveText(platform(), files(), "new"));
 
-        QCOMPARE(disk().files.value(Documents + "a.txt"), QByteArray("old\r\n"));
+        QCOMPARE(disk().files.value(DocumentsFolder + "a.txt"), QByteArray("old\r\n"));
     }
 
     void promptTakesTheNameAsAFullPath_data() {
@@ -83,11 +74,12 @@ private slots:
         QTest::addColumn<QString>("fullPath");
         QTest::addColumn<QString>("label");
         QTest::newRow("bare name into the documents folder") << "data.txt"
-                                                             << "" << Documents + "data.txt"
+                                                             << "" << DocumentsFolder + "data.txt"
                                                              << "data.txt";
-        QTest::newRow("blanks at both ends removed, case kept") << "  Data.TXT  "
-                                                                << "" << Documents + "Data.TXT"
-                                                                << "Data.TXT";
+        QTest::newRow("blanks at both ends removed, case kept")
+            << "  Data.TXT  "
+            << "" << DocumentsFolder + "Data.TXT"
+            << "Data.TXT";
         QTest::newRow("bare name into the last folder used") << "b.txt"
                                                              << "/work/sets/"
                                                              << "/work/sets/b.txt"
@@ -115,58 +107,58 @@ private slots:
         QFETCH(QString, lastFolder);
         QFETCH(QString, fullPath);
         QFETCH(QString, label);
-        files.lastFolder = lastFolder.toStdString();
+        files().lastFolder = lastFolder.toStdString();
         fx->platform.inputs.answers = {typed};
 
-        QCOMPARE(PromptFileName(platform(), files, QStringLiteral("Save As:")), label);
-        QCOMPARE(QString::fromStdString(files.currentFileName), fullPath);
+        QCOMPARE(PromptFileName(platform(), files(), QStringLiteral("Save As:")), label);
+        QCOMPARE(QString::fromStdString(files().currentFileName), fullPath);
     }
 
     void promptProposesTheFullPathOfTheCurrentFile() {
-        files.currentFileName = "/work/sets/a.txt";
-        PromptFileName(platform(), files, QStringLiteral("Save As:"));
+        files().currentFileName = "/work/sets/a.txt";
+        PromptFileName(platform(), files(), QStringLiteral("Save As:"));
         QCOMPARE(fx->platform.inputs.asked.front().proposed, QStringLiteral("/work/sets/a.txt"));
-        QCOMPARE(files.currentFileName, std::string("/work/sets/a.txt"));
+        QCOMPARE(files().currentFileName, std::string("/work/sets/a.txt"));
     }
 
     void openDialogIsTitledOpenFileAndGivesFolderAndName() {
         fx->platform.fileDialogs.answers = {{QStringLiteral("/data/"), QStringLiteral("v.txt")}};
 
-        OpenFileDialog(platform(), files);
+        OpenFileDialog(platform(), files());
 
         QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
-        QCOMPARE(fx->platform.fileDialogs.asked.front().folder, Documents);
-        QCOMPARE(files.dialogTitle, std::string("Open File"));
-        QCOMPARE(files.dialogPath, std::string("/data/"));
-        QCOMPARE(files.dialogFile, std::string("v.txt"));
-        QCOMPARE(files.currentFileName, std::string("/data/v.txt"));
+        QCOMPARE(fx->platform.fileDialogs.asked.front().folder, DocumentsFolder);
+        QCOMPARE(files().dialogTitle, std::string("Open File"));
+        QCOMPARE(files().dialogPath, std::string("/data/"));
+        QCOMPARE(files().dialogFile, std::string("v.txt"));
+        QCOMPARE(files().currentFileName, std::string("/data/v.txt"));
     }
 
     void openDialogStartsAtTheLastChoice() {
-        files.dialogPath = "/data/";
-        files.dialogFile = "v.txt";
-        files.lastFolder = "/elsewhere/";
-        OpenFileDialog(platform(), files);
+        files().dialogPath = "/data/";
+        files().dialogFile = "v.txt";
+        files().lastFolder = "/elsewhere/";
+        OpenFileDialog(platform(), files());
         QCOMPARE(fx->platform.fileDialogs.asked.front().folder, QStringLiteral("/data/"));
         QCOMPARE(fx->platform.fileDialogs.asked.front().proposedName, QStringLiteral("v.txt"));
     }
 
     void openDialogStartsInTheLastFolderUsedBeforeAnyChoice() {
-        files.lastFolder = "/work/sets/";
-        OpenFileDialog(platform(), files);
+        files().lastFolder = "/work/sets/";
+        OpenFileDialog(platform(), files());
         QCOMPARE(fx->platform.fileDialogs.asked.front().folder, QStringLiteral("/work/sets/"));
     }
 
     void cancelInTheOpenDialogLeavesTheNameEmpty() {
-        files.currentFileName = "/data/old.txt";
-        files.dialogPath = "/data/";
-        files.dialogFile = "old.txt";
+        files().currentFileName = "/data/old.txt";
+        files().dialogPath = "/data/";
+        files().dialogFile = "old.txt";
 
-        OpenFileDialog(platform(), files);
+        OpenFileDialog(platform(), files());
 
-        QCOMPARE(files.currentFileName, std::string());
-        QCOMPARE(files.dialogPath, std::string());
-        QCOMPARE(files.dialogFile, std::string());
+        QCOMPARE(files().currentFileName, std::string());
+        QCOMPARE(files().dialogPath, std::string());
+        QCOMPARE(files().dialogFile, std::string());
     }
 
     void confirmAsksBeforeOverwriting_data() {
@@ -312,11 +304,11 @@ private slots:
     }
 
     void aRetryAnsweredOkTwiceThenCancelGivesUp() {
-        files.currentFileName = "/data/a.txt";
+        files().currentFileName = "/data/a.txt";
         disk().failNext(Step::WriteText, DiskError::NotReady, 5);
         answer({MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel});
 
-        QVERIFY(!SaveBoxText(platform(), files, "0 0"));
+        QVERIFY(!SaveBoxText(platform(), files(), "0 0"));
 
         QCOMPARE(disk().callsOf(Step::WriteText), 3);
         QCOMPARE(messages().shown.size(), 3);
@@ -324,19 +316,19 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Insert a disk in the drive and close the door."));
         }
         QVERIFY(!disk().files.contains("/data/a.txt"));
-        QVERIFY(files.lastFolder.empty());
+        QVERIFY(files().lastFolder.empty());
     }
 
     void aRetryAnsweredOkRepeatsTheStepUntilItSucceeds() {
-        files.currentFileName = "/data/a.txt";
+        files().currentFileName = "/data/a.txt";
         disk().failNext(Step::WriteText, DiskError::PathNotFound, 2);
         answer({MessageAnswer::Ok, MessageAnswer::Ok});
 
-        QVERIFY(SaveBoxText(platform(), files, "0 0"));
+        QVERIFY(SaveBoxText(platform(), files(), "0 0"));
 
         QCOMPARE(disk().callsOf(Step::WriteText), 3);
         QCOMPARE(disk().files.value("/data/a.txt"), QByteArray("0 0\r\n"));
-        QCOMPARE(files.lastFolder, std::string("/data/"));
+        QCOMPARE(files().lastFolder, std::string("/data/"));
     }
 
     void diskFullEndsTheSaveWhateverTheAnswer_data() {
@@ -348,12 +340,12 @@ private slots:
 
     void diskFullEndsTheSaveWhateverTheAnswer() {
         QFETCH(MessageAnswer, answer);
-        files.currentFileName = "/data/a.txt";
+        files().currentFileName = "/data/a.txt";
         disk().files.insert("/data/a.txt", "old\r\n");
         disk().failNext(Step::WriteText, DiskError::DiskFull);
         messages().answers = {MessageAnswer::Ok, answer};
 
-        QVERIFY(!SaveBoxText(platform(), files, "new"));
+        QVERIFY(!SaveBoxText(platform(), files(), "new"));
 
         QCOMPARE(messages().shown.size(), 2);
         QCOMPARE(messages().shown.back().text, QStringLiteral("Disk is full. Continue?"));
@@ -362,10 +354,10 @@ private slots:
     }
 
     void anUnknownErrorIsReportedAndTheSaveAbandoned() {
-        files.currentFileName = "/data/a.txt";
+        files().currentFileName = "/data/a.txt";
         disk().failNext(Step::WriteText, DiskError::Unknown);
 
-        QVERIFY(!SaveBoxText(platform(), files, "0 0"));
+        QVERIFY(!SaveBoxText(platform(), files(), "0 0"));
 
         QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown.front().text, QStringLiteral("Stale file handle"));
@@ -375,14 +367,14 @@ private slots:
 
     void savingAnEmptyNameGivesTheIllegalNameBox() {
         answer({MessageAnswer::Cancel});
-        QVERIFY(!SaveBoxText(platform(), files, "0 0"));
+        QVERIFY(!SaveBoxText(platform(), files(), "0 0"));
         QCOMPARE(messages().shown.front().text, QStringLiteral("That filename is illegal"));
         QVERIFY(disk().files.isEmpty());
     }
 
     void savingShowsTheHourglassOnlyWhileWriting() {
-        files.currentFileName = "/data/a.txt";
-        QVERIFY(SaveBoxText(platform(), files, "0 0"));
+        files().currentFileName = "/data/a.txt";
+        QVERIFY(SaveBoxText(platform(), files(), "0 0"));
         QCOMPARE(fx->platform.cursor.timesShown(), 1);
         QVERIFY(!fx->platform.cursor.busy());
     }
