@@ -126,7 +126,8 @@ UniformSource QtRandomSources::freshSource() {
 QtPlatform::QtPlatform() : printers_(std::make_unique<QtPrinters>(messages_, clock_)) {}
 
 Platform QtPlatform::services() {
-    return {messages_, inputs_, clipboard_, cursor_, clock_, random_, *printers_};
+    return {messages_, inputs_,    clipboard_, cursor_,     clock_,
+            random_,   *printers_, files_,     fileDialogs_};
 }
 
 } // namespace quantera
