@@ -19,8 +19,8 @@ std::string Blanks(std::size_t count) {
     return std::string(count, ' ');
 }
 
-// A value fills its column of 20; a longer one is still followed by a blank, so that the
-// columns never run together.
+// A value and its blanks fill a column of 20; a value of 20 characters or more is still
+// followed by one blank, so that the columns never run together.
 std::string Column(const std::string& text) {
     return text +
            Blanks(std::max<std::size_t>(1, ColumnWidth - std::min(text.size(), ColumnWidth)));
