@@ -104,7 +104,12 @@ QGroupBox* Simtan::buildOptions(QWidget* parent) {
         options->addButton(option, count);
         row->addWidget(option);
     }
-    connect(options, &QButtonGroup::idClicked, this, &Simtan::chooseUnknowns);
+    // The checked state counts, however it was reached: mouse, keys, a screen reader or code.
+    connect(options, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked) {
+            chooseUnknowns(count);
+        }
+    });
     return panel;
 }
 

@@ -117,7 +117,12 @@ QGroupBox* ConversionPage::buildUnitPanel() {
         row = addUnitColumns(grid, group, row, panel);
     }
     grid->setRowStretch(row, 1);
-    connect(units_, &QButtonGroup::idClicked, this, &ConversionPage::nameSelectedUnit);
+    // The checked state counts, however it was reached: mouse, keys, a screen reader or code.
+    connect(units_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            nameSelectedUnit(index);
+        }
+    });
     return panel;
 }
 
