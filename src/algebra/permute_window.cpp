@@ -67,6 +67,8 @@ QWidget* Permute::buildGroups() {
     grid->addWidget(new CalculatorPanel(FactorialCalculator, messages, central), 0, 1);
     grid->addWidget(new CalculatorPanel(CountingCalculator, messages, central), 0, 2, 1, 2);
     grid->addWidget(buildProgressions(central), 1, 0, 2, 2);
+    // Nothing in the groups grows taller: a larger window keeps the room below them.
+    grid->setRowStretch(3, 1);
     grid->addWidget(new CalculatorPanel(QuadraticCalculator, messages, central), 1, 2, 2, 1);
     QPushButton* linear = addLaunch(grid, 1, QStringLiteral("Linear Equations"),
                                     QStringLiteral("&GO"), QStringLiteral("LinearEquationsGo"));

@@ -69,6 +69,8 @@ Simtan::Simtan(AppContext& context) : context_(context) {
     connect(ok, &QPushButton::clicked, this, &Simtan::solve);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->addWidget(buildResults(central));
+    // Nothing in the window grows taller: a larger window keeps the room below the results.
+    column->addStretch(1);
     setCentralWidget(central);
     WindowRegistry::centre(this);
 }

@@ -69,7 +69,8 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row
     right->setSpacing(8);
     right->addWidget(buildEntryPanel());
     right->addWidget(buildOutput(), 1);
-    columns->addWidget(buildUnitPanel());
+    // The unit panel keeps its height; a taller page gives the room to the output box.
+    columns->addWidget(buildUnitPanel(), 0, Qt::AlignTop);
     columns->addLayout(right, 1);
     setCentralWidget(central);
     WindowRegistry::centre(this);

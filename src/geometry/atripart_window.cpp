@@ -28,7 +28,8 @@ Atripart::Atripart(AppContext& context) : context_(context) {
     board_ = new TriangleBoard(left);
     (new QVBoxLayout(left))->addWidget(board_);
     row->addWidget(left, 1);
-    row->addWidget(buildResultPanel(central));
+    // The drawing takes the room of a larger window; the result panel keeps its height.
+    row->addWidget(buildResultPanel(central), 0, Qt::AlignVCenter);
     setCentralWidget(central);
 
     using enum TrianglePart;

@@ -59,6 +59,8 @@ Geotrig::Geotrig(AppContext& context) : context_(context) {
         buildIconRow(QStringLiteral("3 Dimensional Figures"), FigureKind::Solid, central), 1);
     second->addWidget(buildOtherPanel(central));
     rows->addLayout(second);
+    // Nothing on the panel grows taller: a larger window keeps the room below the icons.
+    rows->addStretch(1);
     setCentralWidget(central);
 }
 

@@ -66,6 +66,8 @@ QWidget* Form3::buildRibbons() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(16, 16, 16, 16);
+    // Nothing on the panel grows: a larger window leaves the panel as it is, in its middle.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     int rowNumber = 0;
