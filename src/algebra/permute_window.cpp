@@ -39,8 +39,9 @@ void Permute::buildMenus() {
     file->addAction(QStringLiteral("&Contents Panel"), this,
                     [this] { context_.navigator().showContents({this}); });
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     for (const HelpEntry& entry : AlgebraHelp) {
@@ -50,6 +51,7 @@ void Permute::buildMenus() {
                                                std::nullopt});
         });
     }
+    help->actions().front()->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });

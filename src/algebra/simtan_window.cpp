@@ -82,14 +82,17 @@ Simtan* Simtan::open(AppContext& context) {
 
 void Simtan::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
+    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     file->addAction(QStringLiteral("&Contents Panel"), this,
                     [this] { context_.navigator().showContents({this}); });
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp);
+    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }

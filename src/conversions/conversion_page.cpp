@@ -84,20 +84,25 @@ ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRo
 void ConversionPage::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* print = file->addMenu(QStringLiteral("&Print"));
-    print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
+    QAction* printItem = print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     if (row_.separatorBeforeContents) {
         file->addSeparator();
     }
     file->addAction(QStringLiteral("&Contents Panel"), this, &ConversionPage::showContents);
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (row_.helpItem != nullptr) {
         QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp);
+        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp)
+            ->setShortcut(QKeySequence(Qt::Key_F1));
         help->addAction(QStringLiteral("&About"), this,
                         [this] { ShowAbout(context_.platform().messages); });
     } else {
-        menuBar()->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp);
+        menuBar()
+            ->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp)
+            ->setShortcut(QKeySequence(Qt::Key_F1));
     }
     menuBar()->addAction(toQt(row_.otherPageItem), this, &ConversionPage::showOtherPage);
 }

@@ -76,15 +76,18 @@ void Geotrig::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Contents Panel"), this, &Geotrig::showContents);
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Using this panel"), this, [this] {
-        context_.platform().messages.show({toQt(GeometryPanelHelp.text),
-                                           toQt(GeometryPanelHelp.title), MessageButtons::Ok,
-                                           MessageIcon::None, std::nullopt});
-    });
+    help->addAction(QStringLiteral("&Using this panel"), this,
+                    [this] {
+                        context_.platform().messages.show(
+                            {toQt(GeometryPanelHelp.text), toQt(GeometryPanelHelp.title),
+                             MessageButtons::Ok, MessageIcon::None, std::nullopt});
+                    })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }
