@@ -36,6 +36,7 @@ QPushButton* addCaptionedButton(QVBoxLayout* column, const QString& caption,
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setAccessibleName(caption);
+    button->setToolTip(caption);
     button->setAutoDefault(false);
     button->setFixedSize(label->fontMetrics().height() * 3, label->fontMetrics().height() + 8);
     column->addWidget(label);
