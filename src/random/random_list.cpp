@@ -42,9 +42,11 @@ double WithinUpperBound(const RandomListRequest& request, double x) {
     if (u <= l || x < u) {
         return x;
     }
-    const double below = std::nextafter(u, l);
-    const double cut = CutToSevenDecimals(below);
-    return cut < u ? cut : below;
+    // Counted in steps of 1E-7 from U, since cutting the double just below U can round back up
+    // to U and the list would show the bound itself.
+    const double step = std::ceil(u * SevenDecimals) - 1;
+    const double highest = step / SevenDecimals;
+    return std::isfinite(step) && highest < u ? highest : std::nextafter(u, l);
 }
 
 double RandomValue(const RandomListRequest& request, double r) {

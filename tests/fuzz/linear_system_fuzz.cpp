@@ -8,6 +8,7 @@
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -73,12 +74,20 @@ void CheckWellConditioned(quantera::fuzz::FuzzInput& input, int n) {
     const auto outcome = SolveByGaussJordan(matrix);
     const auto* x = std::get_if<std::vector<double>>(&outcome);
     Require(x != nullptr, "a diagonally dominant system is solved", Describe(matrix));
+    // Elimination is stable norm-wise, not row by row: a row whose terms all but cancel may keep a
+    // residue far above its own size, while staying tiny beside the system's.
+    double scale = 0;
+    for (std::size_t r = 0; r < matrix.size(); ++r) {
+        double row = std::fabs(matrix[r].back());
+        for (std::size_t k = 0; k < matrix.size(); ++k) {
+            row += std::fabs(matrix[r][k] * (*x)[k]);
+        }
+        scale = std::max(scale, row);
+    }
     for (std::size_t r = 0; r < matrix.size(); ++r) {
         double sum = 0;
-        double scale = std::fabs(matrix[r].back());
         for (std::size_t k = 0; k < matrix.size(); ++k) {
             sum += matrix[r][k] * (*x)[k];
-            scale += std::fabs(matrix[r][k] * (*x)[k]);
         }
         Require(std::fabs(sum - matrix[r].back()) <= 1e-12 * scale,
                 "the solution satisfies every equation", "row ", r, " gives ", sum, " for ",

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {1000001, 1000000, 1, Decimal},
                  {std::nextafter(1.0, 0.0)},
                  " 1000000.9999999\r\n"},
+        // Cut to seven decimals, the value just below 960.036864 rounds back up to it.
+        ListCase{"DecimalValuesBelowABoundWithDecimalsStayBelowIt",
+                 {960.036864, 57, 1, Decimal},
+                 {std::nextafter(1.0, 0.0)},
+                 " 960.0368639\r\n"},
         ListCase{"FractionalQuantityGivesTwoLines", {6, 1, 2.5, Integer}, {0, 0}, " 1\r\n 1\r\n"},
         ListCase{"ZeroQuantityGivesNothing", {6, 1, 0, Integer}, {}, ""},
         ListCase{"NegativeQuantityGivesNothing", {6, 1, -5, Integer}, {}, ""},
