@@ -59,6 +59,18 @@ std::optional<Refusal> DisplayRefusal(std::string_view valueLabel) {
     return Exclamation("Please compute the integral.", "Action required");
 }
 
+static_assert(MaxDataPoints <= GraphData::Capacity, "every computation fits the graph");
+
+void StoreGraphPoints(const DataIntegral& integral, GraphData& graph) {
+    const std::size_t count = std::min(integral.points.size(), integral.runningIntegral.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        graph.graphXValues[k + 1] = integral.points[k].x;
+        graph.graphFunctionValues[k + 1] = integral.points[k].y;
+        graph.graphIntegralValues[k + 1] = integral.runningIntegral[k];
+    }
+    graph.graphPointCount = static_cast<int>(count);
+}
+
 std::vector<double> RunningIntegral(std::span<const DataPoint> sorted) {
     std::vector<double> running;
     if (sorted.empty()) {

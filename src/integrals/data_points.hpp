@@ -8,6 +8,7 @@
 
 #include "core/refusal.hpp"
 #include "integrals/data_point_sort.hpp"
+#include "integrals/graph_data.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -44,6 +45,10 @@ std::optional<Refusal> DisplayRefusal(std::string_view valueLabel);
 // first MaxDataPoints in any case. Fewer than MinDataPoints pairs are refused.
 Outcome<DataIntegral> IntegrateDataPoints(std::span<const DataPoint> pairs,
                                           bool limitReached = false);
+
+// The sorted points and their running integral into the shared graph data, point k at index k
+// from 1; the count becomes the number of points. What lies beyond them is left as it was.
+void StoreGraphPoints(const DataIntegral& integral, GraphData& graph);
 
 // The steps of the computation, for callers and tests that need one alone.
 std::vector<double> RunningIntegral(std::span<const DataPoint> sorted);
