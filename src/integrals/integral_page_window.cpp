@@ -253,22 +253,23 @@ void IntegralPageWindow::compute() {
     }
 }
 
-bool IntegralPageWindow::hasResult() {
-    if (const std::optional<Refusal> refusal = DisplayRefusal(lastRun_)) {
+// Without a result the displays show nothing and ask for a computation instead.
+bool IntegralPageWindow::refusedWithoutResult() {
+    const std::optional<Refusal> refusal = DisplayRefusal(lastRun_);
+    if (refusal) {
         showRefusal(context_.platform().messages, *refusal);
-        return false;
     }
-    return true;
+    return refusal.has_value();
 }
 
 void IntegralPageWindow::showTable() {
-    if (hasResult()) {
+    if (!refusedWithoutResult()) {
         Blank::showText(context_, toQt(lastRun_.tableText));
     }
 }
 
 void IntegralPageWindow::showGraph() {
-    if (hasResult()) {
+    if (!refusedWithoutResult()) {
         ShowGraph(context_);
     }
 }

@@ -48,7 +48,7 @@ private:
     void compute();
     void showTable();
     void showGraph();
-    bool hasResult();
+    bool refusedWithoutResult();
     void showOtherPage();
     void showContents();
     void openDataPoints();
