@@ -57,10 +57,12 @@ void IntegralPageWindow::buildMenus() {
     unknown->setEnabled(DataPointsWindowBuilt);
     file->addAction(toQt(ContentsItem), this, &IntegralPageWindow::showContents);
     file->addSeparator();
-    file->addAction(toQt(ExitItem), this, [this] { context_.navigator().exitProgram(); });
+    file->addAction(toQt(ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                    [this] { context_.navigator().exitProgram(); });
 
     QMenu* help = menuBar()->addMenu(toQt(HelpMenu));
-    help->addAction(toQt(SymbolsItem), this, [this] { showHelp(page_.symbols); });
+    help->addAction(toQt(SymbolsItem), QKeySequence(Qt::Key_F1), this,
+                    [this] { showHelp(page_.symbols); });
     help->addAction(toQt(IntegralsItem), this, [this] { showHelp(page_.instructions); });
     help->addAction(toQt(AboutItem), this, [this] { ShowAbout(context_.platform().messages); });
 

@@ -7,6 +7,8 @@
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/cursor.hpp"
+#include "platform/file_dialogs.hpp"
+#include "platform/file_system.hpp"
 #include "platform/input_boxes.hpp"
 #include "platform/message_boxes.hpp"
 #include "platform/printer.hpp"
@@ -22,6 +24,8 @@ struct Platform {
     Clock& clock;
     RandomSources& random;
     Printers& printers;
+    FileSystem& files;
+    FileDialogs& fileDialogs;
 };
 
 } // namespace quantera

@@ -2,6 +2,8 @@
 // The Qt implementations of the platform services, owned together by the application.
 
 #include "platform/platform.hpp"
+#include "platform/qt_file_dialogs.hpp"
+#include "platform/qt_file_system.hpp"
 
 namespace quantera {
 
@@ -56,6 +58,8 @@ private:
     QtClock clock_;
     QtRandomSources random_{clock_};
     std::unique_ptr<Printers> printers_;
+    QtFileSystem files_;
+    QtFileDialogs fileDialogs_;
 };
 
 } // namespace quantera

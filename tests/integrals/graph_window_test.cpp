@@ -267,7 +267,8 @@ private slots:
         QtPrinters printers(fx->platform.messages, fx->platform.clock);
         Platform real = fx->platform.services();
         AppContext context(Platform{real.messages, real.inputs, real.clipboard, real.cursor,
-                                    real.clock, real.random, printers});
+                                    real.clock, real.random, printers, real.files,
+                                    real.fileDialogs});
         Squares squares;
         GraphWindow* graph = GraphWindow::open(context, squares.points());
         QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));

@@ -2,6 +2,7 @@
 // Test doubles of the platform services: each records what it was asked and answers from a
 // script, so window tests never block on a dialog and never need a printer.
 
+#include "platform/doubles/recording_files.hpp"
 #include "platform/platform.hpp"
 
 #include <QList>
@@ -93,7 +94,9 @@ public:
 
 class RecordingPlatform {
 public:
-    Platform services() { return {messages, inputs, clipboard, cursor, clock, random, printers}; }
+    Platform services() {
+        return {messages, inputs, clipboard, cursor, clock, random, printers, files, fileDialogs};
+    }
 
     RecordingMessageBoxes messages;
     RecordingInputBoxes inputs;
@@ -102,6 +105,8 @@ public:
     FixedClock clock;
     ScriptedRandomSources random;
     RecordingPrinters printers;
+    RecordingFileSystem files;
+    RecordingFileDialogs fileDialogs;
 };
 
 } // namespace quantera

@@ -1,0 +1,45 @@
+#pragma once
+// The reader of X,Y data: the text of a data box (one pair per line, X and Y apart by a comma or
+// blanks) becomes the list of pairs in the order of their lines, or a refusal. The polygon
+// area and the integrals from data points both read their boxes through it.
+
+#include "core/refusal.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace quantera::geometry {
+
+struct XYPair {
+    double x = 0;
+    double y = 0;
+
+    friend bool operator==(const XYPair&, const XYPair&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const XYPair& pair) {
+        return out << "(" << pair.x << ", " << pair.y << ")";
+    }
+};
+
+struct XYPairs {
+    std::vector<XYPair> pairs;
+    // The text held more pairs than the maximum; the list stops at the maximum.
+    bool limitReached = false;
+
+    friend bool operator==(const XYPairs&, const XYPairs&) = default;
+};
+
+// A non-empty line without a comma or a blank ("File Error").
+Refusal NotAnXYDataFile();
+// A character other than digits, ".-+EeDd", commas and blanks ("Bad Data Point(s)").
+Refusal BadDataPoints();
+
+// Each line, blanks at both ends removed, is skipped when empty; otherwise everything up to its
+// first comma or blank is X, and every number character after it, further separators left out,
+// is Y. Both are read with EntryNumber, so "1 2 3" is (1, 23) and ",5" is (0, 5).
+Outcome<XYPairs> ReadXYPairs(std::string_view text,
+                             std::optional<std::size_t> maximum = std::nullopt);
+
+} // namespace quantera::geometry

@@ -1,0 +1,94 @@
+#include "platform/doubles/recording_files.hpp"
+
+#include <algorithm>
+
+namespace quantera {
+namespace {
+
+FileFailure Missing() {
+    return {DiskError::PathNotFound, QStringLiteral("No such file or directory")};
+}
+
+} // namespace
+
+std::optional<FileFailure> RecordingFileSystem::plannedFailure(Step step, const QString& path) {
+    calls.append({step, path});
+    std::deque<DiskError>& errors = planned_[step];
+    if (errors.empty()) {
+        return std::nullopt;
+    }
+    const DiskError error = errors.front();
+    errors.pop_front();
+    return FileFailure{error, failureDescription};
+}
+
+FileOutcome<bool> RecordingFileSystem::exists(const QString& path) {
+    if (auto failure = plannedFailure(Step::Exists, path)) {
+        return *failure;
+    }
+    return files.contains(path);
+}
+
+FileOutcome<qint64> RecordingFileSystem::size(const QString& path) {
+    if (auto failure = plannedFailure(Step::Size, path)) {
+        return *failure;
+    }
+    if (!files.contains(path)) {
+        return Missing();
+    }
+    return files.value(path).size();
+}
+
+FileOutcome<QStringList> RecordingFileSystem::readLines(const QString& path) {
+    if (auto failure = plannedFailure(Step::ReadLines, path)) {
+        return *failure;
+    }
+    if (!files.contains(path)) {
+        return Missing();
+    }
+    return TextLinesOf(files.value(path));
+}
+
+FileOutcome<FileDone> RecordingFileSystem::writeText(const QString& path, const QString& text) {
+    if (auto failure = plannedFailure(Step::WriteText, path)) {
+        return *failure;
+    }
+    if (path.isEmpty()) {
+        return FileFailure{DiskError::BadFileName, QStringLiteral("The file name is empty.")};
+    }
+    files.insert(path, text.toUtf8());
+    return FileDone{};
+}
+
+FileOutcome<FileDone> RecordingFileSystem::createEmpty(const QString& path) {
+    if (auto failure = plannedFailure(Step::CreateEmpty, path)) {
+        return *failure;
+    }
+    if (path.isEmpty()) {
+        return FileFailure{DiskError::BadFileName, QStringLiteral("The file name is empty.")};
+    }
+    files.insert(path, QByteArray());
+    return FileDone{};
+}
+
+void RecordingFileSystem::failNext(Step step, DiskError error, int times) {
+    planned_[step].insert(planned_[step].end(), static_cast<std::size_t>(times), error);
+}
+
+int RecordingFileSystem::callsOf(Step step) const {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [step](const Call& c) { return c.step == step; }));
+}
+
+ChosenFile RecordingFileDialogs::chooseFileToOpen(const QString& title, const QString& folder,
+                                                  const QString& proposedName) {
+    asked.append({title, folder, proposedName});
+    if (answers.empty()) {
+        return {};
+    }
+    ChosenFile chosen = answers.front();
+    answers.pop_front();
+    return chosen;
+}
+
+} // namespace quantera

@@ -1,0 +1,62 @@
+#pragma once
+// Test doubles of the file system and the open dialog: an in-memory disk that fails on request
+// with any kind of disk error, and a dialog that answers from a script.
+
+#include "platform/file_dialogs.hpp"
+#include "platform/file_system.hpp"
+
+#include <QList>
+#include <QMap>
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace quantera {
+
+class RecordingFileSystem final : public FileSystem {
+public:
+    enum class Step { Exists, Size, ReadLines, WriteText, CreateEmpty };
+    struct Call {
+        Step step;
+        QString path;
+    };
+
+    FileOutcome<bool> exists(const QString& path) override;
+    FileOutcome<qint64> size(const QString& path) override;
+    FileOutcome<QStringList> readLines(const QString& path) override;
+    FileOutcome<FileDone> writeText(const QString& path, const QString& text) override;
+    FileOutcome<FileDone> createEmpty(const QString& path) override;
+    QString defaultFolder() const override { return folderForNewFiles; }
+
+    // The next `times` calls of `step` fail with `error`, after any failures already planned;
+    // then the step works again.
+    void failNext(Step step, DiskError error, int times = 1);
+    int callsOf(Step step) const;
+
+    // The disk: each file's bytes by its full path. A missing file reads as PathNotFound.
+    QMap<QString, QByteArray> files;
+    QList<Call> calls;
+    QString folderForNewFiles = QStringLiteral("/home/user/Documents/");
+    // The system's description that comes with every planned failure.
+    QString failureDescription = QStringLiteral("Stale file handle");
+
+private:
+    std::optional<FileFailure> plannedFailure(Step step, const QString& path);
+    std::map<Step, std::deque<DiskError>> planned_;
+};
+
+class RecordingFileDialogs final : public FileDialogs {
+public:
+    struct Request {
+        QString title;
+        QString folder;
+        QString proposedName;
+    };
+    ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
+                                const QString& proposedName) override;
+    // Choices given in order; when the script runs out, the dialog is cancelled.
+    std::deque<ChosenFile> answers;
+    QList<Request> asked;
+};
+
+} // namespace quantera

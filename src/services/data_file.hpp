@@ -1,0 +1,43 @@
+#pragma once
+// Open and Save of a data box: the commands that the data-file windows' File menus run on the
+// file services. The window owns the box and its file-name label and applies what comes back.
+
+#include "platform/platform.hpp"
+#include "services/file_state.hpp"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quantera {
+
+// The label of a data box that holds no file: at opening and after Clear.
+inline constexpr std::string_view NewFileLabel = "New File";
+// A larger file is not opened ("File Too Big").
+inline constexpr qint64 LargestDataFile = 60000;
+
+struct LoadedFile {
+    // Every line of the file followed by CR LF; empty for a file just created.
+    std::string text;
+    // The file's name without its folder, for the file-name label.
+    QString fileName;
+};
+
+struct DataFileOpen {
+    // The save question let the box go: empty it, whatever follows.
+    bool emptyBox = false;
+    // What to put into the box and the label; nothing when no file was loaded or created.
+    std::optional<LoadedFile> loaded;
+};
+
+// File > Open on a box holding `boxText` (CR LF breaks): the save question, the open dialog,
+// the create question for a missing file (which is then created empty), the size limit, and
+// the reading of every line.
+DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view boxText);
+
+// File > Save: the "Save As:" prompt, the overwrite question and the atomic write of the text
+// and one CR LF. The name as typed, for the label, when the file was written; nothing else.
+std::optional<QString> SaveDataFile(Platform& platform, FileState& files, std::string_view boxText);
+
+} // namespace quantera

@@ -1,0 +1,79 @@
+#include "services/file_names.hpp"
+#include "services/text_lines.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quantera {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+struct LinesCase {
+    std::string name;
+    std::string text;
+    Lines expected;
+};
+
+void PrintTo(const LinesCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SplitLinesTest : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(SplitLinesTest, SplitsAsASequentialReader) {
+    EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected);
+}
+
+const auto NameOf = [](const auto& info) { return info.param.name; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, SplitLinesTest,
+    testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"OneLineWithoutBreak", "a", {"a"}},
+                    LinesCase{"FinalBreakStartsNoLine", "a\r\n", {"a"}},
+                    LinesCase{"CarriageReturnLineFeed", "a\r\nb", {"a", "b"}},
+                    LinesCase{"LineFeedAlone", "a\nb\n", {"a", "b"}},
+                    LinesCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
+                    LinesCase{"EmptyLinesKept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+                    LinesCase{"TwoFinalBreaksLeaveOneEmptyLine", "a\r\n\r\n", {"a", ""}},
+                    LinesCase{"LineFeedThenCarriageReturnIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                    LinesCase{"OnlyABreak", "\r\n", {""}}),
+    NameOf);
+
+TEST(TrimBlanks, RemovesBlanksOnlyAtBothEnds) {
+    EXPECT_EQ(TrimBlanks("  data.txt  "), "data.txt");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks("\t1 2\t"), "\t1 2\t");
+    EXPECT_EQ(TrimBlanks("a b"), "a b");
+}
+
+TEST(FullPathOf, PutsANameWithoutFolderIntoTheBaseFolder) {
+    EXPECT_EQ(FullPathOf("data.txt", "/home/ann/Documents/"), "/home/ann/Documents/data.txt");
+    EXPECT_EQ(FullPathOf("data.txt", "/home/ann"), "/home/ann/data.txt");
+}
+
+TEST(FullPathOf, KeepsTheCaseTyped) {
+    EXPECT_EQ(FullPathOf("Data.TXT", "/work/"), "/work/Data.TXT");
+}
+
+TEST(FullPathOf, ResolvesARelativeFolderInTheBaseFolder) {
+    EXPECT_EQ(FullPathOf("sets/a.txt", "/work/"), "/work/sets/a.txt");
+}
+
+TEST(FullPathOf, KeepsAnAbsoluteName) {
+    EXPECT_EQ(FullPathOf("/tmp/a.txt", "/work/"), "/tmp/a.txt");
+}
+
+TEST(FullPathOf, LeavesAnEmptyNameEmpty) {
+    EXPECT_EQ(FullPathOf("", "/work/"), "");
+}
+
+TEST(FolderOf, EndsWithTheSeparator) {
+    EXPECT_EQ(FolderOf("/work/sets/a.txt"), "/work/sets/");
+    EXPECT_EQ(FolderOf("/a.txt"), "/");
+    EXPECT_EQ(FolderOf("a.txt"), "");
+}
+
+} // namespace
+} // namespace quantera
