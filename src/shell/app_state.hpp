@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integrals/graph_data.hpp"
 #include "services/open_files.hpp"
 
 #include <string>
@@ -12,6 +13,8 @@ struct AppState {
     // Which job the numeric list window serves: "RANDOM" or "BINOMIAL".
     std::string modeRequest;
     OpenFiles openFiles;
+    // The points the graph window plots, filled by the integral pages.
+    integrals::GraphData graph;
 };
 
 } // namespace quantera

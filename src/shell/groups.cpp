@@ -3,6 +3,7 @@
 #include "algebra/algebra_group.hpp"
 #include "conversions/conversions_group.hpp"
 #include "geometry/geometry_group.hpp"
+#include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
 
 #include <array>
@@ -11,7 +12,8 @@ namespace quantera {
 
 std::span<const GroupRow> contentsRows() {
     static constexpr std::array rows{
-        GroupRow{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg", nullptr},
+        GroupRow{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg",
+                 &integrals::openIntegralsGroup},
         GroupRow{" Advanced Algebra", "GroupPush3D4", ":/shell/ribbon_algebra.svg",
                  &algebra::openAlgebraGroup},
         GroupRow{" Geometry/Trigonometry", "GroupPush3D5", ":/shell/ribbon_geometry.svg",

@@ -10,6 +10,8 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geotrig_window.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
 #include "random/list_jobs.hpp"
 #include "random/randum_window.hpp"
 #include "services/blank.hpp"
@@ -50,6 +52,14 @@ inline std::vector<WindowOpening> everyWindow() {
         {"ATRIPART", [](AppContext& c) { return geometry::Atripart::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
+        {"INTEGRAL",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::AlgebraicPage());
+         }},
+        {"INTGRLP2",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
+         }},
     };
     for (const geometry::Figure& figure : geometry::Figures()) {
         windows.push_back(
