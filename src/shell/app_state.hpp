@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/file_state.hpp"
 #include "services/open_files.hpp"
 
 #include <string>
@@ -12,6 +13,8 @@ struct AppState {
     // Which job the numeric list window serves: "RANDOM" or "BINOMIAL".
     std::string modeRequest;
     OpenFiles openFiles;
+    // The current file and the open dialog's last choice, shared by the data-file windows.
+    FileState files;
 };
 
 } // namespace quantera
