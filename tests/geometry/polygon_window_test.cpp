@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -540,6 +541,48 @@ private slots:
         QTest::keyClick(dataBox(), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0\n"));
         QCOMPARE(dataBox()->toPlainText(), QStringLiteral("4 0\n4 4\n0 4\n0 0"));
+    }
+
+    void theBoxOwnContextMenuGoesThroughThePlatform() {
+        dataBox()->setPlainText(Square);
+        select(dataBox(), 0, 3);
+        emit dataBox()->customContextMenuRequested(QPoint(4, 4));
+        auto* menu = dataBox()->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QStringList items;
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->text() == QStringLiteral("&Copy")) {
+                copy = action;
+            }
+        }
+        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
+                                     "-", "Select &All"}));
+        copy->trigger();
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0"));
+        menu->close();
+    }
+
+    void aLongFileNameDoesNotWidenTheWindow() {
+        const int width = window->minimumSizeHint().width();
+        const QString name = QString(300, 'n') + QStringLiteral(".txt");
+        disk().files.insert("/data/" + name, "1 1\r\n");
+        choose("/data/", name);
+
+        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
+
+        QCOMPARE(fileLabel()->text(), name);
+        QCOMPARE(dataBox()->accessibleDescription(), name);
+        QCOMPARE(window->minimumSizeHint().width(), width);
+    }
+
+    void editingTheBoxKeepsTheFileName() {
+        disk().files.insert("/data/square.txt", "0 0\r\n4 0\r\n4 4\r\n0 4\r\n");
+        choose("/data/", "square.txt");
+        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
+        QTest::keyClicks(dataBox(), QStringLiteral("1 1\r"));
+        QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
     }
 
     void tabMovesOnToTheButton() {
