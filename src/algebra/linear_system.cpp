@@ -2,6 +2,8 @@
 
 #include "core/numbers.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -11,14 +13,37 @@ namespace {
 
 const Refusal NoUniqueSolution{"There is no unique solution.", "Sorry", MessageIcon::None};
 
-// The first row from `column` down whose element in that column is exactly non-zero.
-std::optional<std::size_t> PivotRow(const AugmentedMatrix& matrix, std::size_t column) {
-    for (std::size_t row = column; row < matrix.size(); ++row) {
-        if (matrix[row][column] != 0) {
-            return row;
+// A pivot at or below this share of the largest magnitude in its column of the entered system
+// is taken as zero. Elimination leaves of an exactly dependent equation only rounding residue,
+// far below it; a regular system with a pivot that small would keep too few correct digits for
+// the six decimals shown.
+constexpr double NegligiblePivotShare = 1e-10;
+
+// The largest magnitude in each of the N constant columns.
+std::vector<double> ColumnScales(const AugmentedMatrix& matrix) {
+    std::vector<double> scales(matrix.size());
+    for (const auto& row : matrix) {
+        for (std::size_t k = 0; k < scales.size(); ++k) {
+            scales[k] = std::max(scales[k], std::fabs(row[k]));
         }
     }
-    return std::nullopt;
+    return scales;
+}
+
+// The row from `column` down whose element in that column has the largest magnitude; none when
+// even that one is negligible against the column's scale.
+std::optional<std::size_t> PivotRow(const AugmentedMatrix& matrix, std::size_t column,
+                                    double scale) {
+    std::size_t largest = column;
+    for (std::size_t row = column + 1; row < matrix.size(); ++row) {
+        if (std::fabs(matrix[row][column]) > std::fabs(matrix[largest][column])) {
+            largest = row;
+        }
+    }
+    if (!(std::fabs(matrix[largest][column]) > NegligiblePivotShare * scale)) {
+        return std::nullopt;
+    }
+    return largest;
 }
 
 void Normalise(std::vector<double>& row, std::size_t column) {
@@ -73,8 +98,9 @@ bool IsActiveBox(int unknowns, int equation, int column) {
 }
 
 Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix) {
+    const std::vector<double> scales = ColumnScales(matrix);
     for (std::size_t i = 0; i < matrix.size(); ++i) {
-        const auto pivot = PivotRow(matrix, i);
+        const auto pivot = PivotRow(matrix, i, scales[i]);
         if (!pivot) {
             return NoUniqueSolution;
         }

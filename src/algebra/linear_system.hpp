@@ -1,6 +1,6 @@
 #pragma once
 // N linear equations Y = C1*X1 + ... + CN*XN in N unknowns (N = 2 to 7), solved by
-// Gauss-Jordan elimination with row exchange. The grid of entry texts always has seven
+// Gauss-Jordan elimination with partial pivoting. The grid of entry texts always has seven
 // equations; only the first N rows and constants take part in a solve, all seven print.
 
 #include "core/refusal.hpp"
@@ -28,7 +28,7 @@ bool IsActiveBox(int unknowns, int equation, int column);
 // N rows of N + 1 columns: the constants C1 ... CN, then Y.
 using AugmentedMatrix = std::vector<std::vector<double>>;
 
-// X1 ... XN, or the refusal when some column has no non-zero pivot.
+// X1 ... XN, or the refusal when some column has no pivot that is more than rounding residue.
 Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix);
 
 // The texts of X1 ... XN for the first `unknowns` equations of the grid.

@@ -39,8 +39,9 @@ void Permute::buildMenus() {
     file->addAction(QStringLiteral("&Contents Panel"), this,
                     [this] { context_.navigator().showContents({this}); });
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     for (const HelpEntry& entry : AlgebraHelp) {
@@ -50,6 +51,7 @@ void Permute::buildMenus() {
                                                std::nullopt});
         });
     }
+    help->actions().front()->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
@@ -67,6 +69,8 @@ QWidget* Permute::buildGroups() {
     grid->addWidget(new CalculatorPanel(FactorialCalculator, messages, central), 0, 1);
     grid->addWidget(new CalculatorPanel(CountingCalculator, messages, central), 0, 2, 1, 2);
     grid->addWidget(buildProgressions(central), 1, 0, 2, 2);
+    // Nothing in the groups grows taller: a larger window keeps the room below them.
+    grid->setRowStretch(3, 1);
     grid->addWidget(new CalculatorPanel(QuadraticCalculator, messages, central), 1, 2, 2, 1);
     QPushButton* linear = addLaunch(grid, 1, QStringLiteral("Linear Equations"),
                                     QStringLiteral("&GO"), QStringLiteral("LinearEquationsGo"));

@@ -22,12 +22,22 @@ std::string ComplexPartText(double part) {
                          patterns::ComplexPartScientific);
 }
 
+// The pattern follows the signed imaginary part (so the second root writes every integer digit),
+// but the digits are those of its magnitude: the sign is written apart, and a tiny part that
+// rounds to zero cannot lose it.
+std::string ImaginaryMagnitudeText(double signedPart) {
+    const std::string_view pattern =
+        signedPart < ComplexPartThreshold ? patterns::WrittenBack : patterns::ComplexPartScientific;
+    return PatternText(std::fabs(signedPart), pattern);
+}
+
 // A root with a part beyond the double range is shown as out of range as a whole.
-std::string ComplexRootText(double real, double imaginary, std::string_view sign) {
-    if (!std::isfinite(real) || !std::isfinite(imaginary)) {
+std::string ComplexRootText(double real, std::string_view sign, double signedImaginary) {
+    if (!std::isfinite(real) || !std::isfinite(signedImaginary)) {
         return std::string(OutOfRangeText);
     }
-    return ComplexPartText(real) + std::string(sign) + ComplexPartText(imaginary) + " i";
+    return ComplexPartText(real) + std::string(sign) + ImaginaryMagnitudeText(signedImaginary) +
+           " i";
 }
 
 QuadraticTexts RealRoots(double a, double b, double s) {
@@ -39,7 +49,7 @@ QuadraticTexts RealRoots(double a, double b, double s) {
 QuadraticTexts ComplexRoots(double a, double b, double s) {
     const double re = -b / (2 * a);
     const double im = s / std::fabs(2 * a);
-    return QuadraticTexts{ComplexRootText(re, im, "+"), ComplexRootText(re, -im, ""),
+    return QuadraticTexts{ComplexRootText(re, "+", im), ComplexRootText(re, "-", -im),
                           std::string(ComplexRootsKind)};
 }
 

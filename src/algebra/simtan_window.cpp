@@ -69,6 +69,8 @@ Simtan::Simtan(AppContext& context) : context_(context) {
     connect(ok, &QPushButton::clicked, this, &Simtan::solve);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->addWidget(buildResults(central));
+    // Nothing in the window grows taller: a larger window keeps the room below the results.
+    column->addStretch(1);
     setCentralWidget(central);
     WindowRegistry::centre(this);
 }
@@ -80,14 +82,17 @@ Simtan* Simtan::open(AppContext& context) {
 
 void Simtan::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
+    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     file->addAction(QStringLiteral("&Contents Panel"), this,
                     [this] { context_.navigator().showContents({this}); });
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp);
+    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }
@@ -104,7 +109,12 @@ QGroupBox* Simtan::buildOptions(QWidget* parent) {
         options->addButton(option, count);
         row->addWidget(option);
     }
-    connect(options, &QButtonGroup::idClicked, this, &Simtan::chooseUnknowns);
+    // The checked state counts, however it was reached: mouse, keys, a screen reader or code.
+    connect(options, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked) {
+            chooseUnknowns(count);
+        }
+    });
     return panel;
 }
 

@@ -69,7 +69,8 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row
     right->setSpacing(8);
     right->addWidget(buildEntryPanel());
     right->addWidget(buildOutput(), 1);
-    columns->addWidget(buildUnitPanel());
+    // The unit panel keeps its height; a taller page gives the room to the output box.
+    columns->addWidget(buildUnitPanel(), 0, Qt::AlignTop);
     columns->addLayout(right, 1);
     setCentralWidget(central);
     WindowRegistry::centre(this);
@@ -83,20 +84,25 @@ ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRo
 void ConversionPage::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* print = file->addMenu(QStringLiteral("&Print"));
-    print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
+    QAction* printItem = print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     if (row_.separatorBeforeContents) {
         file->addSeparator();
     }
     file->addAction(QStringLiteral("&Contents Panel"), this, &ConversionPage::showContents);
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (row_.helpItem != nullptr) {
         QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp);
+        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp)
+            ->setShortcut(QKeySequence(Qt::Key_F1));
         help->addAction(QStringLiteral("&About"), this,
                         [this] { ShowAbout(context_.platform().messages); });
     } else {
-        menuBar()->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp);
+        menuBar()
+            ->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp)
+            ->setShortcut(QKeySequence(Qt::Key_F1));
     }
     menuBar()->addAction(toQt(row_.otherPageItem), this, &ConversionPage::showOtherPage);
 }
@@ -117,7 +123,12 @@ QGroupBox* ConversionPage::buildUnitPanel() {
         row = addUnitColumns(grid, group, row, panel);
     }
     grid->setRowStretch(row, 1);
-    connect(units_, &QButtonGroup::idClicked, this, &ConversionPage::nameSelectedUnit);
+    // The checked state counts, however it was reached: mouse, keys, a screen reader or code.
+    connect(units_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            nameSelectedUnit(index);
+        }
+    });
     return panel;
 }
 

@@ -28,7 +28,8 @@ Atripart::Atripart(AppContext& context) : context_(context) {
     board_ = new TriangleBoard(left);
     (new QVBoxLayout(left))->addWidget(board_);
     row->addWidget(left, 1);
-    row->addWidget(buildResultPanel(central));
+    // The drawing takes the room of a larger window; the result panel keeps its height.
+    row->addWidget(buildResultPanel(central), 0, Qt::AlignVCenter);
     setCentralWidget(central);
 
     using enum TrianglePart;
@@ -53,10 +54,14 @@ void Atripart::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("C&lear"), this, &Atripart::clear);
     file->addAction(QStringLiteral("&Close"), this, &Atripart::closeToPanel);
-    menuBar()->addAction(QStringLiteral("&Help"), this, [this] {
-        context_.platform().messages.show({toQt(TriangleHelp.text), toQt(TriangleHelp.title),
-                                           MessageButtons::Ok, MessageIcon::None, std::nullopt});
-    });
+    menuBar()
+        ->addAction(QStringLiteral("&Help"), this,
+                    [this] {
+                        context_.platform().messages.show(
+                            {toQt(TriangleHelp.text), toQt(TriangleHelp.title), MessageButtons::Ok,
+                             MessageIcon::None, std::nullopt});
+                    })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 // OK on top; the area's caption above its field.

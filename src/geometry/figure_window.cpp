@@ -24,7 +24,8 @@ FigureWindow::FigureWindow(AppContext& context, const Figure& figure)
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(10);
     grid->addWidget(buildInputPanel(central), 0, 0);
-    grid->addWidget(buildResultsPanel(central), 0, 1);
+    // The drawing takes the room of a larger window; the results panel keeps its height.
+    grid->addWidget(buildResultsPanel(central), 0, 1, Qt::AlignVCenter);
     grid->addWidget(buildFormulaBar(central), 1, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);

@@ -37,6 +37,7 @@ QPushButton* addCaptionedButton(QVBoxLayout* column, const QString& caption,
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setAccessibleName(caption);
+    button->setToolTip(caption);
     button->setAutoDefault(false);
     button->setFixedSize(label->fontMetrics().height() * 3, label->fontMetrics().height() + 8);
     column->addWidget(label);
@@ -60,6 +61,8 @@ Geotrig::Geotrig(AppContext& context) : context_(context) {
         buildIconRow(QStringLiteral("3 Dimensional Figures"), FigureKind::Solid, central), 1);
     second->addWidget(buildOtherPanel(central));
     rows->addLayout(second);
+    // Nothing on the panel grows taller: a larger window keeps the room below the icons.
+    rows->addStretch(1);
     setCentralWidget(central);
 }
 
@@ -75,15 +78,18 @@ void Geotrig::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Contents Panel"), this, &Geotrig::showContents);
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Using this panel"), this, [this] {
-        context_.platform().messages.show({toQt(GeometryPanelHelp.text),
-                                           toQt(GeometryPanelHelp.title), MessageButtons::Ok,
-                                           MessageIcon::None, std::nullopt});
-    });
+    help->addAction(QStringLiteral("&Using this panel"), this,
+                    [this] {
+                        context_.platform().messages.show(
+                            {toQt(GeometryPanelHelp.text), toQt(GeometryPanelHelp.title),
+                             MessageButtons::Ok, MessageIcon::None, std::nullopt});
+                    })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <chrono>
@@ -70,11 +71,25 @@ MessageAnswer answerOf(int pressed) {
     }
 }
 
+// A message box sizes itself to its text alone, so a short text would cut a long title: a
+// spacer across the box keeps room for the title and the title bar's icon and buttons.
+void keepRoomForTheTitle(QMessageBox& box, const QString& title) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(title) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(const Message& message) {
     QMessageBox box(qtIcon(message.icon), message.title, QString(message.text).remove('\r'),
                     qtButtons(message.buttons), QApplication::activeWindow());
+    keepRoomForTheTitle(box, message.title);
     if (message.defaultAnswer) {
         box.setDefaultButton(qtButton(*message.defaultAnswer));
     }

@@ -29,12 +29,32 @@ double CutToSevenDecimals(double x) {
     return std::floor(scaled) / SevenDecimals;
 }
 
+// Rounding of the formula near its upper end can carry a value past its bound: a whole value to
+// U + 1, a decimal one to U itself. Such a value becomes the highest one the formula gives
+// exactly: the largest whole number below U + 1, or the largest seven-decimal value below U.
+double WithinUpperBound(const RandomListRequest& request, double x) {
+    const double u = request.upper;
+    const double l = request.lower;
+    if (request.kind == RandomValueKind::Integer) {
+        const double highest = std::floor(u) == u ? u : std::floor(u) + 1;
+        return u >= l && x > highest ? highest : x;
+    }
+    if (u <= l || x < u) {
+        return x;
+    }
+    // Counted in steps of 1E-7 from U, since cutting the double just below U can round back up
+    // to U and the list would show the bound itself.
+    const double step = std::ceil(u * SevenDecimals) - 1;
+    const double highest = step / SevenDecimals;
+    return std::isfinite(step) && highest < u ? highest : std::nextafter(u, l);
+}
+
 double RandomValue(const RandomListRequest& request, double r) {
     const double u = request.upper;
     const double l = request.lower;
     const double x = request.kind == RandomValueKind::Integer ? std::floor((u - (l - 1)) * r + l)
                                                               : (u - l) * r + l;
-    return CutToSevenDecimals(x);
+    return WithinUpperBound(request, CutToSevenDecimals(x));
 }
 
 Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw) {

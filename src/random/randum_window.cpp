@@ -91,13 +91,16 @@ Randum* Randum::open(AppContext& context) {
 
 void Randum::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Print"), this, &Randum::print);
+    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, &Randum::print);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     file->addAction(QStringLiteral("&Contents Panel"), this, &Randum::showContents);
-    file->addAction(QStringLiteral("E&xit Quantera"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Options"), this, &Randum::showJobHelp);
+    help->addAction(QStringLiteral("&Options"), this, &Randum::showJobHelp)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }

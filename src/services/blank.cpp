@@ -50,14 +50,17 @@ Blank* Blank::showText(AppContext& context, const QString& crlfText) {
 void Blank::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Close Display"), this, &Blank::close);
-    file->addAction(QStringLiteral("&Print"), this,
-                    [this] { printTextBlock(context_.platform(), text1_->toPlainText()); });
+    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, [this] {
+        printTextBlock(context_.platform(), text1_->toPlainText());
+    });
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Cut"), this, &Blank::cut);
     edit->addAction(QStringLiteral("C&opy"), this, &Blank::copy);
     edit->addAction(QStringLiteral("&Paste"), this, &Blank::paste);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("&Help"), this, &Blank::showEditHelp);
+    edit->addAction(QStringLiteral("&Help"), this, &Blank::showEditHelp)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void Blank::cut() {

@@ -52,11 +52,13 @@ Form3* Form3::open(AppContext& context) {
 
 void Form3::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit Quantera+"), this,
-                    [this] { context_.navigator().exitProgram(); });
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera+"), this,
+                                        [this] { context_.navigator().exitProgram(); });
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Summary of Options"), this,
-                    [this] { ShowSummary(context_.platform().messages); });
+                    [this] { ShowSummary(context_.platform().messages); })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&About"), this,
                     [this] { ShowAbout(context_.platform().messages); });
 }
@@ -66,6 +68,8 @@ QWidget* Form3::buildRibbons() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(16, 16, 16, 16);
+    // Nothing on the panel grows: a larger window leaves the panel as it is, in its middle.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     int rowNumber = 0;

@@ -2,6 +2,7 @@
 
 #include "shell/app_context.hpp"
 
+#include <QKeyEvent>
 #include <QSvgWidget>
 #include <QTimer>
 
@@ -14,6 +15,7 @@ Cover::Cover(AppContext& context)
     picture->setAccessibleName(QStringLiteral("Quantera+"));
     setCentralWidget(picture);
     setFixedSize(720, 450);
+    setFocusPolicy(Qt::StrongFocus);
     WindowRegistry::centre(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setSingleShot(true);
@@ -27,7 +29,23 @@ Cover* Cover::open(AppContext& context) {
                                         [&context] { return new Cover(context); });
 }
 
+void Cover::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    giveWay();
+}
+
+void Cover::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        giveWay();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void Cover::giveWay() {
+    timer_->stop();
     busy_.reset();
     context_.navigator().showContents({this});
 }

@@ -36,7 +36,8 @@ public:
     void closeAll();
 
     static void present(QWidget* window);
-    // Places a new window in the middle of the screen it opens on.
+    // Places a new window in the middle of the screen it opens on, whole: a window larger than
+    // the screen's available area shrinks to it and shows its contents with scroll bars.
     static void centre(QWidget* window);
 
 private:

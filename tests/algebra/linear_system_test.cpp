@@ -1,6 +1,7 @@
 #include "algebra/linear_system.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct SolveCase {
     Outcome<std::vector<std::string>> expected;
 };
 
+void PrintTo(const SolveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class LinearSystem : public testing::TestWithParam<SolveCase> {};
 
 TEST_P(LinearSystem, SolvesOrFindsNoUniqueSolution) {
@@ -53,6 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   Texts{"7.", "5."}},
         SolveCase{"ProportionalRows", {{"3", {"1", "1"}}, {"6", {"2", "2"}}}, 2, NoUniqueSolution},
+        // By hand: Y of 3 minus Y of 1 gives X2 = X1 + 1.1, then 6.3 X1 = 8.634.
+        SolveCase{
+            "RoundingResidueIsNoPivot",
+            {{"0", {"1.1", "1", "1"}}, {"11.934", {"3.3", "3", "0"}}, {"1.1", {"0.1", "2", "1"}}},
+            3,
+            Texts{"1.370476", "2.470476", "-3.978"}},
+        SolveCase{"ProportionalInDecimalsOnly",
+                  {{"0", {"1.1", "1"}}, {"1", {"3.3", "3"}}},
+                  2,
+                  NoUniqueSolution},
         SolveCase{"AllBoxesEmpty", {}, 7, NoUniqueSolution},
         SolveCase{"BoxesBeyondTheCountTakeNoPart",
                   {{"5", {"1", "0", "99"}}, {"7", {"0", "1", "99"}}, {"99", {"99", "99", "99"}}},
@@ -70,12 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Texts{"1.", "2.", "3.", "4.", "5.", "6.", "3."}}),
     [](const auto& info) { return info.param.name; });
 
-// The pivot is the first exactly non-zero element, not the largest. With the tiny first pivot
-// 2^-60 (every step exact or rounded by hand: 1 - 2^60 and 2 - 2^60 both round to -2^60) row 1
-// ends as 1, 0 | 0, so X1 = 0, where a search for the largest pivot would give X1 = 1.
-TEST(GaussJordan, TakesTheFirstNonZeroPivotWithoutTolerance) {
+// The pivot is the element of largest magnitude in its column. With the tiny element 2^-60 on
+// top, row 2 is exchanged up; then 1 - 2^-60 and 1 - 2^-59 both round to 1 (by hand), so
+// X1 = X2 = 1, where dividing by the tiny element first would give X1 = 0.
+TEST(GaussJordan, TakesTheLargestPivotOfItsColumn) {
     const auto solved = SolveByGaussJordan({{0x1p-60, 1, 1}, {1, 1, 2}});
-    EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{0, 1}}));
+    EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{1, 1}}));
+}
+
+// Residue is measured against the column's scale: 2^-30 of it is a real pivot (every step exact).
+TEST(GaussJordan, KeepsASmallPivotThatIsNoResidue) {
+    const auto solved = SolveByGaussJordan({{1, 1, 2}, {1, 1 + 0x1p-30, 2 + 0x1p-30}});
+    EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{1, 1}}));
 }
 
 // A row is normalised by multiplying with the reciprocal of its pivot: 7 x (1/3) rounds to

@@ -1,6 +1,7 @@
 #include "algebra/quadratic.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,10 @@ struct QuadraticCase {
     std::string c;
     Outcome<QuadraticTexts> expected;
 };
+
+void PrintTo(const QuadraticCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Quadratic : public testing::TestWithParam<QuadraticCase> {};
 
@@ -50,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         QuadraticCase{"WholeParts", "1", "2", "5", Complex("-1.+2. i", "-1.-2. i")},
         QuadraticCase{"LargeImaginaryPart", "1", "2", "100000001",
                       Complex("-1.+1.0E+4 i", "-1.-10000. i")},
+        // An imaginary part of about 0.0003 rounds to zero; both roots keep their own sign.
+        QuadraticCase{"TinyImaginaryPartKeepsItsSign", "1", "2", "1.0000001",
+                      Complex("-1.+. i", "-1.-. i")},
+        QuadraticCase{"TinyImaginaryPartOfAZeroRealPart", "1", "0", "0.0000001",
+                      Complex(".+. i", ".-. i")},
         QuadraticCase{"DiscriminantOverflowsNegative", "1E200", "0", "1E200",
                       Complex("Out of range", "Out of range")},
         // 4 x a = 2E308 leaves the range before the product with c could bring it back.

@@ -175,6 +175,20 @@ void SimtanWindowTest::choosingALargerCountMakesBoxesCyanAgain() {
     QCOMPARE(box(window, 7, "Y")->palette().color(QPalette::Base), Grey);
 }
 
+// A screen reader's Toggle action checks the option without any click.
+void SimtanWindowTest::countChosenWithTheToggleActionIsSolved() {
+    Simtan* window = openSimtan();
+    window->findChild<QRadioButton*>("Option3")->toggle();
+    QCOMPARE(box(window, 4, "Y")->palette().color(QPalette::Base), Grey);
+    QCOMPARE(box(window, 3, "C3")->palette().color(QPalette::Base), Cyan);
+    typeEquations(window, HelpExample);
+
+    pressOk(window);
+
+    QCOMPARE(results(window), (QStringList{"18.714286", "9.5", "-23.142857", "", "", "", ""}));
+    QVERIFY(fx->platform.messages.shown.isEmpty());
+}
+
 void SimtanWindowTest::solves_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("equations");

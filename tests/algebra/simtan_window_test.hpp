@@ -24,6 +24,7 @@ private slots:
     void choosingACountRecoloursTheGrid_data();
     void choosingACountRecoloursTheGrid();
     void choosingALargerCountMakesBoxesCyanAgain();
+    void countChosenWithTheToggleActionIsSolved();
     void solves_data();
     void solves();
     void singularSystemKeepsTheResults();

@@ -222,6 +222,37 @@ private slots:
         QCOMPARE(outputBox(window)->toPlainText(), QString());
     }
 
+    void unitChosenWithTheToggleActionIsConverted_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("unitLabel");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("block");
+        QTest::newRow("page 1 Kilometers") << "Conversn"
+                                           << "Label5" << 7 << "10"
+                                           << "Kilometers" << TenKilometersBlock;
+        QTest::newRow("page 2 Miles per Hour") << "Convers2"
+                                               << "Label4" << 14 << "60"
+                                               << "Miles per Hour" << SixtyMilesPerHourBlock;
+    }
+
+    // A screen reader's Toggle action checks the unit without any click.
+    void unitChosenWithTheToggleActionIsConverted() {
+        QFETCH(QString, page);
+        QFETCH(QString, unitLabel);
+        QFETCH(int, chosen);
+        QFETCH(QString, quantity);
+        QFETCH(QString, shown);
+        QFETCH(QString, block);
+        QWidget* window = openGroupAt(page);
+        unitButton(window, chosen)->toggle();
+        QCOMPARE(window->findChild<QLabel*>(unitLabel)->text(), shown);
+        QCOMPARE(entryBox(window)->accessibleName(), "Enter Number of " + shown);
+        convert(window, quantity);
+        QCOMPARE(outputBox(window)->toPlainText(), block);
+    }
+
     void okWritesTheBlock_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("clicked");

@@ -260,6 +260,20 @@ private slots:
         QVERIFY(fx->window(QStringLiteral("GEOTRIG")) != nullptr);
     }
 
+    // The buttons carry no text of their own; pointing at one tells what it opens.
+    void otherButtonsTellTheirCaptionsAsTooltips_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("irregular polygon") << "Irregular Polygon with N Sides";
+        QTest::newRow("triangle") << "Sides, Angles of a Triangle";
+    }
+
+    void otherButtonsTellTheirCaptionsAsTooltips() {
+        QFETCH(QString, caption);
+        auto* button = byAccessibleName<QPushButton>(panel(), caption);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->toolTip(), caption);
+    }
+
     void contentsPanelLeavesTheFigureWindowsOpen() {
         Geotrig* geometry = panel();
         FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));

@@ -56,6 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {-1, -3, 1, Decimal},
                  {0.43827161},
                  "-2.1234568\r\n"},
+        // 10 x (1 - 2^-53) + 1000001 rounds to 1000011, one past the upper bound.
+        ListCase{"WholeValuesStayWithinTheUpperBound",
+                 {1000010, 1000001, 2, Integer},
+                 {std::nextafter(1.0, 0.0), 0},
+                 " 1000010\r\n 1000001\r\n"},
+        // 1 x (1 - 2^-53) + 1000000 rounds to the upper bound itself.
+        ListCase{"DecimalValuesStayBelowTheUpperBound",
+                 {1000001, 1000000, 1, Decimal},
+                 {std::nextafter(1.0, 0.0)},
+                 " 1000000.9999999\r\n"},
+        // Cut to seven decimals, the value just below 960.036864 rounds back up to it.
+        ListCase{"DecimalValuesBelowABoundWithDecimalsStayBelowIt",
+                 {960.036864, 57, 1, Decimal},
+                 {std::nextafter(1.0, 0.0)},
+                 " 960.0368639\r\n"},
         ListCase{"FractionalQuantityGivesTwoLines", {6, 1, 2.5, Integer}, {0, 0}, " 1\r\n 1\r\n"},
         ListCase{"ZeroQuantityGivesNothing", {6, 1, 0, Integer}, {}, ""},
         ListCase{"NegativeQuantityGivesNothing", {6, 1, -5, Integer}, {}, ""},
@@ -93,6 +108,23 @@ TEST(CutToSevenDecimals, KeepsSevenDecimalsRoundingDownwards) {
 TEST(CutToSevenDecimals, LeavesHugeWholeValuesAlone) {
     EXPECT_EQ(CutToSevenDecimals(5e304), 5e304);
     EXPECT_EQ(CutToSevenDecimals(-1e308), -1e308);
+}
+
+// 10 x 0.99999999 + 1E15 rounds to 1E15 + 10, about one draw in ten for ten values.
+TEST(RandomValue, LargeWholeBoundsIncludeBothBoundsOnly) {
+    const RandomListRequest request{1e15 + 9, 1e15, 1, Integer};
+    EXPECT_EQ(RandomValue(request, 0.99999999), 1e15 + 9);
+    EXPECT_EQ(RandomValue(request, std::nextafter(1.0, 0.0)), 1e15 + 9);
+    EXPECT_EQ(RandomValue(request, 0), 1e15);
+}
+
+TEST(RandomValue, FractionalUpperBoundKeepsTheFormulasRange) {
+    // (6.5 - 0) x 0.99 + 1 = 7.435: the formula itself reaches 7 for this bound.
+    EXPECT_EQ(RandomValue({6.5, 1, 1, Integer}, 0.99), 7);
+}
+
+TEST(RandomValue, HugeDecimalBoundsStayBelowTheUpperBound) {
+    EXPECT_LT(RandomValue({1e15 + 1, 1e15, 1, Decimal}, 0.99999999), 1e15 + 1);
 }
 
 TEST(RandomValue, HugeBoundsStayFinite) {

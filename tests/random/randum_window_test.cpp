@@ -237,6 +237,20 @@ private slots:
         QVERIFY(fx->platform.messages.shown.isEmpty());
     }
 
+    // A screen reader's Toggle action chooses decimals without any click, and back again.
+    void valueKindChosenWithTheToggleActionIsListed() {
+        fx->platform.random.fractions = {0.75};
+        Randum* window = openIn("RANDOM");
+        fill(window, "10", "0", "1");
+        window->findChild<QRadioButton*>("DecimalOption")->toggle();
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(), QStringLiteral(" 7.5\n"));
+
+        window->findChild<QRadioButton*>("IntegerOption")->toggle();
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(), QStringLiteral(" 8\n"));
+    }
+
     void twoThousandIsTheLimit() {
         Randum* window = openIn("RANDOM");
         fill(window, "6", "1", "2000");

@@ -40,6 +40,27 @@ private slots:
         QCOMPARE(fx->window(QStringLiteral("Form3"))->windowTitle(), QStringLiteral("Contents"));
     }
 
+    void coverGivesWayAtOnceOnAClickOrKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("click") << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void coverGivesWayAtOnceOnAClickOrKey() {
+        QFETCH(int, key);
+        Cover* cover = Cover::open(fx->context);
+        if (key == 0) {
+            QTest::mouseClick(cover->centralWidget(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(cover, Qt::Key(key));
+        }
+        QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
+        QVERIFY(fx->window(QStringLiteral("Cover")) == nullptr);
+        QVERIFY(!fx->platform.cursor.busy());
+    }
+
     void contentsPanelShowsItsFiveRibbonRows_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("groupName");

@@ -1,3 +1,4 @@
+#include "every_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "shell/groups.hpp"
 #include "window_fixture.hpp"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 using namespace quantera;
@@ -47,11 +50,92 @@ class WindowConventionsTest : public QObject {
         }
     }
 
+    // Every item of the window's menus, submenus included, in menu order.
+    static QList<QAction*> menuItems(const QList<QAction*>& actions) {
+        QList<QAction*> items;
+        for (QAction* action : actions) {
+            items.append(action);
+            if (action->menu() != nullptr) {
+                items.append(menuItems(action->menu()->actions()));
+            }
+        }
+        return items;
+    }
+
+    // The window's first help item: the first item of its Help menu, the Help menu-bar command
+    // itself, or else the first item named Help.
+    static QAction* firstHelpItem(QMenuBar* bar) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QStringLiteral("&Help")) {
+                return action->menu() != nullptr ? action->menu()->actions().front() : action;
+            }
+        }
+        for (QAction* action : menuItems(bar->actions())) {
+            if (action->text() == QStringLiteral("&Help")) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+    // A print item: "&Print" itself, or the single item of a "&Print" submenu.
+    static bool printsAlone(const QAction* action) {
+        const QMenu* submenu = action->menu();
+        if (action->text() == QStringLiteral("&Print")) {
+            return submenu == nullptr;
+        }
+        const auto* parentMenu = qobject_cast<const QMenu*>(action->parent());
+        return parentMenu != nullptr && parentMenu->title() == QStringLiteral("&Print") &&
+               parentMenu->actions().size() == 1;
+    }
+
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
 
     void contentsPanelKeepsTheConventions() { checkWindow(Form3::open(fx->context)); }
+
+    void everyWindowHasTheStandardShortcuts_data() {
+        QTest::addColumn<int>("window");
+        const auto windows = everyWindow();
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
+        }
+    }
+
+    // Ctrl+Q on every Exit item, Ctrl+P on every print item that stands alone, F1 on the first
+    // help item, beside the access keys.
+    void everyWindowHasTheStandardShortcuts() {
+        QFETCH(int, window);
+        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        auto* bar = opened->findChild<QMenuBar*>();
+        if (bar == nullptr) {
+            QSKIP("no menus");
+        }
+        for (QAction* item : menuItems(bar->actions())) {
+            if (item->text().startsWith(QStringLiteral("E&xit"))) {
+                QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+            }
+            if (printsAlone(item)) {
+                QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+            }
+        }
+        QAction* help = firstHelpItem(bar);
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->shortcut(), QKeySequence(QStringLiteral("F1")));
+    }
+
+    void shortcutsWorkFromTheKeyboard() {
+        QWidget* window = algebra::Simtan::open(fx->context);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(fx->platform.messages.shown.size(), 1);
+        QCOMPARE(fx->platform.messages.shown.front().title, QStringLiteral("Data Entry"));
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(fx->context.windows().openWindows().isEmpty());
+    }
 
     void everyGroupWindowKeepsTheConventions() {
         for (const GroupRow& row : contentsRows()) {

@@ -1,0 +1,54 @@
+#pragma once
+// Integrals from data points: measured X,Y pairs, sorted by X, integrated by trapezoids from
+// the smallest to the largest X, and turned into the texts the window shows.
+//
+// Flow: data box text -> (empty-box check) -> X,Y reader with at most MaxDataPoints pairs ->
+// IntegrateDataPoints -> the window shows the notice if any, rewrites its box, shows the value
+// and keeps the table and the points for its two displays.
+
+#include "core/refusal.hpp"
+#include "integrals/data_point_sort.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quantera::integrals {
+
+inline constexpr std::size_t MaxDataPoints = 500;
+inline constexpr std::size_t MinDataPoints = 2;
+
+struct DataIntegral {
+    std::vector<DataPoint> points;       // sorted by X
+    std::vector<double> runningIntegral; // from the first X to each point's X; 0 at the first
+    double value = 0;                    // from the first X to the last
+    std::string valueText;               // the value label, with its leading blank
+    std::string boxText;                 // the data box rewritten: "X,Y" lines, CR LF each
+    std::string tableText;               // the value table for the text output window
+    // "Only the first 500 points were processed.", shown before the result, when pairs beyond
+    // the limit were left out.
+    std::optional<Refusal> limitNotice;
+};
+
+// The refusal when Compute finds the data box empty; nothing for any other text.
+std::optional<Refusal> EmptyDataBoxRefusal(std::string_view boxText);
+
+// The refusal when a display is asked for before any computation (the value label is empty).
+std::optional<Refusal> DisplayRefusal(std::string_view valueLabel);
+
+// The whole computation from the pairs as read, in their order. `limitReached` is the
+// reader's report that it stopped at the limit; more than MaxDataPoints pairs are cut to the
+// first MaxDataPoints in any case. Fewer than MinDataPoints pairs are refused.
+Outcome<DataIntegral> IntegrateDataPoints(std::span<const DataPoint> pairs,
+                                          bool limitReached = false);
+
+// The steps of the computation, for callers and tests that need one alone.
+std::vector<double> RunningIntegral(std::span<const DataPoint> sorted);
+std::string DataBoxText(std::span<const DataPoint> sorted);
+std::string DataTableText(std::span<const DataPoint> sorted, std::span<const double> running);
+std::string DataIntegralText(double value);
+
+} // namespace quantera::integrals

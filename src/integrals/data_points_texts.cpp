@@ -1,0 +1,60 @@
+#include "integrals/data_points_texts.hpp"
+
+#include <utility>
+
+namespace quantera::integrals {
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";
+
+std::vector<std::string> BoxLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find(LineBreak);
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + LineBreak.size());
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
+                                           std::string_view valueLabel, std::string_view boxText) {
+    const std::string blanks(5, ' ');
+    std::vector<std::string> lines{
+        std::string(header.fileName) + blanks + std::string(header.date) + blanks +
+            std::string(header.time),
+        "",
+        "",
+        "Value of Definite Integral is " + std::string(valueLabel),
+        "",
+    };
+    for (std::string& line : BoxLines(boxText)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string DataPointsHelpText() {
+    const std::string lineBreak(LineBreak);
+    return "You must display a file that contains X & Y "
+           "data points from the function to be integrated." +
+           lineBreak + lineBreak + "To open an existing file, choose File" + lineBreak +
+           "then Open." + lineBreak + lineBreak +
+           "To create a new file, first type in your "
+           "X,Y data. Use one data pair per line and "
+           "separate X from Y with either a blank space "
+           "or a comma. For example:" +
+           lineBreak + "            21.4 10.8" + lineBreak + "            30.5 22.3" + lineBreak +
+           "or" + lineBreak + "            21.4,10.8" + lineBreak + "            30.5,22.3" +
+           lineBreak + "To save your new file, choose File then Save." + lineBreak + lineBreak +
+           "To integrate the data file, select the "
+           " COMPUTE INTEGRAL button. The value of the definite integral "
+           "between your first X and last X values will then be displayed. "
+           "NOTE--Integration is performed using the trapezoidal area between "
+           "your data points; the more points that you have, the more accurate "
+           "your answer.";
+}
+
+} // namespace quantera::integrals

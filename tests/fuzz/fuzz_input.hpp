@@ -1,0 +1,89 @@
+#pragma once
+// Draws the values a fuzz target needs from the fuzzer's bytes. When the bytes run out every
+// draw gives zeros, so any input, even an empty one, is a complete case.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace quantera::fuzz {
+
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool Exhausted() const { return position_ >= size_; }
+
+    std::uint8_t Byte() { return Exhausted() ? 0 : data_[position_++]; }
+
+    template <typename T> T Bits() {
+        unsigned char bytes[sizeof(T)] = {};
+        for (unsigned char& byte : bytes) {
+            byte = Byte();
+        }
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
+    // Any bit pattern: NaN, infinities, subnormals and negative zero included.
+    double AnyDouble() { return Bits<double>(); }
+
+    // A whole number from lo to hi.
+    int Between(int lo, int hi) {
+        const auto span = static_cast<std::uint32_t>(hi - lo) + 1;
+        return lo + static_cast<int>(Bits<std::uint16_t>() % span);
+    }
+
+    // A finite value, drawn mostly from the magnitudes people type, sometimes from the edges of
+    // the double range.
+    double Number() {
+        switch (Byte() % 8) {
+        case 0: {
+            const double value = AnyDouble();
+            return std::isfinite(value) ? value : 0;
+        }
+        case 1:
+            return static_cast<std::int8_t>(Byte());
+        case 2:
+            return Bits<std::int16_t>() / 100.0;
+        case 3:
+            return Bits<std::int32_t>() / 1e6;
+        case 4:
+            return static_cast<std::int8_t>(Byte()) * std::pow(10.0, Between(-30, 30));
+        case 5:
+            return static_cast<std::int8_t>(Byte()) * 1e306;
+        case 6:
+            return static_cast<std::int8_t>(Byte()) * 1e-306;
+        default:
+            return 0;
+        }
+    }
+
+    // A text of up to maxLength bytes, its length given by the first byte.
+    std::string Text(std::size_t maxLength) {
+        const std::size_t length = std::min<std::size_t>(Byte(), maxLength);
+        const std::size_t available = Exhausted() ? 0 : size_ - position_;
+        const std::size_t taken = std::min(length, available);
+        std::string text(reinterpret_cast<const char*>(data_ + position_), taken);
+        position_ += taken;
+        return text;
+    }
+
+    std::string Rest() {
+        const std::size_t available = Exhausted() ? 0 : size_ - position_;
+        std::string text(reinterpret_cast<const char*>(data_ + position_), available);
+        position_ = size_;
+        return text;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+} // namespace quantera::fuzz

@@ -1,0 +1,238 @@
+// PatternText through all thirteen patterns, PlainNumberText and GeneralNumberText on any bit
+// pattern of a double: never "nan" or "inf", the form each rule prescribes, and a text that
+// reads back (with EntryNumber) to the value rounded as the pattern says.
+
+#include "core/numbers.hpp"
+#include "fuzz_checks.hpp"
+#include "fuzz_input.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace quantera;
+using quantera::fuzz::Near;
+using quantera::fuzz::Require;
+
+constexpr std::array<std::string_view, 13> Patterns{patterns::CircleArea,
+                                                    patterns::FigureResult,
+                                                    patterns::WrittenBack,
+                                                    patterns::FixedResult,
+                                                    patterns::ScientificResult,
+                                                    patterns::ProgressionFixed,
+                                                    patterns::ProgressionScientific,
+                                                    patterns::ComplexPartScientific,
+                                                    patterns::LinearSolution,
+                                                    patterns::TableColumn,
+                                                    patterns::DataValue,
+                                                    patterns::DataIntegral,
+                                                    patterns::Conversion};
+
+// Values read back from texts of 15 significant digits, and the smallest doubles lose digits.
+double ReadingTolerance(double value) {
+    return std::fabs(value) * 1e-14 + 1e-300;
+}
+
+int CountOf(std::string_view text, char c) {
+    int count = 0;
+    for (const char t : text) {
+        count += t == c ? 1 : 0;
+    }
+    return count;
+}
+
+struct FixedForm {
+    bool blank = false;
+    bool minus = false;
+    std::string_view integer;
+    std::string_view fraction;
+};
+
+// [blank][-]digits.digits, the integer digits without leading zeros but for a lone 0.
+std::optional<FixedForm> ReadFixedForm(std::string_view text) {
+    quantera::fuzz::TextScanner scan(text);
+    FixedForm form;
+    form.blank = scan.Accept(' ');
+    form.minus = scan.Accept('-');
+    form.integer = scan.Digits();
+    if (!scan.Accept('.')) {
+        return std::nullopt;
+    }
+    form.fraction = scan.Digits();
+    const bool leadingZero = form.integer.size() > 1 && form.integer[0] == '0';
+    if (!scan.AtEnd() || leadingZero) {
+        return std::nullopt;
+    }
+    return form;
+}
+
+void CheckFixed(double value, std::string_view pattern, const std::string& text) {
+    const std::size_t point = pattern.find('.');
+    const std::string_view after = pattern.substr(point + 1);
+    const auto decimals = after.size();
+    const auto alwaysWritten = after.rfind('0') + 1; // npos + 1 is 0
+    const bool zeroBeforePoint = pattern.substr(0, point).find('0') != std::string_view::npos;
+
+    const auto form = ReadFixedForm(text);
+    Require(form.has_value(), "a fixed pattern writes digits and a point", "value ", value,
+            " pattern \"", pattern, "\" text \"", text, "\"");
+    Require(form->blank == pattern.starts_with(' '), "only the leading-blank pattern has a blank",
+            "pattern \"", pattern, "\" text \"", text, "\"");
+    Require(form->fraction.size() <= decimals && form->fraction.size() >= alwaysWritten,
+            "as many decimals as the placeholders allow", "pattern \"", pattern, "\" text \"", text,
+            "\"");
+    Require(form->fraction.size() <= alwaysWritten || form->fraction.back() != '0',
+            "'#' decimals stop at the last non-zero digit", "pattern \"", pattern, "\" text \"",
+            text, "\"");
+    if (form->integer.empty() || form->integer == "0") {
+        Require(form->integer.size() == (zeroBeforePoint ? 1u : 0u),
+                "a lone zero before the point exactly where the pattern has a '0' there",
+                "pattern \"", pattern, "\" text \"", text, "\"");
+    }
+
+    const double read = EntryNumber(text);
+    Require(!form->minus || (value < 0 && read != 0),
+            "a minus sign only on a negative value that does not round to zero", "value ", value,
+            " text \"", text, "\"");
+    const double tolerance =
+        0.5 * std::pow(10.0, -static_cast<int>(decimals)) * (1 + 1e-9) + ReadingTolerance(value);
+    Require(Near(read, value, tolerance), "the text reads back to the value rounded", "value ",
+            value, " pattern \"", pattern, "\" text \"", text, "\" read ", read);
+}
+
+// [-]d.dE+x (as many decimals as the pattern's mantissa has '0'), the exponent without leading
+// zeros.
+bool IsScientificForm(std::string_view text, std::size_t decimals) {
+    quantera::fuzz::TextScanner scan(text);
+    scan.Accept('-');
+    if (scan.Digits().size() != 1 || !scan.Accept('.') || scan.Digits().size() != decimals ||
+        !scan.Accept('E') || !scan.AcceptAnyOf("+-")) {
+        return false;
+    }
+    const std::string_view exponent = scan.Digits();
+    return scan.AtEnd() && !exponent.empty() && (exponent == "0" || exponent[0] != '0');
+}
+
+void CheckScientific(double value, std::string_view pattern, const std::string& text) {
+    const std::string_view mantissa = pattern.substr(0, pattern.find('E'));
+    const auto decimals = static_cast<std::size_t>(CountOf(mantissa, '0'));
+    Require(IsScientificForm(text, decimals), "a scientific pattern writes d.ddE+x", "value ",
+            value, " pattern \"", pattern, "\" text \"", text, "\"");
+    const double read = EntryNumber(text);
+    Require(text[text[0] == '-' ? 1 : 0] != '0' || read == 0,
+            "one non-zero digit before the mantissa's point", "text \"", text, "\"");
+    const double tolerance =
+        std::fabs(value) * 0.5 * std::pow(10.0, -static_cast<int>(decimals)) * (1 + 1e-9) + 1e-300;
+    Require(Near(read, value, tolerance), "the text reads back to the value rounded", "value ",
+            value, " pattern \"", pattern, "\" text \"", text, "\" read ", read);
+}
+
+// Digits with no trailing zero after a point: 0, 12, 12.5, .25 (or 0.25 when zeroBeforePoint).
+bool IsPlainForm(std::string_view digits) {
+    quantera::fuzz::TextScanner scan(digits);
+    const std::string_view integer = scan.Digits();
+    std::string_view fraction;
+    const bool point = scan.Accept('.');
+    if (point) {
+        fraction = scan.Digits();
+    }
+    const bool leadingZero = integer.size() > 1 && integer[0] == '0';
+    return scan.AtEnd() && !leadingZero && !(integer.empty() && fraction.empty()) &&
+           (!point || (!fraction.empty() && fraction.back() != '0'));
+}
+
+// d[.ddd]E+x with a non-zero first digit and no trailing zero in the mantissa.
+bool IsExponentForm(std::string_view digits) {
+    quantera::fuzz::TextScanner scan(digits);
+    const std::string_view first = scan.Digits();
+    if (first.size() != 1 || first[0] == '0') {
+        return false;
+    }
+    if (scan.Accept('.')) {
+        const std::string_view fraction = scan.Digits();
+        if (fraction.empty() || fraction.back() == '0') {
+            return false;
+        }
+    }
+    if (!scan.Accept('E') || !scan.AcceptAnyOf("+-")) {
+        return false;
+    }
+    const std::string_view exponent = scan.Digits();
+    return scan.AtEnd() && !exponent.empty() && exponent[0] != '0';
+}
+
+void CheckGeneral(double value, const std::string& digits, bool zeroBeforePoint,
+                  std::string_view rule) {
+    const bool isPlain = IsPlainForm(digits);
+    Require(isPlain || IsExponentForm(digits), "general form", rule, " value ", value, " digits \"",
+            digits, "\"");
+    // A value just below 1 may round to 1 at fifteen digits; only a written fraction counts.
+    if (isPlain && (digits.starts_with('.') || digits.starts_with("0."))) {
+        Require(digits.starts_with("0.") == zeroBeforePoint, "zero before the point", rule,
+                " digits \"", digits, "\"");
+    }
+    std::string significant;
+    for (const char c : digits.substr(0, digits.find('E'))) {
+        if (c != '.' && (c != '0' || !significant.empty())) {
+            significant += c;
+        }
+    }
+    Require(significant.size() <= 15, "at most 15 significant digits", rule, " digits \"", digits,
+            "\"");
+    Require(!isPlain || std::fabs(value) < 1e15, "exponent form from 1E+15 up", rule, " digits \"",
+            digits, "\"");
+    const double read = EntryNumber(digits);
+    Require(Near(read, std::fabs(value), ReadingTolerance(value)), "reads back to the value", rule,
+            " value ", value, " digits \"", digits, "\" read ", read);
+}
+
+void CheckPlain(double value) {
+    const std::string text = PlainNumberText(value);
+    quantera::fuzz::RequireNoNanOrInf(text, "PlainNumberText");
+    if (!std::isfinite(value)) {
+        Require(text == OutOfRangeText, "out of range", text);
+        return;
+    }
+    Require(text.size() >= 2 && text[0] == (value < 0 ? '-' : ' '), "sign position", "value ",
+            value, " text \"", text, "\"");
+    CheckGeneral(value, text.substr(1), false, "PlainNumberText");
+}
+
+void CheckGeneralNumber(double value) {
+    const std::string text = GeneralNumberText(value);
+    quantera::fuzz::RequireNoNanOrInf(text, "GeneralNumberText");
+    if (!std::isfinite(value)) {
+        Require(text == OutOfRangeText, "out of range", text);
+        return;
+    }
+    const bool negative = value < 0;
+    Require(!text.empty() && (text[0] == '-') == negative, "no sign position", "value ", value,
+            " text \"", text, "\"");
+    CheckGeneral(value, text.substr(negative ? 1 : 0), true, "GeneralNumberText");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quantera::fuzz::FuzzInput input(data, size);
+    const double value = input.AnyDouble();
+    for (const std::string_view pattern : Patterns) {
+        const std::string text = PatternText(value, pattern);
+        quantera::fuzz::RequireNoNanOrInf(text, pattern);
+        if (!std::isfinite(value)) {
+            Require(text == OutOfRangeText, "a non-finite value is out of range", text);
+        } else if (pattern.find('E') != std::string_view::npos) {
+            CheckScientific(value, pattern, text);
+        } else {
+            CheckFixed(value, pattern, text);
+        }
+    }
+    CheckPlain(value);
+    CheckGeneralNumber(value);
+    return 0;
+}

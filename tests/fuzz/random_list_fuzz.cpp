@@ -1,0 +1,112 @@
+// The random list with a scripted source: the limit refused above 2000, one line per I <= Q,
+// no "nan" or "inf", at most seven decimals, and every value within its bounds: a whole number
+// from L to U for whole bounds, and for decimals a value from L (cut to seven decimals) up to,
+// but not including, U.
+
+#include "core/numbers.hpp"
+#include "fuzz_checks.hpp"
+#include "fuzz_input.hpp"
+#include "random/random_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using namespace quantera;
+using quantera::fuzz::Require;
+
+// Fractions in [0, 1), often the edges: 0 and the largest double below 1.
+double Fraction(quantera::fuzz::FuzzInput& input) {
+    switch (input.Byte() % 4) {
+    case 0:
+        return 0;
+    case 1:
+        return std::nextafter(1.0, 0.0);
+    default:
+        return static_cast<double>(input.Bits<std::uint64_t>() >> 11) * 0x1p-53;
+    }
+}
+
+double Bound(quantera::fuzz::FuzzInput& input) {
+    return input.Byte() % 2 == 0 ? static_cast<double>(input.Bits<std::int16_t>()) : input.Number();
+}
+
+double Quantity(quantera::fuzz::FuzzInput& input) {
+    switch (input.Byte() % 4) {
+    case 0:
+        return input.Number();
+    case 1:
+        return 2000 + input.Byte() % 3;
+    default:
+        return input.Byte() % 40 + input.Byte() % 4 / 4.0;
+    }
+}
+
+bool Whole(double x) {
+    return std::floor(x) == x && std::fabs(x) < 0x1p50;
+}
+
+void CheckValue(double value, const RandomListRequest& request) {
+    const double lo = std::min(request.lower, request.upper);
+    const double hi = std::max(request.lower, request.upper);
+    if (request.kind == RandomValueKind::Integer) {
+        if (Whole(request.lower) && Whole(request.upper)) {
+            Require(value == std::floor(value) && lo <= value && value <= hi,
+                    "a whole value lies from L to U", "L ", request.lower, " U ", request.upper,
+                    " value ", value);
+        }
+        return;
+    }
+    if (request.lower <= request.upper && std::fabs(hi) < 1e7 && std::fabs(lo) < 1e7) {
+        Require(CutToSevenDecimals(request.lower) - 1e-7 <= value &&
+                    (value < request.upper || request.lower == request.upper),
+                "a decimal value lies from L up to, but not including, U", "L ", request.lower,
+                " U ", request.upper, " value ", value);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quantera::fuzz::FuzzInput input(data, size);
+    RandomListRequest request;
+    request.upper = Bound(input);
+    request.lower = Bound(input);
+    request.quantity = Quantity(input);
+    request.kind = input.Byte() % 2 == 0 ? RandomValueKind::Integer : RandomValueKind::Decimal;
+    const auto outcome = RandomListText(request, [&input] { return Fraction(input); });
+    if (std::holds_alternative<Refusal>(outcome)) {
+        Require(request.quantity > RandomListLimit, "only a quantity above 2000 is refused", "Q ",
+                request.quantity);
+        return 0;
+    }
+    Require(request.quantity <= RandomListLimit, "a quantity above 2000 is refused", "Q ",
+            request.quantity);
+    std::string_view list = std::get<std::string>(outcome);
+    double lines = 0;
+    while (!list.empty()) {
+        const std::size_t end = list.find("\r\n");
+        Require(end != std::string_view::npos, "every line ends with CR LF", list);
+        const std::string_view line = list.substr(0, end);
+        quantera::fuzz::RequireNoNanOrInf(line, "random value");
+        if (line != OutOfRangeText) {
+            const double value = EntryNumber(line);
+            const std::size_t point = line.find('.');
+            Require(point == std::string_view::npos || line.find('E') != std::string_view::npos ||
+                        line.size() - point - 1 <= 7,
+                    "at most seven decimals", line);
+            CheckValue(value, request);
+        }
+        list.remove_prefix(end + 2);
+        ++lines;
+    }
+    const double expected = request.quantity >= 1 ? std::floor(request.quantity) : 0;
+    Require(lines == expected, "one line for each I <= Q", "Q ", request.quantity, " lines ",
+            lines);
+    return 0;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# scripts/run on a copy of the tree, with stand-ins for setup, cmake and the program: silent when
+# the program is up to date, one line when it builds, the build's output only when it fails.
+set -euo pipefail
+root=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tree=$work/tree
+mkdir -p "$tree/scripts" "$tree/src" "$work/bin"
+cp "$root/scripts/run" "$tree/scripts/run"
+printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/setup"
+chmod +x "$tree/scripts/setup"
+touch "$tree/CMakeLists.txt" "$tree/src/main.cpp"
+cat >"$work/bin/cmake" <<'STANDIN'
+#!/usr/bin/env bash
+echo "[ 50%] Building CXX object"
+if [ -n "${BREAK_BUILD:-}" ]; then
+    echo "main.cpp:1: error: broken"
+    exit 2
+fi
+if [ "$1" = "--build" ]; then
+    mkdir -p build/src
+    printf '#!/bin/sh\necho started "$@"\n' >build/src/quantera
+    chmod +x build/src/quantera
+fi
+STANDIN
+chmod +x "$work/bin/cmake"
+export PATH="$work/bin:$PATH"
+
+failures=0
+expect() {
+    local name=$1 expected=$2 actual=$3
+    if [ "$actual" != "$expected" ]; then
+        printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$name" "$expected" "$actual"
+        failures=$((failures + 1))
+    fi
+}
+# The program as built some seconds ago, before the sources last changed.
+builtEarlier() {
+    touch -d "@$(($(date +%s) - $1))" "$tree/build/src/quantera"
+}
+
+expect "first run builds" $'Building Quantera+ ...\nstarted --version' \
+    "$("$tree/scripts/run" --version 2>&1)"
+expect "up to date starts at once" "started" "$("$tree/scripts/run" 2>&1)"
+
+builtEarlier 10
+expect "changed source builds" $'Building Quantera+ ...\nstarted' "$("$tree/scripts/run" 2>&1)"
+expect "built once" "started" "$("$tree/scripts/run" 2>&1)"
+
+builtEarlier 10
+status=0
+output=$(BREAK_BUILD=1 "$tree/scripts/run" 2>&1) || status=$?
+expect "failed build shows its output" \
+    $'Building Quantera+ ...\n[ 50%] Building CXX object\nmain.cpp:1: error: broken' "$output"
+expect "failed build fails" "1" "$status"
+
+exit "$failures"
