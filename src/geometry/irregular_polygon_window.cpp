@@ -58,7 +58,8 @@ void IrregularPolygonWindow::buildMenus() {
     data_->addEditMenu(menuBar());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Entering your data"), this,
-                    [this] { showHelp(PolygonDataHelp); });
+                    [this] { showHelp(PolygonDataHelp); })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("&Save or Open File"), this,
                     [this] { showHelp(PolygonFileHelp); });
 }

@@ -10,6 +10,7 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geotrig_window.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "random/list_jobs.hpp"
 #include "random/randum_window.hpp"
 #include "services/blank.hpp"
@@ -48,6 +49,7 @@ inline std::vector<WindowOpening> everyWindow() {
          }},
         {"GEOTRIG", [](AppContext& c) { return geometry::Geotrig::open(c); }},
         {"ATRIPART", [](AppContext& c) { return geometry::Atripart::open(c); }},
+        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
     };
