@@ -1,5 +1,6 @@
 #pragma once
-// The help messages of the geometry panel and the triangle window (lines break with CR LF).
+// The help messages of the geometry panel, the triangle window and the irregular polygon
+// window (lines break with CR LF).
 
 #include <string_view>
 
@@ -12,5 +13,7 @@ struct HelpMessage {
 
 extern const HelpMessage GeometryPanelHelp;
 extern const HelpMessage TriangleHelp;
+extern const HelpMessage PolygonDataHelp;
+extern const HelpMessage PolygonFileHelp;
 
 } // namespace quantera::geometry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "integrals/graph_data.hpp"
+#include "services/file_state.hpp"
 #include "services/open_files.hpp"
 
 #include <string>
@@ -13,7 +14,10 @@ struct AppState {
     // Which job the numeric list window serves: "RANDOM" or "BINOMIAL".
     std::string modeRequest;
     OpenFiles openFiles;
-    // The points the graph window plots, filled by the integral pages.
+    // The current file and the open dialog's last choice, shared by the data-file windows.
+    FileState files;
+    // The points the graph window plots, filled by the integral pages and the integrals from
+    // data points.
     integrals::GraphData graph;
 };
 

@@ -10,6 +10,7 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geotrig_window.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "random/list_jobs.hpp"
@@ -50,6 +51,7 @@ inline std::vector<WindowOpening> everyWindow() {
          }},
         {"GEOTRIG", [](AppContext& c) { return geometry::Geotrig::open(c); }},
         {"ATRIPART", [](AppContext& c) { return geometry::Atripart::open(c); }},
+        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
