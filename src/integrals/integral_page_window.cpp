@@ -1,6 +1,7 @@
 #include "integrals/integral_page_window.hpp"
 
 #include "core/form_widgets.hpp"
+#include "integrals/data_integral_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/blank.hpp"
@@ -19,10 +20,6 @@
 
 namespace quantera::integrals {
 namespace {
-
-// The integrals-from-data window is not built yet; until it is, "&Yes" and File >
-// "&UNknown Function" stay disabled.
-constexpr bool DataPointsWindowBuilt = false;
 
 std::string textOf(const QLineEdit* box) {
     return box == nullptr ? std::string() : toStd(box->text());
@@ -52,9 +49,7 @@ IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const Integral
 void IntegralPageWindow::buildMenus() {
     using namespace page_captions;
     QMenu* file = menuBar()->addMenu(toQt(FileMenu));
-    QAction* unknown =
-        file->addAction(toQt(UnknownFunctionItem), this, &IntegralPageWindow::openDataPoints);
-    unknown->setEnabled(DataPointsWindowBuilt);
+    file->addAction(toQt(UnknownFunctionItem), this, &IntegralPageWindow::openDataPoints);
     file->addAction(toQt(ContentsItem), this, &IntegralPageWindow::showContents);
     file->addSeparator();
     file->addAction(toQt(ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
@@ -200,10 +195,7 @@ QGroupBox* IntegralPageWindow::buildDataPointsPanel() {
     QGroupBox* panel = makePanel(toQt(DataPointsPanel), this);
     panel->setObjectName(QStringLiteral("DataPointsPanel"));
     auto* row = new QHBoxLayout(panel);
-    QPushButton* yes =
-        addAction(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints);
-    yes->setEnabled(DataPointsWindowBuilt);
-    row->addWidget(yes);
+    row->addWidget(addAction(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints));
     row->addStretch(1);
     return panel;
 }
@@ -287,7 +279,11 @@ void IntegralPageWindow::showContents() {
     context_.navigator().showContents({this, otherPage});
 }
 
-void IntegralPageWindow::openDataPoints() {}
+// Both pages close, whichever of them is open.
+void IntegralPageWindow::openDataPoints() {
+    QWidget* otherPage = context_.windows().find(toQt(page_.otherPageObjectName));
+    context_.navigator().moveTo(DataIntegralWindow::open(context_), {this, otherPage});
+}
 
 void IntegralPageWindow::showHelp(const HelpMessage& help) {
     context_.platform().messages.show(

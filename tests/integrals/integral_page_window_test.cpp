@@ -634,11 +634,53 @@ private slots:
                  (QStringList{"&Symbols", "&Integrals ", "&About"}));
     }
 
-    // The integrals-from-data window is not part of the program yet.
-    void dataPointsHandOverIsDisabled() {
-        QWidget* window = openGroupAt(Algebraic);
-        QVERIFY(!button(window, "DataPoints")->isEnabled());
-        QVERIFY(!menuItem(window, {"&File", "&UNknown Function"})->isEnabled());
+    void dataPointsHandOverClosesBothPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::newRow("algebraic page, Yes") << Algebraic << false;
+        QTest::newRow("algebraic page, UNknown Function") << Algebraic << true;
+        QTest::newRow("trigonometric page, Yes") << Trigonometric << false;
+        QTest::newRow("trigonometric page, UNknown Function") << Trigonometric << true;
+    }
+
+    void dataPointsHandOverClosesBothPages() {
+        QFETCH(QString, page);
+        QFETCH(bool, fromTheMenu);
+        QWidget* window = openGroupAt(page);
+        if (fromTheMenu) {
+            QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));
+        } else {
+            QVERIFY(button(window, "DataPoints")->isEnabled());
+            press(window, "DataPoints");
+        }
+        QWidget* dataPoints = fx->window("INTGRAL3");
+        QVERIFY(dataPoints != nullptr);
+        QCOMPARE(dataPoints->windowTitle(), QStringLiteral("Integrals from Data Points"));
+        QVERIFY(dataPoints->isVisible());
+        QVERIFY(fx->window(Algebraic) == nullptr);
+        QVERIFY(fx->window(Trigonometric) == nullptr);
+    }
+
+    void dataPointsHandOverFromThePageLeftAloneClosesIt() {
+        QWidget* trigonometric = openGroupAt(Trigonometric);
+        fx->window(Algebraic)->close();
+        press(trigonometric, "DataPoints");
+        QVERIFY(fx->window("INTGRAL3") != nullptr);
+        QVERIFY(fx->window(Trigonometric) == nullptr);
+    }
+
+    // The graph shows whatever was computed last: the data points after the page.
+    void dataPointsReplaceThePagesGraph() {
+        QWidget* algebraic = openGroupAt(Algebraic);
+        compute(algebraic, "L1", SquareFromZeroToOne);
+        QCOMPARE(fx->context.state().graph.graphPointCount, 21);
+        press(algebraic, "DataPoints");
+        QWidget* dataPoints = fx->window("INTGRAL3");
+        dataPoints->findChild<QPlainTextEdit*>("FileTextBox")->setPlainText("0 1\n2 3\n4 5");
+        QTest::mouseClick(dataPoints->findChild<QPushButton*>("Compute"), Qt::LeftButton);
+        QTest::mouseClick(dataPoints->findChild<QPushButton*>("Graphical"), Qt::LeftButton);
+        auto* graph = fx->window<GraphWindow>("KNOPF3");
+        QCOMPARE(plotted(graph, 1), (QList<QPointF>{{0, 0}, {2, 4}, {4, 12}}));
     }
 
     void displayPageOpensTheOtherPageAndKeepsBoth() {

@@ -11,6 +11,7 @@
 #include "geometry/figures.hpp"
 #include "geometry/geotrig_window.hpp"
 #include "geometry/irregular_polygon_window.hpp"
+#include "integrals/data_integral_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "random/list_jobs.hpp"
@@ -62,6 +63,7 @@ inline std::vector<WindowOpening> everyWindow() {
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
          }},
+        {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
     };
     for (const geometry::Figure& figure : geometry::Figures()) {
         windows.push_back(

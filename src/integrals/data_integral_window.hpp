@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace quantera {
+class AppContext;
+class DataBox;
+} // namespace quantera
+
+namespace quantera::integrals {
+
+// "Integrals from Data Points": the X,Y pairs of a function typed, pasted or opened into the
+// data box; Compute sorts them by X, rewrites the box with them and shows the trapezoidal
+// integral from the smallest to the largest X; the table and the graph of the last result
+// are one button away.
+class DataIntegralWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static DataIntegralWindow* open(AppContext& context);
+
+private:
+    explicit DataIntegralWindow(AppContext& context);
+    void buildMenus();
+    QWidget* buildSide(QWidget* parent);
+    QGroupBox* buildValuePanel(QWidget* parent);
+    QPushButton* addButton(const QString& caption, const QString& objectName, QWidget* parent,
+                           void (DataIntegralWindow::*handler)());
+
+    void compute();
+    void showTable();
+    void showGraph();
+    bool refusedWithoutResult();
+    void print();
+    void showHelp();
+
+    AppContext& context_;
+    DataBox* data_ = nullptr;
+    QPushButton* compute_ = nullptr;
+    QLineEdit* value_ = nullptr;
+    // The table of the last computation; empty until then.
+    std::string tableText_;
+};
+
+} // namespace quantera::integrals
