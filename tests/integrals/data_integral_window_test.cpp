@@ -263,6 +263,17 @@ private slots:
         QCOMPARE(graph().graphPointCount, 4);
     }
 
+    // The trapezoid overflows: the value says so, and both displays still open.
+    void valuesBeyondTheDoubleRangeShowOutOfRange() {
+        computeWith(QStringLiteral("-1E308 1E308\n1E308 1E308"));
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(value()->text(), QStringLiteral("Out of range"));
+        QCOMPARE(tableRows(shownTable()).size(), 2);
+        press("Graphical");
+        QVERIFY(fx->window(QStringLiteral("KNOPF3")) != nullptr);
+        QVERIFY(shown().isEmpty());
+    }
+
     void refusalsKeepTheBoxAndTheLastResult_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");

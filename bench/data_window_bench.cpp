@@ -1,0 +1,60 @@
+// The integrals-from-data window with 500 points: Compute from the typed box to the value on
+// view, the box rewritten and the window painted, in the orders that cost the sort most
+// (already sorted, all with the same X) beside a shuffled order.
+#include "integrals/data_integral_window.hpp"
+#include "platform/doubles/recording_platform.hpp"
+#include "shell/app_context.hpp"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+using namespace quantera;
+
+namespace {
+
+constexpr int PointCount = 500;
+
+// 373 is prime to 500, so k * 373 mod 500 visits every X once, out of order.
+int ShuffledX(int k) {
+    return k * 373 % PointCount;
+}
+int SortedX(int k) {
+    return k;
+}
+int SameX(int) {
+    return 15;
+}
+
+QString Points(int (*x)(int)) {
+    QString text;
+    for (int k = 0; k < PointCount; ++k) {
+        text += QStringLiteral("%1.25 %2.5\n").arg(x(k)).arg(k);
+    }
+    return text;
+}
+
+void ComputeFromTheBox(benchmark::State& state, int (*x)(int)) {
+    RecordingPlatform platform;
+    AppContext context(platform.services());
+    QMainWindow* window = integrals::DataIntegralWindow::open(context);
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
+    auto* compute = window->findChild<QPushButton*>(QStringLiteral("Compute"));
+    const QString typed = Points(x);
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->setPlainText(typed);
+        state.ResumeTiming();
+        compute->click();
+        benchmark::DoNotOptimize(window->grab());
+    }
+    context.windows().closeAll();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(ComputeFromTheBox, Shuffled500, ShuffledX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputeFromTheBox, AlreadySorted500, SortedX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputeFromTheBox, AllSameX500, SameX)->Unit(benchmark::kMillisecond);
