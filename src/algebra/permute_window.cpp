@@ -4,9 +4,9 @@
 #include "algebra/calculator_table.hpp"
 #include "algebra/help_texts.hpp"
 #include "algebra/simtan_window.hpp"
-#include "core/form_widgets.hpp"
 #include "random/list_jobs.hpp"
 #include "random/randum_window.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
 

@@ -1,8 +1,7 @@
 #include "algebra/simtan_window.hpp"
 
-#include "algebra/entry_colours.hpp"
 #include "algebra/help_texts.hpp"
-#include "core/form_widgets.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
 
@@ -22,10 +21,6 @@ namespace {
 
 constexpr int BoxCharacters = 9;
 constexpr int ResultCharacters = 13;
-
-int characterWidth(const QWidget* widget, int characters) {
-    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters;
-}
 
 QLabel* makeBorderedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -2,7 +2,7 @@
 
 #include "conversions/conversion_page_rows.hpp"
 #include "conversions/units.hpp"
-#include "core/form_widgets.hpp"
+#include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
@@ -45,13 +45,6 @@ QFrame* makeSeparator(QWidget* parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-void setBoxColours(QWidget* box, const QColor& background) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
 }
 
 } // namespace
@@ -154,8 +147,8 @@ QGroupBox* ConversionPage::buildEntryPanel() {
     unitLabel_->setFont(boldFont(unitLabel_->font()));
     entry_ = new QLineEdit(frame);
     entry_->setObjectName(QStringLiteral("Text1"));
-    entry_->setMinimumWidth(180);
-    setBoxColours(entry_, EntryColour);
+    entry_->setMinimumWidth(characterWidth(entry_, 24));
+    paintEntry(entry_, EntryColour);
     unitLabel_->setBuddy(entry_);
     nameSelectedUnit(0);
 
@@ -181,7 +174,7 @@ QWidget* ConversionPage::buildOutput() {
     output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     output_->setMinimumSize(380, 260);
-    setBoxColours(output_, Qt::white);
+    paintEntry(output_, Qt::white);
     heading->setBuddy(output_);
     column->addWidget(heading);
     column->addWidget(output_, 1);

@@ -1,11 +1,11 @@
 #include "geometry/atripart_window.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/geotrig_window.hpp"
 #include "geometry/help_texts.hpp"
 #include "geometry/number_field_width.hpp"
 #include "geometry/triangle.hpp"
 #include "geometry/triangle_board.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QHBoxLayout>

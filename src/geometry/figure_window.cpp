@@ -1,10 +1,10 @@
 #include "geometry/figure_window.hpp"
 
-#include "core/enter_cycle.hpp"
-#include "core/form_widgets.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/number_field_width.hpp"
+#include "services/enter_cycle.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -57,7 +57,7 @@ QGroupBox* FigureWindow::buildInputPanel(QWidget* parent) {
     for (const FigureBox& entry : figure_.boxes) {
         const auto name = QStringLiteral("Text%1").arg(row);
         auto [label, box] = makeEntry(toQt(entry.label), name, panel);
-        box->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
+        box->setMinimumWidth(characterWidth(box, 10));
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addWidget(box, row, 1);
         entries_.push_back(box);

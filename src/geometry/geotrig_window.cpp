@@ -1,11 +1,11 @@
 #include "geometry/geotrig_window.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/atripart_window.hpp"
 #include "geometry/figure_icon_button.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/help_texts.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
 

@@ -1,11 +1,11 @@
 #include "random/randum_window.hpp"
 
 #include "algebra/binomial.hpp"
-#include "core/form_widgets.hpp"
 #include "core/numbers.hpp"
 #include "random/list_jobs.hpp"
 #include "random/random_list.hpp"
 #include "random/sheet_estimate.hpp"
+#include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
@@ -36,11 +36,8 @@ double entryValue(const QLineEdit* box) {
 }
 
 void colourAsEntry(QLineEdit* box) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::cyan);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(EntryCharacters, '0')));
+    paintEntry(box, EntryCyan);
+    box->setFixedWidth(characterWidth(box, EntryCharacters));
 }
 
 // The width a label lays out one line of text in, which can exceed the sum of the advances.
@@ -190,9 +187,8 @@ QGroupBox* Randum::buildOutputPanel() {
     panel->setObjectName(QStringLiteral("OutputPanel"));
     auto* fill = new QVBoxLayout(panel);
     output_ = makeOutputBox(QStringLiteral("Output"), QStringLiteral("OutputBox"), panel, true);
-    const QFontMetrics metrics = output_->fontMetrics();
-    output_->setMinimumSize(metrics.horizontalAdvance(QString(OutputColumns, 'M')),
-                            metrics.lineSpacing() * OutputLines);
+    output_->setMinimumSize(characterWidth(output_, OutputColumns, QLatin1Char('M')),
+                            output_->fontMetrics().lineSpacing() * OutputLines);
     fill->addWidget(output_);
     return panel;
 }

@@ -1,6 +1,6 @@
 #include "services/blank.hpp"
 
-#include "core/form_widgets.hpp"
+#include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
 #include "shell/app_context.hpp"
 
@@ -30,10 +30,7 @@ Blank::Blank(AppContext& context)
     QFont font = text1_->font();
     font.setPointSize(11);
     text1_->setFont(font);
-    QPalette palette = text1_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    text1_->setPalette(palette);
+    paintEntry(text1_, Qt::white);
     setCentralWidget(text1_);
     buildMenus();
     resize(900, 640);

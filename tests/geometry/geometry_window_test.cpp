@@ -1,9 +1,9 @@
-#include "core/form_widgets.hpp"
 #include "geometry/atripart_window.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geotrig_window.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
