@@ -1,4 +1,4 @@
-#include "shell/application.hpp"
+#include "app/application.hpp"
 
 int main(int argc, char** argv) {
     return quantera::runApplication(argc, argv);

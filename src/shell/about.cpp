@@ -6,13 +6,9 @@
 namespace quantera {
 
 void ShowAbout(MessageBoxes& boxes) {
-    boxes.show({QString::fromStdString(AboutText()), QStringLiteral("About Quantera+"),
-                MessageButtons::Ok, MessageIcon::None, std::nullopt});
-}
-
-void ShowSummary(MessageBoxes& boxes) {
-    boxes.show({QString::fromStdString(SummaryText()), QStringLiteral("Summary"),
-                MessageButtons::Ok, MessageIcon::None, std::nullopt});
+    boxes.show({QString::fromUtf8(AboutText.data(), static_cast<qsizetype>(AboutText.size())),
+                QStringLiteral("About Quantera+"), MessageButtons::Ok, MessageIcon::None,
+                std::nullopt});
 }
 
 } // namespace quantera

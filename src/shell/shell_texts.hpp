@@ -1,10 +1,15 @@
 #pragma once
 
-#include <string>
+#include "core/help_text.hpp"
+
+#include <string_view>
 
 namespace quantera {
 
-std::string SummaryText();
-std::string AboutText();
+// Help > Summary of Options of the contents panel.
+extern const HelpText SummaryHelp;
+
+// The text of Help > About, in every window that offers it.
+extern const std::string_view AboutText;
 
 } // namespace quantera

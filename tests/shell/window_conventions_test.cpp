@@ -1,6 +1,5 @@
 #include "every_window.hpp"
 #include "shell/contents_panel.hpp"
-#include "shell/groups.hpp"
 #include "window_fixture.hpp"
 
 #include <QAbstractButton>
@@ -93,7 +92,7 @@ private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
 
-    void contentsPanelKeepsTheConventions() { checkWindow(Form3::open(fx->context)); }
+    void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
 
     void everyWindowHasTheStandardShortcuts_data() {
         QTest::addColumn<int>("window");
@@ -126,7 +125,7 @@ private slots:
     }
 
     void shortcutsWorkFromTheKeyboard() {
-        QWidget* window = algebra::Simtan::open(fx->context);
+        QWidget* window = algebra::LinearEquationsWindow::open(fx->context);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(fx->platform.messages.shown.size(), 1);
@@ -138,7 +137,7 @@ private slots:
     }
 
     void everyGroupWindowKeepsTheConventions() {
-        for (const GroupRow& row : contentsRows()) {
+        for (const Group& row : fx->context.groups()) {
             if (row.open == nullptr) {
                 continue;
             }
