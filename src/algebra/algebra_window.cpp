@@ -51,31 +51,25 @@ std::vector<MenuEntry> AlgebraWindow::menus() {
 // progressions panel and the quadratic; the two launches stacked on the right.
 QWidget* AlgebraWindow::buildCalculators() {
     auto* central = new QWidget(this);
-    MessageBoxes& messages = context().platform().messages;
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(10);
     std::map<std::string_view, QHBoxLayout*> sharedPanels;
     for (const Calculator& calculator : Calculators()) {
         const CalculatorPlace& place = calculator.place;
-        QWidget* parent = central;
-        QHBoxLayout* row = nullptr;
-        if (!place.panel.empty()) {
-            auto& shared = sharedPanels[place.panel];
-            if (shared == nullptr) {
-                QGroupBox* panel = makePanel(toQt(place.panel), central);
-                shared = new QHBoxLayout(panel);
-                grid->addWidget(panel, place.row, place.column, place.rowSpan, place.columnSpan);
-            }
-            row = shared;
-            parent = row->parentWidget();
+        if (place.panel.empty()) {
+            grid->addWidget(new CalculatorPanel(calculator, context().platform().messages, central),
+                            place.row, place.column, place.rowSpan, place.columnSpan);
+            continue;
         }
-        auto* panel = new CalculatorPanel(calculator, messages, parent);
-        if (row != nullptr) {
-            row->addWidget(panel);
-        } else {
+        QHBoxLayout*& row = sharedPanels[place.panel];
+        if (row == nullptr) {
+            QGroupBox* panel = makePanel(toQt(place.panel), central);
+            row = new QHBoxLayout(panel);
             grid->addWidget(panel, place.row, place.column, place.rowSpan, place.columnSpan);
         }
+        row->addWidget(
+            new CalculatorPanel(calculator, context().platform().messages, row->parentWidget()));
     }
     QPushButton* linear = addLaunch(grid, 1, QStringLiteral("Linear Equations"),
                                     QStringLiteral("&GO"), QStringLiteral("LinearEquationsGo"));

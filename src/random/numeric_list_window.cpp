@@ -184,13 +184,18 @@ QGroupBox* NumericListWindow::buildOutputPanel() {
     return panel;
 }
 
+ListBoxes NumericListWindow::readBoxes() const {
+    return {entryValue(upperBox_), entryValue(lowerBox_), entryValue(quantityBox_),
+            decimalOption_->isChecked() ? RandomValueKind::Decimal : RandomValueKind::Integer};
+}
+
+// The job's row says what OK does: a fresh source and an emptied box first when it draws random
+// numbers, a check before the list is made, the list made and shown under the hourglass when
+// it draws.
 void NumericListWindow::runJob() {
     const ListJob& job = currentJob();
-    const ListBoxes boxes{entryValue(upperBox_), entryValue(lowerBox_), entryValue(quantityBox_),
-                          decimalOption_->isChecked() ? RandomValueKind::Decimal
-                                                      : RandomValueKind::Integer};
+    const ListBoxes boxes = readBoxes();
     UniformSource draw;
-    std::optional<BusyCursor> busy;
     if (job.drawsRandomNumbers) {
         draw = context().platform().random.freshSource();
         output_->clear();
@@ -199,6 +204,7 @@ void NumericListWindow::runJob() {
         showRefusal(context().platform().messages, *refusal);
         return;
     }
+    std::optional<BusyCursor> busy;
     if (job.drawsRandomNumbers) {
         busy.emplace(context().platform().cursor);
     }

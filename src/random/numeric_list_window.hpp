@@ -4,6 +4,7 @@
 // itself from the job's texts when it opens, and its OK, Print and Help follow the request as it
 // stands.
 
+#include "random/list_jobs.hpp"
 #include "shell/app_window.hpp"
 
 class QGroupBox;
@@ -13,8 +14,6 @@ class QPlainTextEdit;
 class QRadioButton;
 
 namespace quantera {
-
-struct ListJob;
 
 class NumericListWindow : public AppWindow {
     Q_OBJECT
@@ -31,6 +30,7 @@ private:
     QGroupBox* buildQuantityPanel(const ListJob& job, int columnWidth);
     QGroupBox* buildOutputPanel();
 
+    ListBoxes readBoxes() const;
     void runJob();
     void print();
     QRadioButton* integerOption_ = nullptr;
