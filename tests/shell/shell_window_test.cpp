@@ -164,6 +164,22 @@ private slots:
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{second});
     }
 
+    void navigatorOpensAnotherGroupsWindowByName() {
+        ContentsPanel* contents = openContents();
+        fx->context.state().modeRequest = ModeRequest::Binomial;
+        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("RANDUM"), {contents});
+        QVERIFY(opened != nullptr);
+        QCOMPARE(fx->window(QStringLiteral("RANDUM")), opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Binomial Expansion"));
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+    }
+
+    void anUnknownWindowNameOpensNothingAndClosesNothing() {
+        ContentsPanel* contents = openContents();
+        QVERIFY(fx->context.navigator().moveTo(QStringLiteral("NOWINDOW"), {contents}) == nullptr);
+        QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
+    }
+
     void contentsPanelComesBackInItsDesignState() {
         ContentsPanel* first = openContents();
         auto* group = new QWidget;
