@@ -20,9 +20,10 @@
 namespace quantera::integrals {
 namespace {
 
-// The integrals-from-data window is not built yet; until it is, "&Yes" and File >
-// "&UNknown Function" stay disabled.
-constexpr bool DataPointsWindowBuilt = false;
+// Opens the integrals-from-data window. It is not built yet: until this names its opener,
+// "&Yes" and File > "&UNknown Function" stay disabled.
+using WindowOpener = QWidget* (*)(AppContext&);
+constexpr WindowOpener OpenDataPointsWindow = nullptr;
 
 std::string textOf(const QLineEdit* box) {
     return box == nullptr ? std::string() : toStd(box->text());
@@ -54,7 +55,7 @@ void IntegralPageWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(toQt(FileMenu));
     QAction* unknown =
         file->addAction(toQt(UnknownFunctionItem), this, &IntegralPageWindow::openDataPoints);
-    unknown->setEnabled(DataPointsWindowBuilt);
+    unknown->setEnabled(OpenDataPointsWindow != nullptr);
     file->addAction(toQt(ContentsItem), this, &IntegralPageWindow::showContents);
     file->addSeparator();
     file->addAction(toQt(ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
@@ -202,7 +203,7 @@ QGroupBox* IntegralPageWindow::buildDataPointsPanel() {
     auto* row = new QHBoxLayout(panel);
     QPushButton* yes =
         addAction(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints);
-    yes->setEnabled(DataPointsWindowBuilt);
+    yes->setEnabled(OpenDataPointsWindow != nullptr);
     row->addWidget(yes);
     row->addStretch(1);
     return panel;
@@ -282,12 +283,20 @@ void IntegralPageWindow::showOtherPage() {
     }
 }
 
-void IntegralPageWindow::showContents() {
-    QWidget* otherPage = context_.windows().find(toQt(page_.otherPageObjectName));
-    context_.navigator().showContents({this, otherPage});
+QWidget* IntegralPageWindow::otherPage() const {
+    return context_.windows().find(toQt(page_.otherPageObjectName));
 }
 
-void IntegralPageWindow::openDataPoints() {}
+void IntegralPageWindow::showContents() {
+    context_.navigator().showContents({this, otherPage()});
+}
+
+// The data points take over from both pages.
+void IntegralPageWindow::openDataPoints() {
+    if (OpenDataPointsWindow != nullptr) {
+        context_.navigator().moveTo(OpenDataPointsWindow(context_), {this, otherPage()});
+    }
+}
 
 void IntegralPageWindow::showHelp(const HelpMessage& help) {
     context_.platform().messages.show(

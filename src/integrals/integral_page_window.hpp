@@ -50,6 +50,7 @@ private:
     void showGraph();
     bool refusedWithoutResult();
     void showOtherPage();
+    QWidget* otherPage() const;
     void showContents();
     void openDataPoints();
     void showHelp(const HelpMessage& help);
