@@ -1,16 +1,11 @@
 #pragma once
 // The help messages of the geometry panel and the triangle window (lines break with CR LF).
 
-#include <string_view>
+#include "core/help_text.hpp"
 
 namespace quantera::geometry {
 
-struct HelpMessage {
-    std::string_view title;
-    std::string_view text;
-};
-
-extern const HelpMessage GeometryPanelHelp;
-extern const HelpMessage TriangleHelp;
+extern const HelpText GeometryPanelHelp;
+extern const HelpText TriangleHelp;
 
 } // namespace quantera::geometry

@@ -10,4 +10,8 @@ void openIntegralsGroup(AppContext& context) {
     IntegralPageWindow::open(context, AlgebraicPage());
 }
 
+std::span<const NamedWindow> integralsWindows() {
+    return {};
+}
+
 } // namespace quantera::integrals

@@ -1,17 +1,19 @@
 // Expected values are the worked examples of the integral tables, or worked out by hand.
 
-#include "core/form_widgets.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
-#include "services/blank.hpp"
+#include "integrals/integrals_group.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
+#include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"
 
 #include <QAccessible>
 #include <QChartView>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -171,6 +173,30 @@ QList<QPointF> plotted(GraphWindow* graph, int series) {
 
 const Typed SquareFromZeroToOne{"2", "", "", "", "1", "0"};
 
+// A stand-in for the integrals-from-data window, offered by name as its group will offer it.
+QWidget* openDataPointsStandIn(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("INTGRAL3"), [] {
+        auto* window = new QMainWindow;
+        window->setWindowTitle(QStringLiteral("Integrals from Data Points"));
+        return window;
+    });
+}
+
+const NamedWindow WindowsWithDataPoints[] = {{"INTGRAL3", &openDataPointsStandIn}};
+const Group GroupsWithDataPoints[] = {{" Integral Calculus", "GroupPush3D1", "",
+                                       &integrals::openIntegralsGroup, WindowsWithDataPoints}};
+
+// A program whose integral group offers the stand-in; its windows close with it.
+struct ProgramWithDataPoints {
+    explicit ProgramWithDataPoints(RecordingPlatform& platform)
+        : context(platform.services(), GroupsWithDataPoints) {}
+    ~ProgramWithDataPoints() {
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    AppContext context;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Typed)
@@ -182,7 +208,7 @@ class IntegralPageWindowTest : public QObject {
 
     // Both pages as the contents panel's ribbon opens them.
     QWidget* openGroupAt(const QString& pageName) {
-        Form3* contents = Form3::open(fx->context);
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
         QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D1"), Qt::LeftButton);
         return fx->window(pageName);
     }
@@ -194,7 +220,7 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void ribbonOpensBothPagesWithTheAlgebraicPageInFront() {
-        auto* contents = Form3::open(fx->context);
+        auto* contents = ContentsPanel::open(fx->context);
         QVERIFY(contents->findChild<QToolButton*>("GroupPush3D1")->isEnabled());
         QWidget* algebraic = openGroupAt(Algebraic);
         QWidget* trigonometric = fx->window(Trigonometric);
@@ -465,7 +491,7 @@ private slots:
             QCOMPARE(graph.graphIntegralValues[k], 0.0);
         }
         // The table of the run before stays in the text output window until the next display.
-        QCOMPARE(fx->window<Blank>("Blank")->textBox()->toPlainText().split('\n').size(),
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').size(),
                  TableHeading.size() + 21 + 1);
     }
 
@@ -512,7 +538,7 @@ private slots:
         QWidget* window = openGroupAt(Algebraic);
         compute(window, "L1", SquareFromZeroToOne);
         press(window, "Tabular");
-        QPointer<Blank> blank = fx->window<Blank>("Blank");
+        QPointer<TextOutputWindow> blank = fx->window<TextOutputWindow>("Blank");
         QVERIFY(blank != nullptr);
         QStringList lines = blank->textBox()->toPlainText().split('\n');
         QCOMPARE(lines.mid(0, TableHeading.size()), TableHeading);
@@ -524,7 +550,7 @@ private slots:
 
         compute(window, "L2", {"", "", "", "", "2", "1"});
         press(window, "Tabular");
-        QCOMPARE(fx->window<Blank>("Blank"), blank.data());
+        QCOMPARE(fx->window<TextOutputWindow>("Blank"), blank.data());
         lines = blank->textBox()->toPlainText().split('\n');
         QCOMPARE(lines.size(), TableHeading.size() + 21 + 1);
         QCOMPARE(lines[TableHeading.size()], tableRow("1.", "1.", "0."));
@@ -570,7 +596,7 @@ private slots:
         compute(trigonometric, "L1", {"", "", "", "", "1", "0"});
 
         press(algebraic, "Tabular");
-        QCOMPARE(fx->window<Blank>("Blank")->textBox()->toPlainText().split('\n').at(
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').at(
                      TableHeading.size() + 20),
                  tableRow("1.", "1.", "0.3333"));
         press(algebraic, "Graphical");
@@ -635,10 +661,40 @@ private slots:
     }
 
     // The integrals-from-data window is not part of the program yet.
-    void dataPointsHandOverIsDisabled() {
+    void dataPointsHandOverWaitsForItsWindow() {
         QWidget* window = openGroupAt(Algebraic);
+        QVERIFY(!fx->context.navigator().offers(QStringLiteral("INTGRAL3")));
         QVERIFY(!button(window, "DataPoints")->isEnabled());
         QVERIFY(!menuItem(window, {"&File", "&UNknown Function"})->isEnabled());
+    }
+
+    void dataPointsTakeOverFromBothPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("algebraic Yes") << Algebraic << false;
+        QTest::newRow("algebraic UNknown Function") << Algebraic << true;
+        QTest::newRow("trigonometric Yes") << Trigonometric << false;
+        QTest::newRow("trigonometric UNknown Function") << Trigonometric << true;
+    }
+
+    // Once a group offers the window by name, both launches open it and close both pages.
+    void dataPointsTakeOverFromBothPages() {
+        QFETCH(QString, page);
+        QFETCH(bool, byMenu);
+        ProgramWithDataPoints program(fx->platform);
+        AppContext& context = program.context;
+        integrals::openIntegralsGroup(context);
+        QWidget* window = context.windows().find(page);
+        if (byMenu) {
+            QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));
+        } else {
+            QVERIFY(button(window, "DataPoints")->isEnabled());
+            press(window, "DataPoints");
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(context.windows().find(QStringLiteral("INTGRAL3")) != nullptr);
+        QVERIFY(context.windows().find(Algebraic) == nullptr);
+        QVERIFY(context.windows().find(Trigonometric) == nullptr);
     }
 
     void displayPageOpensTheOtherPageAndKeepsBoth() {
