@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integrals/graph_data.hpp"
 #include "random/list_jobs.hpp"
 #include "services/open_files.hpp"
 
@@ -11,6 +12,8 @@ struct AppState {
     // Which job the numeric list window serves.
     ModeRequest modeRequest = ModeRequest::Random;
     OpenFiles openFiles;
+    // The points the graph window plots, filled by the integral pages.
+    integrals::GraphData graph;
 };
 
 } // namespace quantera

@@ -11,6 +11,8 @@
 #include "geometry/geometry_panel.hpp"
 #include "geometry/triangle_window.hpp"
 #include "integrals/graph_window.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
@@ -58,6 +60,14 @@ inline std::vector<WindowOpening> everyWindow() {
         {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
+        {"INTEGRAL",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::AlgebraicPage());
+         }},
+        {"INTGRLP2",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
+         }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"G_LABELS",
          [](AppContext& c) { return integrals::LabelEditor::open(c, *openSmallGraph(c)); }},
