@@ -37,6 +37,11 @@ QString selectedText(const QPlainTextEdit* box) {
     return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
 }
 
+// Lines from elsewhere may end with CR LF or CR alone; each end stays a line break.
+QString lineFeedText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+
 void makeCyan(QPlainTextEdit* box) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(0, 255, 255));
@@ -126,7 +131,7 @@ void DataBox::paste() {
     const QString text = context_.platform().clipboard.text();
     if (!text.isEmpty()) {
         BusyCursor busy(context_.platform().cursor);
-        box_->textCursor().insertText(QString(text).remove('\r'));
+        box_->textCursor().insertText(lineFeedText(text));
     }
 }
 

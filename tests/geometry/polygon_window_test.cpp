@@ -496,15 +496,23 @@ private slots:
         QCOMPARE(dataBox()->toPlainText(), left);
     }
 
+    void pasteReplacesTheSelection_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("lines ending with LF") << "5 1\n6 2";
+        QTest::newRow("lines ending with CR LF") << "5 1\r\n6 2";
+        QTest::newRow("lines ending with CR") << "5 1\r6 2";
+    }
+
     void pasteReplacesTheSelection() {
+        QFETCH(QString, clipboard);
         dataBox()->setPlainText(Square);
         select(dataBox(), 4, 3);
-        fx->platform.clipboard.setText(QStringLiteral("5 1\r\n6 2"));
+        fx->platform.clipboard.setText(clipboard);
 
         QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
 
         QCOMPARE(dataBox()->toPlainText(), QStringLiteral("0 0\n5 1\n6 2\n4 4\n0 4"));
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("5 1\r\n6 2"));
+        QCOMPARE(fx->platform.clipboard.text(), clipboard);
     }
 
     void pasteInsertsAtTheCaret() {
