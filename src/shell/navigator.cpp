@@ -16,9 +16,22 @@ void Navigator::moveTo(QWidget* target, const QList<QWidget*>& leaving) {
     }
 }
 
+QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& leaving) {
+    for (const Group& group : context_.groups()) {
+        for (const NamedWindow& window : group.windows) {
+            if (windowName == QLatin1String(window.name)) {
+                QWidget* target = window.open(context_);
+                moveTo(target, leaving);
+                return target;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Navigator::showContents(const QList<QWidget*>& leaving) {
     context_.state().openFiles.closeAll();
-    moveTo(Form3::open(context_), leaving);
+    moveTo(ContentsPanel::open(context_), leaving);
 }
 
 void Navigator::exitProgram() {

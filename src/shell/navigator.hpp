@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 namespace quantera {
@@ -13,6 +14,9 @@ public:
     explicit Navigator(AppContext& context) : context_(context) {}
 
     void moveTo(QWidget* target, const QList<QWidget*>& leaving);
+    // Opens another group's window by its object name (see shell/groups.hpp), shows it, and
+    // closes the windows left; nullptr, and nothing closed, when no group offers that name.
+    QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
     // The contents panel again, in its design state; every open file and the group's windows
     // close.
     void showContents(const QList<QWidget*>& leaving);

@@ -1,4 +1,4 @@
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "window_fixture.hpp"
 
@@ -612,7 +612,7 @@ private slots:
     void closeShowsTheGeometryPanelAndDiscardsTheBox() {
         QFETCH(bool, panelOpen);
         if (panelOpen) {
-            Geotrig::open(fx->context);
+            GeometryPanel::open(fx->context);
         }
         dataBox()->setPlainText(Square);
 
@@ -662,7 +662,7 @@ private slots:
 
     void theUpperOtherButtonRaisesTheOpenWindowAsItWas() {
         dataBox()->setPlainText(Square);
-        Geotrig* panel = Geotrig::open(fx->context);
+        GeometryPanel* panel = GeometryPanel::open(fx->context);
         auto* button =
             byAccessibleName<QPushButton>(panel, QStringLiteral("Irregular Polygon with N Sides"));
         QTest::mouseClick(button, Qt::LeftButton);
