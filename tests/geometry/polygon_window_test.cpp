@@ -660,6 +660,15 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::None);
     }
 
+    void otherGroupsOpenItByName() {
+        window->close();
+        QVERIFY(fx->window(QStringLiteral("IRRPOLY")) == nullptr);
+        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("IRRPOLY"), {});
+        QVERIFY(qobject_cast<IrregularPolygonWindow*>(opened) != nullptr);
+        QCOMPARE(fx->window(QStringLiteral("IRRPOLY")), opened);
+        window = nullptr;
+    }
+
     void theUpperOtherButtonRaisesTheOpenWindowAsItWas() {
         dataBox()->setPlainText(Square);
         GeometryPanel* panel = GeometryPanel::open(fx->context);
