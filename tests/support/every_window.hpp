@@ -9,6 +9,7 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geometry_panel.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
@@ -58,6 +59,7 @@ inline std::vector<WindowOpening> everyWindow() {
          }},
         {"GEOTRIG", [](AppContext& c) { return geometry::GeometryPanel::open(c); }},
         {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
+        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
