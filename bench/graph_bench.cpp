@@ -1,4 +1,5 @@
 // Opening the graph window with the most points the program hands it, until it is drawn.
+#include "app/groups.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
@@ -19,7 +20,7 @@ static void OpenGraphWith500Points(benchmark::State& state) {
         integral[i] = 1 - std::cos(x[i]);
     }
     RecordingPlatform platform;
-    AppContext context(platform.services());
+    AppContext context(platform.services(), applicationGroups());
     for (auto _ : state) {
         auto* graph = integrals::GraphWindow::open(context, {x, function, integral});
         benchmark::DoNotOptimize(graph->chartView()->grab());

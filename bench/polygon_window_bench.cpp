@@ -1,5 +1,6 @@
 // The polygon window with 100 000 vertices: pasting them into the data box, computing the area
 // of them all, and clearing the box, each until the window has painted.
+#include "app/groups.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
@@ -48,7 +49,7 @@ struct PolygonBench {
     void paint() { benchmark::DoNotOptimize(window->grab()); }
 
     RecordingPlatform platform;
-    AppContext context{platform.services()};
+    AppContext context{platform.services(), applicationGroups()};
     QMainWindow* window;
 };
 

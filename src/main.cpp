@@ -1,5 +1,5 @@
+#include "app/application.hpp"
 #include "app/command_line.hpp"
-#include "shell/application.hpp"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = quantera::AnswerCommandLine(argc, argv)) {

@@ -1,11 +1,23 @@
 #include "algebra/algebra_group.hpp"
 
-#include "algebra/permute_window.hpp"
+#include "algebra/algebra_window.hpp"
+#include "algebra/linear_equations_window.hpp"
+
+#include <array>
 
 namespace quantera::algebra {
 
 void openAlgebraGroup(AppContext& context) {
-    Permute::open(context);
+    AlgebraWindow::open(context);
+}
+
+std::span<const NamedWindow> algebraWindows() {
+    static constexpr std::array windows{
+        NamedWindow{"PERMUTE", [](AppContext& c) -> QWidget* { return AlgebraWindow::open(c); }},
+        NamedWindow{"SIMTAN",
+                    [](AppContext& c) -> QWidget* { return LinearEquationsWindow::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera::algebra

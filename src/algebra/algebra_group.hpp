@@ -1,12 +1,13 @@
 #pragma once
 
-namespace quantera {
-class AppContext;
-}
+#include "shell/groups.hpp"
 
 namespace quantera::algebra {
 
 // The "Advanced Algebra" ribbon: opens the algebra window.
 void openAlgebraGroup(AppContext& context);
+
+// The algebra windows other groups may open by name: "PERMUTE" and "SIMTAN".
+std::span<const NamedWindow> algebraWindows();
 
 } // namespace quantera::algebra

@@ -1,9 +1,8 @@
 #include "algebra/calculator_panel.hpp"
 
 #include "algebra/calculator_table.hpp"
-#include "algebra/entry_colours.hpp"
-#include "core/form_widgets.hpp"
 #include "platform/message_boxes.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,10 +13,6 @@ namespace quantera::algebra {
 namespace {
 
 constexpr int EntryCharacters = 10;
-
-int characterWidth(const QWidget* widget, int characters) {
-    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters;
-}
 
 QLineEdit* makeKindField(const CalculatorResult& result, QWidget* parent) {
     QLineEdit* field =

@@ -52,65 +52,67 @@ CalculatorTexts Quadratic(const Texts& e) {
 
 } // namespace
 
-const Calculator SumOfNumbersCalculator{
-    "Sum of First N Numbers",
-    {},
-    {{"Upper Value", "SumUpper"}, {"Lower Value", "SumLower", "1"}},
-    "&Process",
-    "SumProcess",
-    {{"SUM =", "SUM =", "SumResult"}},
-    &Sum};
-
-const Calculator FactorialCalculator{"N Factorial",
-                                     {},
-                                     {{"Value of N", "FactorialN"}},
-                                     "P&rocess",
-                                     "FactorialProcess",
-                                     {{"N! =", "N! =", "FactorialResult"}},
-                                     &Factorial};
-
-const Calculator CountingCalculator{
-    "Permutations/Combinations",
-    {},
-    {{"Total Number of Objects (N)", "CountingN"}, {"No. of Objects in Subgroup (R)", "CountingR"}},
-    "Pr&ocess",
-    "CountingProcess",
-    {{"Permutations =", "Permutations =", "Permutations"},
-     {"Combinations =", "Combinations =", "Combinations"}},
-    &Counting,
-    22}; // " 8.68331761881189E+36"
-
-const Calculator ArithmeticCalculator{
-    "Arithmetic",
-    {},
-    {{"First Term", "ArithmeticFirst"},
-     {"Common Difference", "ArithmeticDifference"},
-     {"Number of Terms", "ArithmeticCount"}},
-    "Pro&cess",
-    "ArithmeticProcess",
-    {{"Last Term=", "Last Term=", "ArithmeticLast"}, {"SUM =", "SUM =", "ArithmeticSum"}},
-    &Arithmetic};
-
-const Calculator GeometricCalculator{
-    "Geometric",
-    {},
-    {{"First Term", "GeometricFirst"},
-     {"Common Ratio", "GeometricRatio"},
-     {"Number of Terms", "GeometricCount"}},
-    "Proc&ess",
-    "GeometricProcess",
-    {{"Last Term=", "Last Term=", "GeometricLast"}, {"SUM =", "SUM =", "GeometricSum"}},
-    &Geometric};
-
-const Calculator QuadraticCalculator{
-    "Quadratic Equations",
-    "Coefficients:",
-    {{"A =", "QuadraticA"}, {"B =", "QuadraticB"}, {"C =", "QuadraticC"}},
-    "Proce&ss",
-    "QuadraticProcess",
-    {{"Roots:", "Roots:", "FirstRoot"},
-     {{}, "Second root", "SecondRoot"},
-     {{}, "Kind of roots", "RootKind", ResultLook::KindOfRoots}},
-    &Quadratic};
+std::span<const Calculator> Calculators() {
+    static const std::vector<Calculator> calculators{
+        {"Sum of First N Numbers",
+         {},
+         {{"Upper Value", "SumUpper"}, {"Lower Value", "SumLower", "1"}},
+         "&Process",
+         "SumProcess",
+         {{"SUM =", "SUM =", "SumResult"}},
+         &Sum,
+         {0, 0}},
+        {"N Factorial",
+         {},
+         {{"Value of N", "FactorialN"}},
+         "P&rocess",
+         "FactorialProcess",
+         {{"N! =", "N! =", "FactorialResult"}},
+         &Factorial,
+         {0, 1}},
+        {"Permutations/Combinations",
+         {},
+         {{"Total Number of Objects (N)", "CountingN"},
+          {"No. of Objects in Subgroup (R)", "CountingR"}},
+         "Pr&ocess",
+         "CountingProcess",
+         {{"Permutations =", "Permutations =", "Permutations"},
+          {"Combinations =", "Combinations =", "Combinations"}},
+         &Counting,
+         {0, 2, 1, 2},
+         22}, // " 8.68331761881189E+36"
+        {"Arithmetic",
+         {},
+         {{"First Term", "ArithmeticFirst"},
+          {"Common Difference", "ArithmeticDifference"},
+          {"Number of Terms", "ArithmeticCount"}},
+         "Pro&cess",
+         "ArithmeticProcess",
+         {{"Last Term=", "Last Term=", "ArithmeticLast"}, {"SUM =", "SUM =", "ArithmeticSum"}},
+         &Arithmetic,
+         {1, 0, 2, 2, "Progressions"}},
+        {"Geometric",
+         {},
+         {{"First Term", "GeometricFirst"},
+          {"Common Ratio", "GeometricRatio"},
+          {"Number of Terms", "GeometricCount"}},
+         "Proc&ess",
+         "GeometricProcess",
+         {{"Last Term=", "Last Term=", "GeometricLast"}, {"SUM =", "SUM =", "GeometricSum"}},
+         &Geometric,
+         {1, 0, 2, 2, "Progressions"}},
+        {"Quadratic Equations",
+         "Coefficients:",
+         {{"A =", "QuadraticA"}, {"B =", "QuadraticB"}, {"C =", "QuadraticC"}},
+         "Proce&ss",
+         "QuadraticProcess",
+         {{"Roots:", "Roots:", "FirstRoot"},
+          {{}, "Second root", "SecondRoot"},
+          {{}, "Kind of roots", "RootKind", ResultLook::KindOfRoots}},
+         &Quadratic,
+         {1, 2, 2, 1}},
+    };
+    return calculators;
+}
 
 } // namespace quantera::algebra

@@ -1,10 +1,11 @@
 #pragma once
 // The six calculators of the algebra window as data: the captions and names of their boxes
-// and result fields, and the call that turns the entry texts into the result texts. The
-// window builds one panel per row; every panel has the same layout.
+// and result fields, the call that turns the entry texts into the result texts, and the place
+// of each in the window. The window builds one panel per row; every panel has the same layout.
 
 #include "core/refusal.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,16 @@ struct CalculatorResult {
 // The result texts in the order of the row's results, or the message shown instead.
 using CalculatorTexts = Outcome<std::vector<std::string>>;
 
+// A cell of the algebra window's grid. Calculators that stand together in a captioned panel
+// (`panel`, such as "Progressions") share its cell and stand side by side in it.
+struct CalculatorPlace {
+    int row;
+    int column;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    std::string_view panel = {};
+};
+
 struct Calculator {
     std::string_view caption;
     std::string_view heading; // above the entries; empty when none
@@ -41,15 +52,12 @@ struct Calculator {
     std::string_view buttonName;
     std::vector<CalculatorResult> results;
     CalculatorTexts (*compute)(const std::vector<std::string>& entryTexts);
+    CalculatorPlace place;
     // How many digits the result fields show without scrolling.
     int resultCharacters = 14;
 };
 
-extern const Calculator SumOfNumbersCalculator;
-extern const Calculator FactorialCalculator;
-extern const Calculator CountingCalculator;
-extern const Calculator ArithmeticCalculator;
-extern const Calculator GeometricCalculator;
-extern const Calculator QuadraticCalculator;
+// In window order: sum, factorial, counting, arithmetic, geometric, quadratic.
+std::span<const Calculator> Calculators();
 
 } // namespace quantera::algebra

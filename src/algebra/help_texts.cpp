@@ -53,7 +53,7 @@ constexpr std::string_view DataEntryText =
 
 } // namespace
 
-const std::array<HelpEntry, 5> AlgebraHelp{{
+const std::array<HelpText, 5> AlgebraHelp{{
     {"&Sum of Numbers", "Sum of Numbers", SumHelp},
     {"&N Factorial", "N Factorial", FactorialHelp},
     {"&Permutations, Combinations", "Help", CountingHelp},
@@ -61,6 +61,6 @@ const std::array<HelpEntry, 5> AlgebraHelp{{
     {"&Quadratic Equations", "Quadratic Equation", QuadraticHelp},
 }};
 
-const HelpEntry DataEntryHelp{"&Data Entry", "Data Entry", DataEntryText};
+const HelpText DataEntryHelp{"&Data Entry", "Data Entry", DataEntryText};
 
 } // namespace quantera::algebra

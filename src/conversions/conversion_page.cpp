@@ -2,9 +2,8 @@
 
 #include "conversions/conversion_page_rows.hpp"
 #include "conversions/units.hpp"
-#include "core/form_widgets.hpp"
+#include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
-#include "shell/about.hpp"
 #include "shell/app_context.hpp"
 
 #include <QButtonGroup>
@@ -13,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,19 +45,12 @@ QFrame* makeSeparator(QWidget* parent) {
     return line;
 }
 
-void setBoxColours(QWidget* box, const QColor& background) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
-}
-
 } // namespace
 
 ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row)
-    : context_(context), row_(row), table_(row.units()), units_(new QButtonGroup(this)) {
-    setWindowTitle(toQt(row_.title));
-    buildMenus();
+    : AppWindow(context, toQt(row.title)), row_(row), table_(row.units()),
+      units_(new QButtonGroup(this)) {
+    setMenus(menus());
 
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
@@ -73,7 +64,7 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row
     columns->addWidget(buildUnitPanel(), 0, Qt::AlignTop);
     columns->addLayout(right, 1);
     setCentralWidget(central);
-    WindowRegistry::centre(this);
+    placeOnScreen();
 }
 
 ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRow& row) {
@@ -81,30 +72,23 @@ ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRo
         toQt(row.objectName), [&context, &row] { return new ConversionPage(context, row); });
 }
 
-void ConversionPage::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QMenu* print = file->addMenu(QStringLiteral("&Print"));
-    QAction* printItem = print->addAction(toQt(row_.printItem), this, &ConversionPage::printOutput);
-    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+// Contents Panel closes both pages.
+std::vector<MenuEntry> ConversionPage::menus() {
+    std::vector<MenuEntry> file{menu(
+        QStringLiteral("&Print"), {printCommand(toQt(row_.printItem), [this] { printOutput(); })})};
     if (row_.separatorBeforeContents) {
-        file->addSeparator();
+        file.push_back(separator());
     }
-    file->addAction(QStringLiteral("&Contents Panel"), this, &ConversionPage::showContents);
-    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
-                                        [this] { context_.navigator().exitProgram(); });
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    if (row_.helpItem != nullptr) {
-        QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(toQt(row_.helpItem), this, &ConversionPage::showHelp)
-            ->setShortcut(QKeySequence(Qt::Key_F1));
-        help->addAction(QStringLiteral("&About"), this,
-                        [this] { ShowAbout(context_.platform().messages); });
-    } else {
-        menuBar()
-            ->addAction(QStringLiteral("&Help"), this, &ConversionPage::showHelp)
-            ->setShortcut(QKeySequence(Qt::Key_F1));
-    }
-    menuBar()->addAction(toQt(row_.otherPageItem), this, &ConversionPage::showOtherPage);
+    file.push_back(contentsPanelItem([this] {
+        return QList<QWidget*>{context().windows().find(toQt(row_.otherPage().objectName))};
+    }));
+    file.push_back(exitItem());
+    return {
+        menu(QStringLiteral("&File"), file),
+        row_.helpMenu ? menu(QStringLiteral("&Help"), {helpItem(row_.help), aboutItem()})
+                      : helpItem(row_.help),
+        command(toQt(row_.otherPageItem), [this] { showOtherPage(); }),
+    };
 }
 
 QGroupBox* ConversionPage::buildUnitPanel() {
@@ -154,8 +138,8 @@ QGroupBox* ConversionPage::buildEntryPanel() {
     unitLabel_->setFont(boldFont(unitLabel_->font()));
     entry_ = new QLineEdit(frame);
     entry_->setObjectName(QStringLiteral("Text1"));
-    entry_->setMinimumWidth(180);
-    setBoxColours(entry_, EntryColour);
+    entry_->setMinimumWidth(characterWidth(entry_, 24));
+    paintEntry(entry_, EntryColour);
     unitLabel_->setBuddy(entry_);
     nameSelectedUnit(0);
 
@@ -181,7 +165,7 @@ QWidget* ConversionPage::buildOutput() {
     output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     output_->setMinimumSize(380, 260);
-    setBoxColours(output_, Qt::white);
+    paintEntry(output_, Qt::white);
     heading->setBuddy(output_);
     column->addWidget(heading);
     column->addWidget(output_, 1);
@@ -205,21 +189,11 @@ void ConversionPage::convert() {
 }
 
 void ConversionPage::printOutput() {
-    printTextBlock(context_.platform(), output_->toPlainText());
+    printTextBlock(context().platform(), output_->toPlainText());
 }
 
 void ConversionPage::showOtherPage() {
-    ConversionPage::open(context_, row_.otherPage());
-}
-
-void ConversionPage::showContents() {
-    QWidget* otherPage = context_.windows().find(toQt(row_.otherPage().objectName));
-    context_.navigator().showContents({this, otherPage});
-}
-
-void ConversionPage::showHelp() {
-    context_.platform().messages.show({toQt(row_.help.text), toQt(row_.help.title),
-                                       MessageButtons::Ok, MessageIcon::None, std::nullopt});
+    ConversionPage::open(context(), row_.otherPage());
 }
 
 } // namespace quantera

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include "shell/app_window.hpp"
 
 class QButtonGroup;
 class QGridLayout;
@@ -11,15 +11,15 @@ class QPlainTextEdit;
 
 namespace quantera {
 
-class AppContext;
 struct ConversionPageRow;
 struct UnitGroup;
 struct UnitTable;
 
 // One page of unit conversions: a column of U.S. and a column of metric option buttons per
 // group, the entry frame naming the clicked unit, and the output box that receives the
-// converted block. Both pages are this class, built from their row.
-class ConversionPage : public QMainWindow {
+// converted block. Both pages (object names "Conversn" and "Convers2") are this class, built
+// from their row.
+class ConversionPage : public AppWindow {
     Q_OBJECT
 public:
     // The page of that row, opened afresh or raised with its contents as they are.
@@ -27,7 +27,7 @@ public:
 
 private:
     ConversionPage(AppContext& context, const ConversionPageRow& row);
-    void buildMenus();
+    std::vector<MenuEntry> menus();
     QGroupBox* buildUnitPanel();
     int addUnitColumns(QGridLayout* grid, const UnitGroup& group, int row, QWidget* panel);
     QGroupBox* buildEntryPanel();
@@ -38,10 +38,7 @@ private:
     void convert();
     void printOutput();
     void showOtherPage();
-    void showContents();
-    void showHelp();
 
-    AppContext& context_;
     const ConversionPageRow& row_;
     const UnitTable& table_;
     QButtonGroup* units_;

@@ -4,7 +4,7 @@ namespace quantera {
 namespace {
 
 // Word for word as users have always read it, doubled words included.
-constexpr const char* ConversionsHelp =
+constexpr std::string_view ConversionsHelp =
     "Select a unit for conversion; units of length "
     "are in the top group, units of weight are in "
     "in the second group, units of area are in the "
@@ -21,12 +21,12 @@ constexpr const char* ConversionsHelp =
     "length, select Kilometers in the upper group, enter 10 in the "
     "cyan box labeled ENTER NUMBER OF KILOMETERS,  and then select OK.";
 
-constexpr const char* AbbreviationsHelp = "BTU - British Thermal Unit\r\n"
-                                          "Cal. - Calories\r\n"
-                                          "Knots - Nautical Miles per Hour\r\n"
-                                          "LBS - Pounds\r\n"
-                                          "Min. - Minutes\r\n"
-                                          "Sec. - Seconds\r\n";
+constexpr std::string_view AbbreviationsHelp = "BTU - British Thermal Unit\r\n"
+                                               "Cal. - Calories\r\n"
+                                               "Knots - Nautical Miles per Hour\r\n"
+                                               "LBS - Pounds\r\n"
+                                               "Min. - Minutes\r\n"
+                                               "Sec. - Seconds\r\n";
 
 constexpr ConversionPageRow pageOne{
     .objectName = "Conversn",
@@ -36,8 +36,8 @@ constexpr ConversionPageRow pageOne{
     .outputHeadingName = "Label6",
     .printItem = "Calculated &Values",
     .separatorBeforeContents = true,
-    .helpItem = "&Conversions",
-    .help = {"Conversions", ConversionsHelp},
+    .help = {"&Conversions", "Conversions", ConversionsHelp},
+    .helpMenu = true,
     .otherPageItem = "&Display Page 2",
     .otherPage = &pageTwoRow,
 };
@@ -50,8 +50,8 @@ constexpr ConversionPageRow pageTwo{
     .outputHeadingName = "Label5",
     .printItem = "&Calculated Values",
     .separatorBeforeContents = false,
-    .helpItem = nullptr,
-    .help = {"Abbreviations", AbbreviationsHelp},
+    .help = {"&Help", "Abbreviations", AbbreviationsHelp},
+    .helpMenu = false,
     .otherPageItem = "&Display Page 1",
     .otherPage = &pageOneRow,
 };

@@ -3,13 +3,9 @@
 // ConversionPage class builds either page from its row and the page's unit table.
 
 #include "conversions/units.hpp"
+#include "core/help_text.hpp"
 
 namespace quantera {
-
-struct HelpTopic {
-    const char* title;
-    const char* text;
-};
 
 struct ConversionPageRow {
     const char* objectName;
@@ -20,9 +16,9 @@ struct ConversionPageRow {
     const char* outputHeadingName;
     const char* printItem;
     bool separatorBeforeContents;
-    // nullptr: the "&Help" menu-bar item shows the topic itself, with no menu and no About.
-    const char* helpItem;
-    HelpTopic help;
+    HelpText help;
+    // A Help menu with the help item and About; otherwise the help item stands on the menu bar.
+    bool helpMenu;
     const char* otherPageItem;
     const ConversionPageRow& (*otherPage)();
 };

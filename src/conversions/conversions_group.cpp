@@ -3,11 +3,25 @@
 #include "conversions/conversion_page.hpp"
 #include "conversions/conversion_page_rows.hpp"
 
+#include <array>
+
 namespace quantera {
 
 void openConversionsGroup(AppContext& context) {
     ConversionPage::open(context, pageTwoRow());
     ConversionPage::open(context, pageOneRow());
+}
+
+std::span<const NamedWindow> conversionsWindows() {
+    static constexpr std::array windows{
+        NamedWindow{
+            "Conversn",
+            [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageOneRow()); }},
+        NamedWindow{
+            "Convers2",
+            [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageTwoRow()); }},
+    };
+    return windows;
 }
 
 } // namespace quantera

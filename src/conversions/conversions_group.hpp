@@ -1,10 +1,13 @@
 #pragma once
 
-namespace quantera {
+#include "shell/groups.hpp"
 
-class AppContext;
+namespace quantera {
 
 // The "U.S. and Metric Conversions" ribbon: both pages, page 1 in front.
 void openConversionsGroup(AppContext& context);
+
+// The conversion pages other groups may open by name: "Conversn" and "Convers2".
+std::span<const NamedWindow> conversionsWindows();
 
 } // namespace quantera

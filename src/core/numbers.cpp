@@ -58,7 +58,8 @@ Decimal DecimalOf(double magnitude) {
     const std::size_t exponentMark = text.find('e');
 
     Decimal decimal;
-    decimal.digits = std::string(1, text[0]) + std::string(text.substr(2, exponentMark - 2));
+    decimal.digits.assign(1, text[0]);
+    decimal.digits.append(text.substr(2, exponentMark - 2));
     int exponent = 0;
     std::from_chars(text.data() + exponentMark + 2, text.data() + text.size(), exponent);
     if (text[exponentMark + 1] == '-') {
@@ -75,7 +76,7 @@ void AddOneToLastDigit(Decimal& decimal) {
         digits.pop_back();
     }
     if (digits.empty()) {
-        digits = "1";
+        digits.assign(1, '1');
         ++decimal.pointPosition;
     } else {
         ++digits.back();
@@ -205,7 +206,7 @@ std::string ExponentForm(const Decimal& decimal) {
 std::string PlainForm(const Decimal& decimal, bool zeroBeforePoint) {
     std::string text = IntegerDigits(decimal);
     if (text.empty() && zeroBeforePoint) {
-        text = "0";
+        text.assign(1, '0');
     }
     const int fraction = FractionLength(decimal);
     if (fraction > 0) {
@@ -407,18 +408,22 @@ std::string PatternText(double value, std::string_view pattern) {
     return FixedText(value, pattern);
 }
 
+// Texts are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a string prepended
+// with operator+ or assigned a literal.
 std::string PlainNumberText(double value) {
     if (!std::isfinite(value)) {
         return std::string(OutOfRangeText);
     }
-    return (value < 0 ? "-" : " ") + GeneralDigits(std::fabs(value), false);
+    std::string text(1, value < 0 ? '-' : ' ');
+    return text.append(GeneralDigits(std::fabs(value), false));
 }
 
 std::string GeneralNumberText(double value) {
     if (!std::isfinite(value)) {
         return std::string(OutOfRangeText);
     }
-    return (value < 0 ? "-" : "") + GeneralDigits(std::fabs(value), true);
+    std::string text(value < 0 ? 1 : 0, '-');
+    return text.append(GeneralDigits(std::fabs(value), true));
 }
 
 } // namespace quantera

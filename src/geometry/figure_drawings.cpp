@@ -1,7 +1,7 @@
 #include "geometry/figure_drawings.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/figures.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QPainter>
 #include <QPainterPath>

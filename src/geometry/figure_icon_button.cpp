@@ -1,8 +1,8 @@
 #include "geometry/figure_icon_button.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

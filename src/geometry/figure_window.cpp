@@ -1,10 +1,10 @@
 #include "geometry/figure_window.hpp"
 
-#include "core/enter_cycle.hpp"
-#include "core/form_widgets.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/number_field_width.hpp"
+#include "services/enter_cycle.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -17,8 +17,7 @@
 namespace quantera::geometry {
 
 FigureWindow::FigureWindow(AppContext& context, const Figure& figure)
-    : context_(context), figure_(figure) {
-    setWindowTitle(toQt(figure.title));
+    : AppWindow(context, toQt(figure.title)), figure_(figure) {
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -37,14 +36,12 @@ FigureWindow::FigureWindow(AppContext& context, const Figure& figure)
     }
     setTabOrder(entries_.back(), ok_);
     entries_.front()->setFocus();
+    placeOnScreen();
 }
 
 FigureWindow* FigureWindow::open(AppContext& context, const Figure& figure) {
-    return context.windows().showSingle(toQt(figure.name), [&context, &figure] {
-        auto* window = new FigureWindow(context, figure);
-        WindowRegistry::centre(window);
-        return window;
-    });
+    return context.windows().showSingle(
+        toQt(figure.name), [&context, &figure] { return new FigureWindow(context, figure); });
 }
 
 // The drawing on top; under it the boxes, each with its label to the left; OK at the right.
@@ -57,7 +54,7 @@ QGroupBox* FigureWindow::buildInputPanel(QWidget* parent) {
     for (const FigureBox& entry : figure_.boxes) {
         const auto name = QStringLiteral("Text%1").arg(row);
         auto [label, box] = makeEntry(toQt(entry.label), name, panel);
-        box->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
+        box->setMinimumWidth(characterWidth(box, 10));
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addWidget(box, row, 1);
         entries_.push_back(box);
@@ -108,7 +105,7 @@ void FigureWindow::compute() {
     }
     const auto outcome = FigureResultTexts(figure_, texts);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
     const auto& results = std::get<std::vector<std::string>>(outcome);

@@ -3,22 +3,19 @@
 // the input panel with the drawing, the entry boxes and OK on the left, the results on the
 // right, the formula across the bottom.
 
-#include <QMainWindow>
+#include "shell/app_window.hpp"
+
 #include <vector>
 
 class QLineEdit;
 class QGroupBox;
 class QPushButton;
 
-namespace quantera {
-class AppContext;
-}
-
 namespace quantera::geometry {
 
 struct Figure;
 
-class FigureWindow : public QMainWindow {
+class FigureWindow : public AppWindow {
     Q_OBJECT
 public:
     // Opens the figure's window, or brings the open one to the front as it is.
@@ -31,7 +28,6 @@ private:
     QWidget* buildFormulaBar(QWidget* parent);
     void compute();
 
-    AppContext& context_;
     const Figure& figure_;
     std::vector<QLineEdit*> entries_;
     std::vector<QLineEdit*> outputs_;

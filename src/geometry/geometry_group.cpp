@@ -1,11 +1,25 @@
 #include "geometry/geometry_group.hpp"
 
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
+#include "geometry/irregular_polygon_window.hpp"
+#include "geometry/triangle_window.hpp"
+
+#include <array>
 
 namespace quantera::geometry {
 
 void openGeometryGroup(AppContext& context) {
-    Geotrig::open(context);
+    GeometryPanel::open(context);
+}
+
+std::span<const NamedWindow> geometryWindows() {
+    static constexpr std::array windows{
+        NamedWindow{"GEOTRIG", [](AppContext& c) -> QWidget* { return GeometryPanel::open(c); }},
+        NamedWindow{"ATRIPART", [](AppContext& c) -> QWidget* { return TriangleWindow::open(c); }},
+        NamedWindow{"IRRPOLY",
+                    [](AppContext& c) -> QWidget* { return IrregularPolygonWindow::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera::geometry

@@ -1,12 +1,14 @@
 #pragma once
 
-namespace quantera {
-class AppContext;
-}
+#include "shell/groups.hpp"
 
 namespace quantera::geometry {
 
 // The "Geometry/Trigonometry" ribbon: opens the geometry panel.
 void openGeometryGroup(AppContext& context);
+
+// The geometry windows other groups may open by name: "GEOTRIG", "ATRIPART" and
+// "IRRPOLY".
+std::span<const NamedWindow> geometryWindows();
 
 } // namespace quantera::geometry

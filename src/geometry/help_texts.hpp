@@ -2,18 +2,13 @@
 // The help messages of the geometry panel, the triangle window and the irregular polygon
 // window (lines break with CR LF).
 
-#include <string_view>
+#include "core/help_text.hpp"
 
 namespace quantera::geometry {
 
-struct HelpMessage {
-    std::string_view title;
-    std::string_view text;
-};
-
-extern const HelpMessage GeometryPanelHelp;
-extern const HelpMessage TriangleHelp;
-extern const HelpMessage PolygonDataHelp;
-extern const HelpMessage PolygonFileHelp;
+extern const HelpText GeometryPanelHelp;
+extern const HelpText TriangleHelp;
+extern const HelpText PolygonDataHelp;
+extern const HelpText PolygonFileHelp;
 
 } // namespace quantera::geometry

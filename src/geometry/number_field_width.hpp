@@ -2,16 +2,16 @@
 // Widths of the boxes that hold numbers, measured on digits, which are wider than the average
 // character: a box is as wide as its longest expected number plus its frame.
 
+#include "services/form_widgets.hpp"
+
 #include <QLineEdit>
-#include <QString>
 
 namespace quantera::geometry {
 
 // `digits` before the point and three after it, as "#######.###" shows them.
 inline int numberFieldWidth(const QLineEdit* field, int digits) {
-    const QFontMetrics metrics = field->fontMetrics();
-    const QString sample = QString(digits, '0') + QStringLiteral(".000");
-    return metrics.horizontalAdvance(sample) + metrics.height();
+    return characterWidth(field, digits) + characterWidth(field, 1, QLatin1Char('.')) +
+           characterWidth(field, 3) + field->fontMetrics().height();
 }
 
 } // namespace quantera::geometry

@@ -1,7 +1,7 @@
 #include "geometry/triangle_board.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/number_field_width.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +22,7 @@ QWidget* makeHolder(TrianglePart part, QLineEdit*& box, QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto [caption, entry] = makeEntry(toQt(AccessibleName(part)), toQt(BoxName(part)), holder);
     caption->setAlignment(Qt::AlignCenter);
-    QPalette palette = entry->palette();
-    palette.setColor(QPalette::Base, IsAngle(part) ? AngleColour : SideColour);
-    palette.setColor(QPalette::Text, Qt::black);
-    entry->setPalette(palette);
+    paintEntry(entry, IsAngle(part) ? AngleColour : SideColour);
     entry->setAlignment(Qt::AlignCenter);
     entry->setFixedWidth(numberFieldWidth(entry, 7));
     auto* column = new QVBoxLayout(holder);

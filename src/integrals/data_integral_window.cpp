@@ -1,20 +1,18 @@
 #include "integrals/data_integral_window.hpp"
 
-#include "core/form_widgets.hpp"
 #include "geometry/xy_pairs.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/show_graph.hpp"
-#include "services/blank.hpp"
 #include "services/data_box.hpp"
-#include "shell/about.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/text_output_window.hpp"
 
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,10 +42,11 @@ Outcome<DataIntegral> integrateBoxText(const std::string& text) {
 
 } // namespace
 
-DataIntegralWindow::DataIntegralWindow(AppContext& context) : context_(context) {
-    setWindowTitle(QStringLiteral("Integrals from Data Points"));
+DataIntegralWindow::DataIntegralWindow(AppContext& context)
+    : AppWindow(context, QStringLiteral("Integrals from Data Points")) {
     auto* central = new QWidget(this);
-    data_ = new DataBox(context_, QStringLiteral("Data Points"), central);
+    data_ = new DataBox(context.platform(), context.state().files, QStringLiteral("Data Points"),
+                        central);
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(12);
@@ -56,54 +55,41 @@ DataIntegralWindow::DataIntegralWindow(AppContext& context) : context_(context) 
     grid->addWidget(buildSide(central), 0, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     setCentralWidget(central);
-    buildMenus();
+    setMenus(menus());
 
     setTabOrder(data_->box(), compute_);
     data_->box()->setFocus();
+    placeOnScreen();
 }
 
 DataIntegralWindow* DataIntegralWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("INTGRAL3"), [&context] {
-        auto* window = new DataIntegralWindow(context);
-        WindowRegistry::centre(window);
-        return window;
-    });
+    return context.windows().showSingle(QStringLiteral("INTGRAL3"),
+                                        [&context] { return new DataIntegralWindow(context); });
 }
 
-void DataIntegralWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Open"), data_, &DataBox::openFile);
-    file->addAction(QStringLiteral("&Save"), data_, &DataBox::saveFile);
-    file->addAction(QStringLiteral("C&lear"), data_, &DataBox::clear);
-    file->addSeparator();
-    QMenu* print = file->addMenu(QStringLiteral("&Print"));
-    print->addAction(QStringLiteral("&Data Display, Integral"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                     this, &DataIntegralWindow::print);
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Contents Panel"), this,
-                    [this] { context_.navigator().showContents({this}); });
-    file->addAction(QStringLiteral("E&xit Quantera"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
-                    [this] { context_.navigator().exitProgram(); });
-    data_->addEditMenu(menuBar());
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Integrals from Data"), QKeySequence(Qt::Key_F1), this,
-                    &DataIntegralWindow::showHelp);
-    help->addSeparator();
-    help->addAction(QStringLiteral("&About"), this,
-                    [this] { ShowAbout(context_.platform().messages); });
+std::vector<MenuEntry> DataIntegralWindow::menus() {
+    return {
+        menu(QStringLiteral("&File"),
+             {data_->openItem(), data_->saveItem(), data_->clearItem(), separator(),
+              menu(QStringLiteral("&Print"),
+                   {printCommand(QStringLiteral("&Data Display, Integral"), [this] { print(); })}),
+              separator(), contentsPanelItem(), exitItem()}),
+        data_->editMenu(),
+        menu(QStringLiteral("&Help"), {helpItem(DataPointsHelp), separator(), aboutItem()}),
+    };
 }
 
 // From top to bottom in the order of work: compute, read the value, look at it in a display.
 QWidget* DataIntegralWindow::buildSide(QWidget* parent) {
     auto* side = new QWidget(parent);
-    compute_ = addButton(QStringLiteral("&Compute Integral"), QStringLiteral("Compute"), side,
-                         &DataIntegralWindow::compute);
+    compute_ = makeButton(QStringLiteral("&Compute Integral"), QStringLiteral("Compute"), side,
+                          &DataIntegralWindow::compute);
     QGroupBox* valuePanel = buildValuePanel(side);
     QPushButton* graphical =
-        addButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side,
-                  &DataIntegralWindow::showGraph);
-    QPushButton* tabular = addButton(QStringLiteral("&Tabular Display"), QStringLiteral("Tabular"),
-                                     side, &DataIntegralWindow::showTable);
+        makeButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side,
+                   &DataIntegralWindow::showGraph);
+    QPushButton* tabular = makeButton(QStringLiteral("&Tabular Display"), QStringLiteral("Tabular"),
+                                      side, &DataIntegralWindow::showTable);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -122,8 +108,9 @@ QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
     return panel;
 }
 
-QPushButton* DataIntegralWindow::addButton(const QString& caption, const QString& objectName,
-                                           QWidget* parent, void (DataIntegralWindow::*handler)()) {
+QPushButton* DataIntegralWindow::makeButton(const QString& caption, const QString& objectName,
+                                            QWidget* parent,
+                                            void (DataIntegralWindow::*handler)()) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
@@ -136,23 +123,23 @@ QPushButton* DataIntegralWindow::addButton(const QString& caption, const QString
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
     if (const std::optional<Refusal> empty = EmptyDataBoxRefusal(text)) {
-        showRefusal(context_.platform().messages, *empty);
+        showRefusal(context().platform().messages, *empty);
         return;
     }
     const Outcome<DataIntegral> outcome = [this, &text] {
-        BusyCursor busy(context_.platform().cursor);
+        BusyCursor busy(context().platform().cursor);
         return integrateBoxText(text);
     }();
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
     const auto& result = std::get<DataIntegral>(outcome);
     if (result.limitNotice) {
-        showRefusal(context_.platform().messages, *result.limitNotice);
+        showRefusal(context().platform().messages, *result.limitNotice);
     }
     data_->setText(result.boxText);
-    StoreGraphPoints(result, context_.state().graph);
+    StoreGraphPoints(result, context().state().graph);
     tableText_ = result.tableText;
     value_->setText(toQt(result.valueText));
 }
@@ -162,41 +149,37 @@ void DataIntegralWindow::compute() {
 bool DataIntegralWindow::refusedWithoutResult() {
     const std::optional<Refusal> refusal = DisplayRefusal(toStd(value_->text()));
     if (refusal) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
     }
     return refusal.has_value();
 }
 
 void DataIntegralWindow::showTable() {
     if (!refusedWithoutResult()) {
-        Blank::showText(context_, toQt(tableText_));
+        TextOutputWindow::showText(context(), toQt(tableText_));
     }
 }
 
 void DataIntegralWindow::showGraph() {
     if (!refusedWithoutResult()) {
-        ShowGraph(context_);
+        ShowGraph(context());
     }
 }
 
 // The date and time in ISO order, which reads the same in every country.
 void DataIntegralWindow::print() {
-    BusyCursor busy(context_.platform().cursor);
-    const QDateTime now = context_.platform().clock.now();
+    BusyCursor busy(context().platform().cursor);
+    const QDateTime now = context().platform().clock.now();
     const std::string date = toStd(now.date().toString(Qt::ISODate));
     const std::string time = toStd(now.time().toString(QStringLiteral("HH:mm:ss")));
-    const std::vector<std::string> lines = DataPrintoutLines(
-        {context_.state().files.currentFileName, date, time}, toStd(value_->text()), data_->text());
-    const std::unique_ptr<PrintJob> job = context_.platform().printers.startJob();
+    const std::vector<std::string> lines =
+        DataPrintoutLines({context().state().files.currentFileName, date, time},
+                          toStd(value_->text()), data_->text());
+    const std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
     for (const std::string& line : lines) {
         job->printLine(toQt(line));
     }
     job->end();
-}
-
-void DataIntegralWindow::showHelp() {
-    context_.platform().messages.show({toQt(DataPointsHelpText()), toQt(DataPointsHelpTitle),
-                                       MessageButtons::Ok, MessageIcon::None, std::nullopt});
 }
 
 } // namespace quantera::integrals

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
+#include "shell/app_window.hpp"
+
 #include <string>
 
 class QGroupBox;
@@ -8,7 +9,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quantera {
-class AppContext;
 class DataBox;
 } // namespace quantera
 
@@ -18,27 +18,25 @@ namespace quantera::integrals {
 // data box; Compute sorts them by X, rewrites the box with them and shows the trapezoidal
 // integral from the smallest to the largest X; the table and the graph of the last result
 // are one button away.
-class DataIntegralWindow : public QMainWindow {
+class DataIntegralWindow : public AppWindow {
     Q_OBJECT
 public:
     static DataIntegralWindow* open(AppContext& context);
 
 private:
     explicit DataIntegralWindow(AppContext& context);
-    void buildMenus();
+    std::vector<MenuEntry> menus();
     QWidget* buildSide(QWidget* parent);
     QGroupBox* buildValuePanel(QWidget* parent);
-    QPushButton* addButton(const QString& caption, const QString& objectName, QWidget* parent,
-                           void (DataIntegralWindow::*handler)());
+    QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent,
+                            void (DataIntegralWindow::*handler)());
 
     void compute();
     void showTable();
     void showGraph();
     bool refusedWithoutResult();
     void print();
-    void showHelp();
 
-    AppContext& context_;
     DataBox* data_ = nullptr;
     QPushButton* compute_ = nullptr;
     QLineEdit* value_ = nullptr;

@@ -36,25 +36,29 @@ std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
     return lines;
 }
 
-std::string DataPointsHelpText() {
-    const std::string lineBreak(LineBreak);
-    return "You must display a file that contains X & Y "
-           "data points from the function to be integrated." +
-           lineBreak + lineBreak + "To open an existing file, choose File" + lineBreak +
-           "then Open." + lineBreak + lineBreak +
-           "To create a new file, first type in your "
-           "X,Y data. Use one data pair per line and "
-           "separate X from Y with either a blank space "
-           "or a comma. For example:" +
-           lineBreak + "            21.4 10.8" + lineBreak + "            30.5 22.3" + lineBreak +
-           "or" + lineBreak + "            21.4,10.8" + lineBreak + "            30.5,22.3" +
-           lineBreak + "To save your new file, choose File then Save." + lineBreak + lineBreak +
-           "To integrate the data file, select the "
-           " COMPUTE INTEGRAL button. The value of the definite integral "
-           "between your first X and last X values will then be displayed. "
-           "NOTE--Integration is performed using the trapezoidal area between "
-           "your data points; the more points that you have, the more accurate "
-           "your answer.";
-}
+const HelpText DataPointsHelp{"&Integrals from Data", "Integrals from Data",
+                              "You must display a file that contains X & Y "
+                              "data points from the function to be integrated.\r\n"
+                              "\r\n"
+                              "To open an existing file, choose File\r\n"
+                              "then Open.\r\n"
+                              "\r\n"
+                              "To create a new file, first type in your "
+                              "X,Y data. Use one data pair per line and "
+                              "separate X from Y with either a blank space "
+                              "or a comma. For example:\r\n"
+                              "            21.4 10.8\r\n"
+                              "            30.5 22.3\r\n"
+                              "or\r\n"
+                              "            21.4,10.8\r\n"
+                              "            30.5,22.3\r\n"
+                              "To save your new file, choose File then Save.\r\n"
+                              "\r\n"
+                              "To integrate the data file, select the "
+                              " COMPUTE INTEGRAL button. The value of the definite integral "
+                              "between your first X and last X values will then be displayed. "
+                              "NOTE--Integration is performed using the trapezoidal area between "
+                              "your data points; the more points that you have, the more accurate "
+                              "your answer."};
 
 } // namespace quantera::integrals

@@ -1,6 +1,8 @@
 #pragma once
 // The printout and the help message of the integrals-from-data window (lines break with CR LF).
 
+#include "core/help_text.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,7 @@ struct DataPrintHeader {
 std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
                                            std::string_view valueLabel, std::string_view boxText);
 
-inline constexpr std::string_view DataPointsHelpTitle = "Integrals from Data";
-std::string DataPointsHelpText();
+// Help > "&Integrals from Data".
+extern const HelpText DataPointsHelp;
 
 } // namespace quantera::integrals

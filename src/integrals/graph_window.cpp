@@ -1,15 +1,14 @@
 #include "integrals/graph_window.hpp"
 
-#include "core/form_widgets.hpp"
 #include "core/numbers.hpp"
 #include "integrals/axis_scale.hpp"
 #include "integrals/label_editor.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QChartView>
 #include <QCursor>
 #include <QLineSeries>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -100,8 +99,8 @@ QString numberText(double value) {
 } // namespace
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
-    : context_(context), view_(new QChartView(this)), labels_(DefaultGraphLabels()) {
-    setWindowTitle(QStringLiteral("Graphs of Function and Definite Integral"));
+    : AppWindow(context, QStringLiteral("Graphs of Function and Definite Integral")),
+      view_(new QChartView(this)), labels_(DefaultGraphLabels()) {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     function_ = makeSeries(FunctionColour, chart);
@@ -118,7 +117,14 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     view_->setAccessibleName(QStringLiteral("Graph"));
     view_->setMinimumSize(320, 240);
     setCentralWidget(view_);
-    buildMenus();
+    setMenus({
+        menu(QStringLiteral("&File"),
+             {printCommand(QStringLiteral("&Print"), [this] { print(); }),
+              command(QStringLiteral("&Return to Work Sheet"), [this] { close(); })}),
+        menu(QStringLiteral("&Edit"),
+             {command(QStringLiteral("Copy To C&lipboard"), [this] { copyToClipboard(); }),
+              command(QStringLiteral("C&hange Labels"), [this] { changeLabels(); })}),
+    });
     plot(points);
     applyLabels(labels_);
     resize(QSize(820, 580).boundedTo(screen()->availableGeometry().size() * 0.9));
@@ -127,16 +133,6 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
     return context.windows().showSingle(
         QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
-}
-
-void GraphWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Print"), QKeySequence::Print, this, &GraphWindow::print);
-    file->addAction(QStringLiteral("&Return to Work Sheet"), this, &GraphWindow::close);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(QStringLiteral("Copy To C&lipboard"), QKeySequence::Copy, this,
-                    &GraphWindow::copyToClipboard);
-    edit->addAction(QStringLiteral("C&hange Labels"), this, &GraphWindow::changeLabels);
 }
 
 void GraphWindow::plot(const GraphPoints& points) {
@@ -181,18 +177,18 @@ QImage GraphWindow::picture(qreal scale) const {
 }
 
 void GraphWindow::print() {
-    BusyCursor busy(context_.platform().cursor);
-    std::unique_ptr<PrintJob> job = context_.platform().printers.startJob();
+    BusyCursor busy(context().platform().cursor);
+    std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
     job->printImage(picture(PrintScale));
     job->end();
 }
 
 void GraphWindow::copyToClipboard() {
-    context_.platform().clipboard.setImage(picture(1));
+    context().platform().clipboard.setImage(picture(1));
 }
 
 void GraphWindow::changeLabels() {
-    LabelEditor::open(context_, *this);
+    LabelEditor::open(context(), *this);
 }
 
 } // namespace quantera::integrals

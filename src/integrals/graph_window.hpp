@@ -1,8 +1,8 @@
 #pragma once
 
 #include "integrals/graph_labels.hpp"
+#include "shell/app_window.hpp"
 
-#include <QMainWindow>
 #include <span>
 
 class QChartView;
@@ -10,8 +10,6 @@ class QLineSeries;
 class QValueAxis;
 
 namespace quantera {
-
-class AppContext;
 
 namespace integrals {
 
@@ -26,7 +24,7 @@ struct GraphPoints {
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
 // It copies its points when it opens and keeps them while it is open; a second opening only
 // brings it to the front.
-class GraphWindow : public QMainWindow {
+class GraphWindow : public AppWindow {
     Q_OBJECT
 public:
     static GraphWindow* open(AppContext& context, const GraphPoints& points);
@@ -37,7 +35,6 @@ public:
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
-    void buildMenus();
     void plot(const GraphPoints& points);
     void scaleAxes();
     void showPointTip(const QPointF& position, bool hovering);
@@ -46,7 +43,6 @@ private:
     void copyToClipboard();
     void changeLabels();
 
-    AppContext& context_;
     QChartView* view_;
     QLineSeries* function_;
     QLineSeries* integral_;

@@ -1,13 +1,12 @@
 #include "integrals/integral_page_window.hpp"
 
-#include "core/form_widgets.hpp"
-#include "integrals/data_integral_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/show_graph.hpp"
-#include "services/blank.hpp"
-#include "shell/about.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/text_output_window.hpp"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,20 +24,17 @@ std::string textOf(const QLineEdit* box) {
     return box == nullptr ? std::string() : toStd(box->text());
 }
 
-// Wide enough for a value in general form with all its digits and an exponent.
-int valueFieldWidth(const QLineEdit* field) {
-    const QFontMetrics metrics = field->fontMetrics();
-    return metrics.horizontalAdvance(QStringLiteral("-0.00000000000000E-000")) + metrics.height();
-}
+// A value in general form with all its digits, its sign and an exponent: "-1.23456789012345E-300".
+constexpr int ValueCharacters = 22;
 
 } // namespace
 
 IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& page)
-    : context_(context), page_(page) {
-    setWindowTitle(toQt(page_.title));
-    buildMenus();
+    : AppWindow(context, toQt(page.title)), page_(page) {
+    setMenus(menus());
     setCentralWidget(buildPanels());
-    WindowRegistry::centre(this);
+    enableDataPoints();
+    placeOnScreen();
 }
 
 IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const IntegralPage& page) {
@@ -46,22 +42,18 @@ IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const Integral
         toQt(page.objectName), [&context, &page] { return new IntegralPageWindow(context, page); });
 }
 
-void IntegralPageWindow::buildMenus() {
+// Contents Panel closes both pages.
+std::vector<MenuEntry> IntegralPageWindow::menus() {
     using namespace page_captions;
-    QMenu* file = menuBar()->addMenu(toQt(FileMenu));
-    file->addAction(toQt(UnknownFunctionItem), this, &IntegralPageWindow::openDataPoints);
-    file->addAction(toQt(ContentsItem), this, &IntegralPageWindow::showContents);
-    file->addSeparator();
-    file->addAction(toQt(ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
-                    [this] { context_.navigator().exitProgram(); });
-
-    QMenu* help = menuBar()->addMenu(toQt(HelpMenu));
-    help->addAction(toQt(SymbolsItem), QKeySequence(Qt::Key_F1), this,
-                    [this] { showHelp(page_.symbols); });
-    help->addAction(toQt(IntegralsItem), this, [this] { showHelp(page_.instructions); });
-    help->addAction(toQt(AboutItem), this, [this] { ShowAbout(context_.platform().messages); });
-
-    menuBar()->addAction(toQt(page_.otherPageItem), this, &IntegralPageWindow::showOtherPage);
+    return {
+        menu(toQt(FileMenu), {command(
+                                  toQt(UnknownFunctionItem), [this] { openDataPoints(); },
+                                  QStringLiteral("UnknownFunctionItem")),
+                              contentsPanelItem([this] { return QList<QWidget*>{otherPage()}; }),
+                              separator(), exitItem()}),
+        menu(toQt(HelpMenu), {helpItem(page_.symbols), helpItem(page_.instructions), aboutItem()}),
+        command(toQt(page_.otherPageItem), [this] { showOtherPage(); }),
+    };
 }
 
 // The function panel on the left. On the right, in the order of work: the constants and
@@ -72,10 +64,10 @@ QWidget* IntegralPageWindow::buildPanels() {
     QGroupBox* functions = buildFunctionPanel();
     QGroupBox* constants = buildConstantsPanel();
     QGroupBox* bounds = buildBoundsPanel();
-    QPushButton* compute = addAction(Compute, "Compute", &IntegralPageWindow::compute);
+    QPushButton* compute = makeButton(Compute, "Compute", &IntegralPageWindow::compute);
     QGroupBox* results = buildResultsPanel();
-    QPushButton* tabular = addAction(Tabular, "Tabular", &IntegralPageWindow::showTable);
-    QPushButton* graphical = addAction(Graphical, "Graphical", &IntegralPageWindow::showGraph);
+    QPushButton* tabular = makeButton(Tabular, "Tabular", &IntegralPageWindow::showTable);
+    QPushButton* graphical = makeButton(Graphical, "Graphical", &IntegralPageWindow::showGraph);
     QGroupBox* dataPoints = buildDataPointsPanel();
 
     auto* boundsColumn = new QVBoxLayout;
@@ -179,7 +171,7 @@ QGroupBox* IntegralPageWindow::buildResultsPanel() {
     const CaptionedBox value = makeResult(toQt(Value), QStringLiteral("Value"), panel);
     antiderivative_ = antiderivative.box;
     value_ = value.box;
-    value_->setMinimumWidth(valueFieldWidth(value_));
+    value_->setMinimumWidth(characterWidth(value_, ValueCharacters));
     auto* column = new QVBoxLayout(panel);
     column->setSpacing(4);
     column->addWidget(antiderivative.caption);
@@ -195,13 +187,13 @@ QGroupBox* IntegralPageWindow::buildDataPointsPanel() {
     QGroupBox* panel = makePanel(toQt(DataPointsPanel), this);
     panel->setObjectName(QStringLiteral("DataPointsPanel"));
     auto* row = new QHBoxLayout(panel);
-    row->addWidget(addAction(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints));
+    row->addWidget(makeButton(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints));
     row->addStretch(1);
     return panel;
 }
 
-QPushButton* IntegralPageWindow::addAction(std::string_view caption, const char* objectName,
-                                           void (IntegralPageWindow::*handler)()) {
+QPushButton* IntegralPageWindow::makeButton(std::string_view caption, const char* objectName,
+                                            void (IntegralPageWindow::*handler)()) {
     auto* button = new QPushButton(toQt(caption), this);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setAutoDefault(false);
@@ -237,13 +229,13 @@ IntegralInputs IntegralPageWindow::readInputs() const {
 }
 
 void IntegralPageWindow::compute() {
-    lastRun_ = ComputeIntegral(selectedEntry(), readInputs(), context_.state().graph);
+    lastRun_ = ComputeIntegral(selectedEntry(), readInputs(), context().state().graph);
     antiderivative_->setText(toQt(lastRun_.antiderivativeText));
     // The longest texts are wider than the field: the whole text shows when the pointer rests.
     antiderivative_->setToolTip(antiderivative_->text());
     value_->setText(toQt(lastRun_.valueText));
     if (lastRun_.message) {
-        showRefusal(context_.platform().messages, *lastRun_.message);
+        showRefusal(context().platform().messages, *lastRun_.message);
     }
 }
 
@@ -251,43 +243,44 @@ void IntegralPageWindow::compute() {
 bool IntegralPageWindow::refusedWithoutResult() {
     const std::optional<Refusal> refusal = DisplayRefusal(lastRun_);
     if (refusal) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
     }
     return refusal.has_value();
 }
 
 void IntegralPageWindow::showTable() {
     if (!refusedWithoutResult()) {
-        Blank::showText(context_, toQt(lastRun_.tableText));
+        TextOutputWindow::showText(context(), toQt(lastRun_.tableText));
     }
 }
 
 void IntegralPageWindow::showGraph() {
     if (!refusedWithoutResult()) {
-        ShowGraph(context_);
+        ShowGraph(context());
     }
 }
 
 void IntegralPageWindow::showOtherPage() {
     if (const IntegralPage* other = FindIntegralPage(page_.otherPageObjectName)) {
-        IntegralPageWindow::open(context_, *other);
+        IntegralPageWindow::open(context(), *other);
     }
 }
 
-void IntegralPageWindow::showContents() {
-    QWidget* otherPage = context_.windows().find(toQt(page_.otherPageObjectName));
-    context_.navigator().showContents({this, otherPage});
+QWidget* IntegralPageWindow::otherPage() const {
+    return context().windows().find(toQt(page_.otherPageObjectName));
 }
 
-// Both pages close, whichever of them is open.
+// "&Yes" and File > "&UNknown Function" work when the program offers the integrals-from-data
+// window by name.
+void IntegralPageWindow::enableDataPoints() {
+    const bool offered = context().navigator().offers(toQt(DataPointsWindowName));
+    findChild<QPushButton*>(QStringLiteral("DataPoints"))->setEnabled(offered);
+    findChild<QAction*>(QStringLiteral("UnknownFunctionItem"))->setEnabled(offered);
+}
+
+// The data points take over from both pages.
 void IntegralPageWindow::openDataPoints() {
-    QWidget* otherPage = context_.windows().find(toQt(page_.otherPageObjectName));
-    context_.navigator().moveTo(DataIntegralWindow::open(context_), {this, otherPage});
-}
-
-void IntegralPageWindow::showHelp(const HelpMessage& help) {
-    context_.platform().messages.show(
-        {toQt(help.text), toQt(help.title), MessageButtons::Ok, MessageIcon::None, std::nullopt});
+    context().navigator().moveTo(toQt(DataPointsWindowName), {this, otherPage()});
 }
 
 } // namespace quantera::integrals

@@ -1,28 +1,23 @@
 #pragma once
 
 #include "integrals/integral_engine.hpp"
+#include "shell/app_window.hpp"
 
 #include <QList>
-#include <QMainWindow>
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace quantera {
+namespace quantera::integrals {
 
-class AppContext;
-
-namespace integrals {
-
-struct HelpMessage;
 struct IntegralPage;
 
 // One integral page: the option buttons of its table in two columns, the constants and bounds,
 // the results and the launches of the table and graph displays. Both pages are this class,
 // built from their IntegralPage description.
-class IntegralPageWindow : public QMainWindow {
+class IntegralPageWindow : public AppWindow {
     Q_OBJECT
 public:
     // The page opened afresh, or brought to the front with its contents as they are.
@@ -33,15 +28,15 @@ public:
 
 private:
     IntegralPageWindow(AppContext& context, const IntegralPage& page);
-    void buildMenus();
+    std::vector<MenuEntry> menus();
     QWidget* buildPanels();
     QGroupBox* buildFunctionPanel();
     QGroupBox* buildConstantsPanel();
     QGroupBox* buildBoundsPanel();
     QGroupBox* buildResultsPanel();
     QGroupBox* buildDataPointsPanel();
-    QPushButton* addAction(std::string_view caption, const char* objectName,
-                           void (IntegralPageWindow::*handler)());
+    QPushButton* makeButton(std::string_view caption, const char* objectName,
+                            void (IntegralPageWindow::*handler)());
 
     void follow(int place, bool checked);
     IntegralInputs readInputs() const;
@@ -50,11 +45,10 @@ private:
     void showGraph();
     bool refusedWithoutResult();
     void showOtherPage();
-    void showContents();
+    QWidget* otherPage() const;
+    void enableDataPoints();
     void openDataPoints();
-    void showHelp(const HelpMessage& help);
 
-    AppContext& context_;
     const IntegralPage& page_;
     static constexpr int NoSelection = -1;
     // The option buttons in table order, and the place of the checked one.
@@ -71,5 +65,4 @@ private:
     IntegralRun lastRun_;
 };
 
-} // namespace integrals
-} // namespace quantera
+} // namespace quantera::integrals

@@ -1,13 +1,24 @@
 #include "integrals/integrals_group.hpp"
 
+#include "integrals/data_integral_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
+
+#include <array>
 
 namespace quantera::integrals {
 
 void openIntegralsGroup(AppContext& context) {
     IntegralPageWindow::open(context, TrigonometricPage());
     IntegralPageWindow::open(context, AlgebraicPage());
+}
+
+std::span<const NamedWindow> integralsWindows() {
+    static constexpr std::array windows{
+        NamedWindow{"INTGRAL3",
+                    [](AppContext& c) -> QWidget* { return DataIntegralWindow::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera::integrals

@@ -1,13 +1,13 @@
 #pragma once
 
-namespace quantera {
+#include "shell/groups.hpp"
 
-class AppContext;
-
-namespace integrals {
+namespace quantera::integrals {
 
 // The "Integral Calculus" ribbon: both integral pages, the algebraic page in front.
 void openIntegralsGroup(AppContext& context);
 
-} // namespace integrals
-} // namespace quantera
+// The integral windows others may open by name: "INTGRAL3".
+std::span<const NamedWindow> integralsWindows();
+
+} // namespace quantera::integrals

@@ -1,7 +1,7 @@
 #include "integrals/label_editor.hpp"
 
-#include "core/form_widgets.hpp"
 #include "integrals/graph_window.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QFormLayout>
@@ -21,7 +21,7 @@ LabelEditor::LabelEditor(GraphWindow& graph) : QDialog(&graph), graph_(graph) {
         const auto number = QString::number(boxes_.size() + 1);
         auto [caption, box] = makeEntry(toQt(row.caption), QStringLiteral("Text") + number, panel);
         box->setText(toQt(defaults.*row.text));
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+        box->setMinimumWidth(characterWidth(box, 28));
         rows->addRow(caption, box);
         boxes_.append(box);
     }
@@ -40,6 +40,8 @@ LabelEditor::LabelEditor(GraphWindow& graph) : QDialog(&graph), graph_(graph) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addLayout(buttons);
+    layout->addStretch();
+    WindowRegistry::centre(this);
 }
 
 LabelEditor* LabelEditor::open(AppContext& context, GraphWindow& graph) {

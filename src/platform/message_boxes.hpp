@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/help_text.hpp"
 #include "core/refusal.hpp"
 
 #include <QString>
@@ -28,5 +29,8 @@ public:
 
 // Shows a calculator's refusal with its OK button.
 void showRefusal(MessageBoxes& boxes, const Refusal& refusal);
+
+// Shows a help message with its OK button and no icon.
+void showHelp(MessageBoxes& boxes, const HelpText& help);
 
 } // namespace quantera

@@ -1,14 +1,23 @@
 #include "random/random_group.hpp"
 
 #include "random/list_jobs.hpp"
-#include "random/randum_window.hpp"
+#include "random/numeric_list_window.hpp"
 #include "shell/app_context.hpp"
+
+#include <array>
 
 namespace quantera {
 
 void openRandomGroup(AppContext& context) {
-    context.state().modeRequest = RandomMode;
-    Randum::open(context);
+    context.state().modeRequest = ModeRequest::Random;
+    NumericListWindow::open(context);
+}
+
+std::span<const NamedWindow> randomWindows() {
+    static constexpr std::array windows{
+        NamedWindow{"RANDUM", [](AppContext& c) -> QWidget* { return NumericListWindow::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera

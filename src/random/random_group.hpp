@@ -1,10 +1,14 @@
 #pragma once
 
-namespace quantera {
+#include "shell/groups.hpp"
 
-class AppContext;
+namespace quantera {
 
 // The "Random Numbers" ribbon: the numeric list window in its random-number job.
 void openRandomGroup(AppContext& context);
+
+// The random windows other groups may open by name: "RANDUM", in the job the mode request
+// names (set it first).
+std::span<const NamedWindow> randomWindows();
 
 } // namespace quantera

@@ -1,12 +1,10 @@
 #include "services/data_box.hpp"
 
-#include "core/form_widgets.hpp"
 #include "services/data_file.hpp"
-#include "shell/app_context.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -21,7 +19,7 @@ public:
     using QLabel::QLabel;
 
     QSize minimumSizeHint() const override {
-        return {fontMetrics().averageCharWidth() * 8, QLabel::minimumSizeHint().height()};
+        return {characterWidth(this, 8, QLatin1Char('n')), QLabel::minimumSizeHint().height()};
     }
 
 protected:
@@ -37,20 +35,19 @@ QString selectedText(const QPlainTextEdit* box) {
     return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
 }
 
-void makeCyan(QPlainTextEdit* box) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0, 255, 255));
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
+// Lines from elsewhere may end with CR LF or CR alone; each end stays a line break.
+QString lineFeedText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
 
 } // namespace
 
-DataBox::DataBox(AppContext& context, const QString& accessibleName, QWidget* parent)
-    : QWidget(parent), context_(context), label_(new FileNameLabel(this)),
+DataBox::DataBox(Platform& platform, FileState& files, const QString& accessibleName,
+                 QWidget* parent)
+    : QWidget(parent), platform_(platform), files_(files), label_(new FileNameLabel(this)),
       box_(makeOutputBox(accessibleName, QStringLiteral("FileTextBox"), this)) {
     label_->setObjectName(QStringLiteral("FNameLBL"));
-    makeCyan(box_);
+    paintEntry(box_, EntryCyan);
     // A tab would make a line unreadable, so Tab moves on, as in every other box.
     box_->setTabChangesFocus(true);
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -58,7 +55,7 @@ DataBox::DataBox(AppContext& context, const QString& accessibleName, QWidget* pa
     box_->installEventFilter(this);
     setFileName(toQt(NewFileLabel));
     const QFontMetrics metrics = box_->fontMetrics();
-    box_->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 8);
+    box_->setMinimumSize(characterWidth(box_, 16), metrics.lineSpacing() * 8);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +69,7 @@ std::string DataBox::text() const {
 
 // Filling the box takes some 4 ms a thousand lines, half a second for 100 000 vertices.
 void DataBox::setText(std::string_view crlfText) {
-    BusyCursor busy(context_.platform().cursor);
+    BusyCursor busy(platform_.cursor);
     box_->setPlainText(boxText(crlfText));
 }
 
@@ -82,12 +79,11 @@ bool DataBox::isEmpty() const {
 
 QSize DataBox::sizeHint() const {
     const QFontMetrics metrics = box_->fontMetrics();
-    return QWidget::sizeHint().expandedTo(
-        {metrics.averageCharWidth() * 30, metrics.lineSpacing() * 21});
+    return QWidget::sizeHint().expandedTo({characterWidth(box_, 26), metrics.lineSpacing() * 21});
 }
 
 void DataBox::openFile() {
-    const DataFileOpen opened = OpenDataFile(context_.platform(), context_.state().files, text());
+    const DataFileOpen opened = OpenDataFile(platform_, files_, text());
     if (opened.emptyBox) {
         box_->clear();
     }
@@ -98,7 +94,7 @@ void DataBox::openFile() {
 }
 
 void DataBox::saveFile() {
-    if (const auto name = SaveDataFile(context_.platform(), context_.state().files, text())) {
+    if (const auto name = SaveDataFile(platform_, files_, text())) {
         setFileName(*name);
     }
 }
@@ -117,16 +113,16 @@ void DataBox::cut() {
 
 void DataBox::copy() {
     if (box_->textCursor().hasSelection()) {
-        context_.platform().clipboard.setText(selectedText(box_));
+        platform_.clipboard.setText(selectedText(box_));
     }
 }
 
 // As long as filling the box, for a long text.
 void DataBox::paste() {
-    const QString text = context_.platform().clipboard.text();
+    const QString text = platform_.clipboard.text();
     if (!text.isEmpty()) {
-        BusyCursor busy(context_.platform().cursor);
-        box_->textCursor().insertText(QString(text).remove('\r'));
+        BusyCursor busy(platform_.cursor);
+        box_->textCursor().insertText(lineFeedText(text));
     }
 }
 
@@ -134,12 +130,24 @@ void DataBox::deleteSelection() {
     box_->textCursor().removeSelectedText();
 }
 
-void DataBox::addEditMenu(QMenuBar* bar) {
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(QStringLiteral("&Cut"), this, &DataBox::cut);
-    edit->addAction(QStringLiteral("C&opy"), this, &DataBox::copy);
-    edit->addAction(QStringLiteral("&Paste"), this, &DataBox::paste);
-    edit->addAction(QStringLiteral("&Del"), this, &DataBox::deleteSelection);
+MenuEntry DataBox::openItem() {
+    return command(QStringLiteral("&Open"), [this] { openFile(); });
+}
+
+MenuEntry DataBox::saveItem() {
+    return command(QStringLiteral("&Save"), [this] { saveFile(); });
+}
+
+MenuEntry DataBox::clearItem() {
+    return command(QStringLiteral("C&lear"), [this] { clear(); });
+}
+
+MenuEntry DataBox::editMenu() {
+    return menu(QStringLiteral("&Edit"),
+                {command(QStringLiteral("&Cut"), [this] { cut(); }),
+                 command(QStringLiteral("C&opy"), [this] { copy(); }),
+                 command(QStringLiteral("&Paste"), [this] { paste(); }),
+                 command(QStringLiteral("&Del"), [this] { deleteSelection(); })});
 }
 
 // The box's own clipboard keys would reach the system clipboard directly.
@@ -178,7 +186,7 @@ void DataBox::showContextMenu(const QPoint& position) {
     menu->addAction(QStringLiteral("Cu&t"), this, &DataBox::cut)->setEnabled(selected);
     menu->addAction(QStringLiteral("&Copy"), this, &DataBox::copy)->setEnabled(selected);
     menu->addAction(QStringLiteral("&Paste"), this, &DataBox::paste)
-        ->setEnabled(!context_.platform().clipboard.text().isEmpty());
+        ->setEnabled(!platform_.clipboard.text().isEmpty());
     menu->addAction(QStringLiteral("&Delete"), this, &DataBox::deleteSelection)
         ->setEnabled(selected);
     menu->addSeparator();

@@ -1,29 +1,30 @@
 #pragma once
 // The data box of the data-file windows: the cyan box of X,Y pairs under its file-name label,
 // with the commands their File and Edit menus run on it. The window places the component,
-// builds its menus from these commands and reads the box for its own Compute.
+// puts its menu items into its menus and reads the box for its own Compute.
 //
 // Open and Save go through the file services on the program-wide file state; Cut, Copy and
 // Paste, from the menu, the keyboard or the box's own context menu, go through the platform's
 // clipboard.
+
+#include "platform/platform.hpp"
+#include "services/file_state.hpp"
+#include "services/menu_bar.hpp"
 
 #include <QLabel>
 #include <QWidget>
 #include <string>
 #include <string_view>
 
-class QMenuBar;
 class QPlainTextEdit;
 
 namespace quantera {
-
-class AppContext;
 
 class DataBox : public QWidget {
     Q_OBJECT
 public:
     // `accessibleName` names the box for screen readers; the file name is its description.
-    DataBox(AppContext& context, const QString& accessibleName, QWidget* parent);
+    DataBox(Platform& platform, FileState& files, const QString& accessibleName, QWidget* parent);
 
     QPlainTextEdit* box() const { return box_; }
     QString fileName() const { return label_->text(); }
@@ -49,8 +50,12 @@ public:
     // Room for some twenty lines of pairs; it shrinks to eight.
     QSize sizeHint() const override;
 
-    // Adds the "&Edit" menu with Cut, Copy, Paste and Del to the window's menu bar.
-    void addEditMenu(QMenuBar* bar);
+    // The File menu's "&Open", "&Save" and "C&lear", and the "&Edit" menu with Cut, Copy,
+    // Paste and Del, for the window's setMenus.
+    MenuEntry openItem();
+    MenuEntry saveItem();
+    MenuEntry clearItem();
+    MenuEntry editMenu();
 
 signals:
     void cleared();
@@ -62,7 +67,8 @@ private:
     void setFileName(const QString& name);
     void showContextMenu(const QPoint& position);
 
-    AppContext& context_;
+    Platform& platform_;
+    FileState& files_;
     QLabel* label_;
     QPlainTextEdit* box_;
 };

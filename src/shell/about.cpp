@@ -10,9 +10,4 @@ void ShowAbout(MessageBoxes& boxes) {
                 MessageButtons::Ok, MessageIcon::None, std::nullopt});
 }
 
-void ShowSummary(MessageBoxes& boxes) {
-    boxes.show({QString::fromStdString(SummaryText()), QStringLiteral("Summary"),
-                MessageButtons::Ok, MessageIcon::None, std::nullopt});
-}
-
 } // namespace quantera

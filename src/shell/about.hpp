@@ -5,6 +5,5 @@ namespace quantera {
 class MessageBoxes;
 
 void ShowAbout(MessageBoxes& boxes);
-void ShowSummary(MessageBoxes& boxes);
 
 } // namespace quantera

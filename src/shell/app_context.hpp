@@ -1,14 +1,16 @@
 #pragma once
 // What every window is handed: the platform services, the program-wide state, the registry of
-// open windows and the navigator that moves between them.
+// open windows, the navigator that moves between them, and the groups of calculators.
 //
-// Flow: main builds the Qt platform and one AppContext, then opens the Cover. The Cover gives
-// way to the contents panel (Form3); a ribbon opens a group's windows through its opener in
-// shell/groups.cpp; a group's "Contents Panel" and "Exit" go back through the Navigator.
+// Flow: main runs the application (src/app/), which builds the Qt platform and one AppContext
+// with the list of groups, then opens the Cover. The Cover gives way to the contents panel; a
+// ribbon opens a group's windows through its opener; a window opens another group's window by
+// name through the Navigator, and "Contents Panel" and "Exit" go back through it too.
 // Window tests build an AppContext on the recording doubles instead.
 
 #include "platform/platform.hpp"
 #include "shell/app_state.hpp"
+#include "shell/groups.hpp"
 #include "shell/navigator.hpp"
 #include "shell/window_registry.hpp"
 
@@ -16,7 +18,8 @@ namespace quantera {
 
 class AppContext {
 public:
-    explicit AppContext(Platform platform) : platform_(platform), navigator_(*this) {}
+    AppContext(Platform platform, std::span<const Group> groups)
+        : platform_(platform), groups_(groups), navigator_(*this) {}
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
@@ -24,9 +27,11 @@ public:
     AppState& state() { return state_; }
     WindowRegistry& windows() { return windows_; }
     Navigator& navigator() { return navigator_; }
+    std::span<const Group> groups() const { return groups_; }
 
 private:
     Platform platform_;
+    std::span<const Group> groups_;
     AppState state_;
     WindowRegistry windows_;
     Navigator navigator_;

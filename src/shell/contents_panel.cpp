@@ -1,19 +1,17 @@
 #include "shell/contents_panel.hpp"
 
-#include "shell/about.hpp"
 #include "shell/app_context.hpp"
-#include "shell/groups.hpp"
+#include "shell/shell_texts.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QToolButton>
 
 namespace quantera {
 namespace {
 
-QToolButton* makeRibbon(const GroupRow& row, QWidget* parent) {
+QToolButton* makeRibbon(const Group& row, QWidget* parent) {
     auto* ribbon = new QToolButton(parent);
     ribbon->setObjectName(QString::fromLatin1(row.buttonName));
     ribbon->setAccessibleName(QString::fromLatin1(row.name).trimmed());
@@ -25,7 +23,7 @@ QToolButton* makeRibbon(const GroupRow& row, QWidget* parent) {
     return ribbon;
 }
 
-QLabel* makeGroupName(const GroupRow& row, QWidget* parent) {
+QLabel* makeGroupName(const Group& row, QWidget* parent) {
     auto* name = new QLabel(QString::fromLatin1(row.name), parent);
     name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     name->setMinimumWidth(340);
@@ -38,32 +36,21 @@ QLabel* makeGroupName(const GroupRow& row, QWidget* parent) {
 
 } // namespace
 
-Form3::Form3(AppContext& context) : context_(context) {
-    setWindowTitle(QStringLiteral("Contents"));
-    buildMenus();
+ContentsPanel::ContentsPanel(AppContext& context) : AppWindow(context, QStringLiteral("Contents")) {
+    setMenus({
+        menu(QStringLiteral("&File"), {exitItem(QStringLiteral("E&xit Quantera+"))}),
+        menu(QStringLiteral("&Help"), {helpItem(SummaryHelp), aboutItem()}),
+    });
     setCentralWidget(buildRibbons());
-    WindowRegistry::centre(this);
+    placeOnScreen();
 }
 
-Form3* Form3::open(AppContext& context) {
+ContentsPanel* ContentsPanel::open(AppContext& context) {
     return context.windows().showSingle(QStringLiteral("Form3"),
-                                        [&context] { return new Form3(context); });
+                                        [&context] { return new ContentsPanel(context); });
 }
 
-void Form3::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera+"), this,
-                                        [this] { context_.navigator().exitProgram(); });
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Summary of Options"), this,
-                    [this] { ShowSummary(context_.platform().messages); })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("&About"), this,
-                    [this] { ShowAbout(context_.platform().messages); });
-}
-
-QWidget* Form3::buildRibbons() {
+QWidget* ContentsPanel::buildRibbons() {
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(panel);
@@ -73,7 +60,7 @@ QWidget* Form3::buildRibbons() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     int rowNumber = 0;
-    for (const GroupRow& row : contentsRows()) {
+    for (const Group& row : context().groups()) {
         QToolButton* ribbon = makeRibbon(row, panel);
         connect(ribbon, &QToolButton::clicked, this, [this, &row] { openGroup(row); });
         grid->addWidget(ribbon, rowNumber, 0);
@@ -83,8 +70,8 @@ QWidget* Form3::buildRibbons() {
     return panel;
 }
 
-void Form3::openGroup(const GroupRow& row) {
-    row.open(context_);
+void ContentsPanel::openGroup(const Group& row) {
+    row.open(context());
     close();
 }
 

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <QMainWindow>
+#include "shell/app_window.hpp"
 
 namespace quantera {
 
-class AppContext;
-struct GroupRow;
+struct Group;
 
-// The hub: one ribbon per group of calculators. Opening a group closes the panel.
-class Form3 : public QMainWindow {
+// The hub (object name "Form3"): one ribbon per group of calculators. Opening a group closes
+// the panel.
+class ContentsPanel : public AppWindow {
     Q_OBJECT
 public:
-    static Form3* open(AppContext& context);
+    static ContentsPanel* open(AppContext& context);
 
 private:
-    explicit Form3(AppContext& context);
-    void buildMenus();
+    explicit ContentsPanel(AppContext& context);
     QWidget* buildRibbons();
-    void openGroup(const GroupRow& row);
-
-    AppContext& context_;
+    void openGroup(const Group& group);
 };
 
 } // namespace quantera

@@ -9,14 +9,14 @@
 namespace quantera {
 
 Cover::Cover(AppContext& context)
-    : context_(context), busy_(std::in_place, context.platform().cursor), timer_(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("Cover"));
+    : AppWindow(context, QStringLiteral("Cover")), busy_(std::in_place, context.platform().cursor),
+      timer_(new QTimer(this)) {
     auto* picture = new QSvgWidget(QStringLiteral(":/shell/cover.svg"), this);
     picture->setAccessibleName(QStringLiteral("Quantera+"));
     setCentralWidget(picture);
     setFixedSize(720, 450);
     setFocusPolicy(Qt::StrongFocus);
-    WindowRegistry::centre(this);
+    placeOnScreen();
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setSingleShot(true);
     timer_->setInterval(Interval);
@@ -47,7 +47,7 @@ void Cover::keyPressEvent(QKeyEvent* event) {
 void Cover::giveWay() {
     timer_->stop();
     busy_.reset();
-    context_.navigator().showContents({this});
+    context().navigator().showContents({this});
 }
 
 } // namespace quantera

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "platform/cursor.hpp"
+#include "shell/app_window.hpp"
 
-#include <QMainWindow>
 #include <optional>
 
 class QTimer;
 
 namespace quantera {
 
-class AppContext;
-
 // Shown at start with the hourglass; after five seconds it gives way to the contents panel, or at
 // once on a click, Esc or Enter.
-class Cover : public QMainWindow {
+class Cover : public AppWindow {
     Q_OBJECT
 public:
     static constexpr int Interval = 5000;
@@ -27,7 +25,6 @@ private:
     explicit Cover(AppContext& context);
     void giveWay();
 
-    AppContext& context_;
     std::optional<BusyCursor> busy_;
     QTimer* timer_;
 };

@@ -1,21 +1,30 @@
 #pragma once
+// The groups of calculators as the contents panel shows them, and the windows each group lets
+// other groups open by name. The list of groups is assembled where the application is composed
+// (src/app/groups.cpp), so the shell never includes a group.
 
 #include <span>
+
+class QWidget;
 
 namespace quantera {
 
 class AppContext;
 
-// Opens a group's windows (the one in front last). nullptr while the group is not built.
-using GroupOpener = void (*)(AppContext&);
+// A window that other groups open through the navigator, by its object name.
+struct NamedWindow {
+    const char* name;
+    QWidget* (*open)(AppContext& context);
+};
 
-struct GroupRow {
+struct Group {
     const char* name; // as the contents panel shows it, with its leading blank
     const char* buttonName;
     const char* picture;
-    GroupOpener open;
+    // Opens the group's windows, the one in front last; nullptr while the group is not built,
+    // which disables its ribbon.
+    void (*open)(AppContext& context);
+    std::span<const NamedWindow> windows;
 };
-
-std::span<const GroupRow> contentsRows();
 
 } // namespace quantera

@@ -1,16 +1,16 @@
 // Runs the window tests of the algebra window and of the linear-equations window.
 
-#include "permute_window_test.hpp"
-#include "simtan_window_test.hpp"
+#include "algebra_window_test.hpp"
+#include "linear_equations_window_test.hpp"
 
 #include <QApplication>
 #include <QTest>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PermuteWindowTest permute;
-    SimtanWindowTest simtan;
-    const int failedPermute = QTest::qExec(&permute, argc, argv);
-    const int failedSimtan = QTest::qExec(&simtan, argc, argv);
-    return failedPermute + failedSimtan;
+    AlgebraWindowTest algebra;
+    LinearEquationsWindowTest linearEquations;
+    const int failedAlgebra = QTest::qExec(&algebra, argc, argv);
+    const int failedLinearEquations = QTest::qExec(&linearEquations, argc, argv);
+    return failedAlgebra + failedLinearEquations;
 }

@@ -113,7 +113,7 @@ class ConversionPageTest : public QObject {
 
     // Both pages as the contents panel's ribbon opens them.
     QWidget* openGroupAt(const QString& pageName) {
-        Form3* contents = Form3::open(fx->context);
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
         QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D2"), Qt::LeftButton);
         return fx->window(pageName);
     }

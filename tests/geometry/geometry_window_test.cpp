@@ -1,9 +1,9 @@
-#include "core/form_widgets.hpp"
-#include "geometry/atripart_window.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
+#include "geometry/triangle_window.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
@@ -43,7 +43,7 @@ class GeometryWindowTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WindowFixture> fx;
 
-    Geotrig* panel() { return Geotrig::open(fx->context); }
+    GeometryPanel* panel() { return GeometryPanel::open(fx->context); }
 
     // Opens a figure window the way the user does: its icon on the panel.
     void openFromPanel(const QString& iconName) {
@@ -221,7 +221,7 @@ private slots:
     }
 
     void panelIconsAreButtonsForEveryFigure() {
-        Geotrig* geometry = panel();
+        GeometryPanel* geometry = panel();
         for (const Figure& figure : Figures()) {
             auto* icon =
                 byAccessibleName<QAbstractButton>(geometry, toQt(figure.icon.accessibleName));
@@ -275,7 +275,7 @@ private slots:
     }
 
     void contentsPanelLeavesTheFigureWindowsOpen() {
-        Geotrig* geometry = panel();
+        GeometryPanel* geometry = panel();
         FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));
         QVERIFY(chooseMenuItem(geometry, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
@@ -284,7 +284,7 @@ private slots:
     }
 
     void exitClosesEveryWindow() {
-        Geotrig* geometry = panel();
+        GeometryPanel* geometry = panel();
         FigureWindow::open(fx->context, *FindFigure("ACONE"));
         QVERIFY(chooseMenuItem(geometry, {"&File", "E&xit Quantera"}));
         QVERIFY(fx->window(QStringLiteral("ACONE")) == nullptr);
@@ -293,7 +293,7 @@ private slots:
     }
 
     void panelHelpAndAbout() {
-        Geotrig* geometry = panel();
+        GeometryPanel* geometry = panel();
         QVERIFY(chooseMenuItem(geometry, {"&Help", "&Using this panel"}));
         QCOMPARE(fx->platform.messages.shown.size(), 1);
         const Message& help = fx->platform.messages.shown.front();
@@ -316,7 +316,7 @@ private slots:
     }
 
     void triangleSolvesIntoItsBoxes() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QTest::keyClicks(box(parts, QStringLiteral("LA1")), "60");
         QTest::keyClicks(box(parts, QStringLiteral("LS3")), "10");
         QTest::keyClicks(box(parts, QStringLiteral("LA2")), "60");
@@ -329,7 +329,7 @@ private slots:
     }
 
     void longResultsShowWhole() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QTest::keyClicks(box(parts, QStringLiteral("LA1")), "30");
         QTest::keyClicks(box(parts, QStringLiteral("LS3")), "1000000");
         QTest::keyClicks(box(parts, QStringLiteral("LA2")), "45");
@@ -348,7 +348,7 @@ private slots:
     }
 
     void triangleRefusalLeavesEverythingAsItWas() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QTest::keyClicks(box(parts, QStringLiteral("LS1")), "3");
         QTest::keyClicks(box(parts, QStringLiteral("LS2")), "10");
         QTest::keyClicks(box(parts, QStringLiteral("LA1")), "40");
@@ -362,7 +362,7 @@ private slots:
     }
 
     void triangleWithoutASideDoesNothing() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         for (const char* name : {"LA1", "LA2", "LA3"}) {
             QTest::keyClicks(box(parts, QString::fromLatin1(name)), "60");
         }
@@ -389,14 +389,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
         QFETCH(QColor, colour);
-        QLineEdit* part = box(Atripart::open(fx->context), name);
+        QLineEdit* part = box(TriangleWindow::open(fx->context), name);
         QVERIFY(part != nullptr);
         QCOMPARE(part->accessibleName(), accessibleName);
         QCOMPARE(part->palette().color(QPalette::Base), colour);
     }
 
     void triangleTabOrder() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QStringList order;
         QWidget* widget = box(parts, QStringLiteral("LA1"));
         for (int i = 0; i < 7; ++i) {
@@ -410,7 +410,7 @@ private slots:
     }
 
     void triangleClearEmptiesEveryBox() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QTest::keyClicks(box(parts, QStringLiteral("LS1")), "3");
         QTest::keyClicks(box(parts, QStringLiteral("LS2")), "4");
         QTest::keyClicks(box(parts, QStringLiteral("LS3")), "5");
@@ -423,7 +423,7 @@ private slots:
     }
 
     void triangleCloseReturnsToThePanel() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QVERIFY(fx->window(QStringLiteral("GEOTRIG")) == nullptr);
         QVERIFY(chooseMenuItem(parts, {"&File", "&Close"}));
         QVERIFY(fx->window(QStringLiteral("ATRIPART")) == nullptr);
@@ -431,7 +431,7 @@ private slots:
     }
 
     void triangleHelp() {
-        auto* parts = Atripart::open(fx->context);
+        auto* parts = TriangleWindow::open(fx->context);
         QVERIFY(chooseMenuItem(parts, {"&Help"}));
         QCOMPARE(fx->platform.messages.shown.size(), 1);
         const Message& help = fx->platform.messages.shown.front();

@@ -1,4 +1,4 @@
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "window_fixture.hpp"
 
@@ -496,15 +496,23 @@ private slots:
         QCOMPARE(dataBox()->toPlainText(), left);
     }
 
+    void pasteReplacesTheSelection_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("lines ending with LF") << "5 1\n6 2";
+        QTest::newRow("lines ending with CR LF") << "5 1\r\n6 2";
+        QTest::newRow("lines ending with CR") << "5 1\r6 2";
+    }
+
     void pasteReplacesTheSelection() {
+        QFETCH(QString, clipboard);
         dataBox()->setPlainText(Square);
         select(dataBox(), 4, 3);
-        fx->platform.clipboard.setText(QStringLiteral("5 1\r\n6 2"));
+        fx->platform.clipboard.setText(clipboard);
 
         QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
 
         QCOMPARE(dataBox()->toPlainText(), QStringLiteral("0 0\n5 1\n6 2\n4 4\n0 4"));
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("5 1\r\n6 2"));
+        QCOMPARE(fx->platform.clipboard.text(), clipboard);
     }
 
     void pasteInsertsAtTheCaret() {
@@ -604,7 +612,7 @@ private slots:
     void closeShowsTheGeometryPanelAndDiscardsTheBox() {
         QFETCH(bool, panelOpen);
         if (panelOpen) {
-            Geotrig::open(fx->context);
+            GeometryPanel::open(fx->context);
         }
         dataBox()->setPlainText(Square);
 
@@ -652,9 +660,18 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::None);
     }
 
+    void otherGroupsOpenItByName() {
+        window->close();
+        QVERIFY(fx->window(QStringLiteral("IRRPOLY")) == nullptr);
+        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("IRRPOLY"), {});
+        QVERIFY(qobject_cast<IrregularPolygonWindow*>(opened) != nullptr);
+        QCOMPARE(fx->window(QStringLiteral("IRRPOLY")), opened);
+        window = nullptr;
+    }
+
     void theUpperOtherButtonRaisesTheOpenWindowAsItWas() {
         dataBox()->setPlainText(Square);
-        Geotrig* panel = Geotrig::open(fx->context);
+        GeometryPanel* panel = GeometryPanel::open(fx->context);
         auto* button =
             byAccessibleName<QPushButton>(panel, QStringLiteral("Irregular Polygon with N Sides"));
         QTest::mouseClick(button, Qt::LeftButton);

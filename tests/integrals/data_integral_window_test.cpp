@@ -1,7 +1,7 @@
 #include "integrals/data_integral_window.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/graph_window.hpp"
-#include "services/blank.hpp"
+#include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"
 
 #include <QChart>
@@ -113,8 +113,8 @@ class DataIntegralWindowTest : public QObject {
 
     QString shownTable() {
         press("Tabular");
-        auto* blank = fx->window<Blank>(QStringLiteral("Blank"));
-        return blank == nullptr ? QString() : blank->textBox()->toPlainText();
+        auto* output = fx->window<TextOutputWindow>(QStringLiteral("Blank"));
+        return output == nullptr ? QString() : output->textBox()->toPlainText();
     }
 
     void verifyTheParabolaTable() {
@@ -464,7 +464,8 @@ private slots:
         QVERIFY(shown().front().text.startsWith(
             QStringLiteral("You must display a file that contains X & Y data points from the "
                            "function to be integrated.\r\n\r\nTo open an existing file")));
-        QCOMPARE(shown().front().text, QString::fromStdString(DataPointsHelpText()));
+        QCOMPARE(shown().front().text,
+                 QString::fromUtf8(DataPointsHelp.text.data(), DataPointsHelp.text.size()));
         QCOMPARE(shown().front().buttons, MessageButtons::Ok);
         QCOMPARE(shown().front().icon, MessageIcon::None);
     }

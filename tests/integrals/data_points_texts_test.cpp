@@ -33,7 +33,7 @@ TEST(DataPrintoutLines, EmptyBoxPrintsNoDataLines) {
     EXPECT_EQ(DataPrintoutLines(Header, " 1.", "").size(), 5u);
 }
 
-TEST(DataPointsHelp, TextAndTitle) {
+TEST(DataPointsHelp, ItemTitleAndText) {
     const std::string expected =
         "You must display a file that contains X & Y data points from the function to be "
         "integrated.\r\n\r\nTo open an existing file, choose File\r\nthen Open.\r\n\r\nTo create a "
@@ -45,8 +45,9 @@ TEST(DataPointsHelp, TextAndTitle) {
         "last X values will then be displayed. NOTE--Integration is performed using the "
         "trapezoidal area between your data points; the more points that you have, the more "
         "accurate your answer.";
-    EXPECT_EQ(DataPointsHelpText(), expected);
-    EXPECT_EQ(DataPointsHelpTitle, "Integrals from Data");
+    EXPECT_EQ(DataPointsHelp.text, expected);
+    EXPECT_EQ(DataPointsHelp.title, "Integrals from Data");
+    EXPECT_EQ(DataPointsHelp.menuCaption, "&Integrals from Data");
 }
 
 } // namespace

@@ -268,7 +268,8 @@ private slots:
         Platform real = fx->platform.services();
         AppContext context(Platform{real.messages, real.inputs, real.clipboard, real.cursor,
                                     real.clock, real.random, printers, real.files,
-                                    real.fileDialogs});
+                                    real.fileDialogs},
+                           applicationGroups());
         Squares squares;
         GraphWindow* graph = GraphWindow::open(context, squares.points());
         QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));

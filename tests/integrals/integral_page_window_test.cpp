@@ -1,11 +1,11 @@
 // Expected values are the worked examples of the integral tables, or worked out by hand.
 
-#include "core/form_widgets.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
-#include "services/blank.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
+#include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"
 
 #include <QAccessible>
@@ -182,7 +182,7 @@ class IntegralPageWindowTest : public QObject {
 
     // Both pages as the contents panel's ribbon opens them.
     QWidget* openGroupAt(const QString& pageName) {
-        Form3* contents = Form3::open(fx->context);
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
         QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D1"), Qt::LeftButton);
         return fx->window(pageName);
     }
@@ -194,7 +194,7 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void ribbonOpensBothPagesWithTheAlgebraicPageInFront() {
-        auto* contents = Form3::open(fx->context);
+        auto* contents = ContentsPanel::open(fx->context);
         QVERIFY(contents->findChild<QToolButton*>("GroupPush3D1")->isEnabled());
         QWidget* algebraic = openGroupAt(Algebraic);
         QWidget* trigonometric = fx->window(Trigonometric);
@@ -465,7 +465,7 @@ private slots:
             QCOMPARE(graph.graphIntegralValues[k], 0.0);
         }
         // The table of the run before stays in the text output window until the next display.
-        QCOMPARE(fx->window<Blank>("Blank")->textBox()->toPlainText().split('\n').size(),
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').size(),
                  TableHeading.size() + 21 + 1);
     }
 
@@ -512,7 +512,7 @@ private slots:
         QWidget* window = openGroupAt(Algebraic);
         compute(window, "L1", SquareFromZeroToOne);
         press(window, "Tabular");
-        QPointer<Blank> blank = fx->window<Blank>("Blank");
+        QPointer<TextOutputWindow> blank = fx->window<TextOutputWindow>("Blank");
         QVERIFY(blank != nullptr);
         QStringList lines = blank->textBox()->toPlainText().split('\n');
         QCOMPARE(lines.mid(0, TableHeading.size()), TableHeading);
@@ -524,7 +524,7 @@ private slots:
 
         compute(window, "L2", {"", "", "", "", "2", "1"});
         press(window, "Tabular");
-        QCOMPARE(fx->window<Blank>("Blank"), blank.data());
+        QCOMPARE(fx->window<TextOutputWindow>("Blank"), blank.data());
         lines = blank->textBox()->toPlainText().split('\n');
         QCOMPARE(lines.size(), TableHeading.size() + 21 + 1);
         QCOMPARE(lines[TableHeading.size()], tableRow("1.", "1.", "0."));
@@ -570,7 +570,7 @@ private slots:
         compute(trigonometric, "L1", {"", "", "", "", "1", "0"});
 
         press(algebraic, "Tabular");
-        QCOMPARE(fx->window<Blank>("Blank")->textBox()->toPlainText().split('\n').at(
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').at(
                      TableHeading.size() + 20),
                  tableRow("1.", "1.", "0.3333"));
         press(algebraic, "Graphical");
@@ -646,6 +646,7 @@ private slots:
     void dataPointsHandOverClosesBothPages() {
         QFETCH(QString, page);
         QFETCH(bool, fromTheMenu);
+        QVERIFY(fx->context.navigator().offers(QStringLiteral("INTGRAL3")));
         QWidget* window = openGroupAt(page);
         if (fromTheMenu) {
             QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));

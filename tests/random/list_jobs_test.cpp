@@ -6,15 +6,16 @@ namespace quantera {
 namespace {
 
 TEST(ListJobs, BinomialModeRelabelsTheWindow) {
-    const ListJob& job = ListJobFor("BINOMIAL");
+    const ListJob& job = ListJobFor(ModeRequest::Binomial);
     EXPECT_EQ(job.windowTitle, "Binomial Expansion");
     EXPECT_EQ(job.selectCaption, "Binomial Expression: (A + B)^N");
     EXPECT_FALSE(job.showsValueOptions);
     EXPECT_EQ(job.upperLabel, "Value of A");
     EXPECT_EQ(job.lowerLabel, "Value of B");
     EXPECT_EQ(job.quantityLabel, "The exponent, N");
-    EXPECT_EQ(job.helpTitle, "Displaying Terms");
-    EXPECT_EQ(job.helpText,
+    EXPECT_EQ(job.help.menuCaption, "&Options");
+    EXPECT_EQ(job.help.title, "Displaying Terms");
+    EXPECT_EQ(job.help.text,
               "The Binomial Expression is assumed to be of the form  (A+B)^N "
               "or (A+B) to the Nth power. N must be a positive integer. "
               "Enter the values of A, B and N; then select OK. Two columns "
@@ -23,21 +24,20 @@ TEST(ListJobs, BinomialModeRelabelsTheWindow) {
               "box by selecting FILE and then selecting PRINT.");
 }
 
-TEST(ListJobs, EveryOtherModeKeepsTheRandomDesign) {
-    for (const char* mode : {"RANDOM", "", "binomial"}) {
-        const ListJob& job = ListJobFor(mode);
-        EXPECT_EQ(job.windowTitle, "Random Numbers") << mode;
-        EXPECT_EQ(job.selectCaption, "Select:") << mode;
-        EXPECT_TRUE(job.showsValueOptions) << mode;
-        EXPECT_EQ(job.upperLabel, "Upper Bound") << mode;
-        EXPECT_EQ(job.lowerLabel, "Lower Bound") << mode;
-        EXPECT_EQ(job.quantityLabel, "Quantity of Numbers to be generated") << mode;
-        EXPECT_EQ(job.helpTitle, "Creating Random Numbers") << mode;
-    }
+TEST(ListJobs, RandomModeKeepsTheRandomDesign) {
+    const ListJob& job = ListJobFor(ModeRequest::Random);
+    EXPECT_EQ(job.windowTitle, "Random Numbers");
+    EXPECT_EQ(job.selectCaption, "Select:");
+    EXPECT_TRUE(job.showsValueOptions);
+    EXPECT_EQ(job.upperLabel, "Upper Bound");
+    EXPECT_EQ(job.lowerLabel, "Lower Bound");
+    EXPECT_EQ(job.quantityLabel, "Quantity of Numbers to be generated");
+    EXPECT_EQ(job.help.menuCaption, "&Options");
+    EXPECT_EQ(job.help.title, "Creating Random Numbers");
 }
 
 TEST(ListJobs, RandomHelpText) {
-    EXPECT_EQ(ListJobFor("RANDOM").helpText,
+    EXPECT_EQ(ListJobFor(ModeRequest::Random).help.text,
               "1. Select either the ouput option INTEGER VALUES or the option INCLUDE DECIMAL "
               "FRACTIONS. For example 37 is an integer, 37.5432101 includes the decimal "
               "fraction.\r\n\r\n"
@@ -51,9 +51,15 @@ TEST(ListJobs, RandomHelpText) {
 }
 
 TEST(ListJobs, OnlyTheRandomModeEstimatesSheets) {
-    EXPECT_TRUE(AsksSheetEstimate("RANDOM"));
-    EXPECT_FALSE(AsksSheetEstimate("BINOMIAL"));
-    EXPECT_FALSE(AsksSheetEstimate(""));
+    EXPECT_NE(ListJobFor(ModeRequest::Random).printQuestion, nullptr);
+    EXPECT_EQ(ListJobFor(ModeRequest::Binomial).printQuestion, nullptr);
+}
+
+TEST(ListJobs, EachModeHasItsRow) {
+    for (const ListJob& job : ListJobs()) {
+        EXPECT_EQ(&ListJobFor(job.mode), &job);
+    }
+    EXPECT_EQ(ListJobs().size(), 2U);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
-#include "shell/groups.hpp"
 #include "window_fixture.hpp"
 
 #include <QLabel>
@@ -15,8 +14,8 @@ class ShellWindowTest : public QObject {
 
     std::unique_ptr<WindowFixture> fx;
 
-    Form3* openContents() {
-        Form3* contents = Form3::open(fx->context);
+    ContentsPanel* openContents() {
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
         return contents;
     }
 
@@ -79,7 +78,7 @@ private slots:
     void contentsPanelShowsItsFiveRibbonRows() {
         QFETCH(QString, button);
         QFETCH(QString, groupName);
-        Form3* contents = openContents();
+        ContentsPanel* contents = openContents();
         auto* ribbon = contents->findChild<QToolButton*>(button);
         QVERIFY(ribbon != nullptr);
         QCOMPARE(ribbon->accessibleName(), groupName.mid(1));
@@ -93,8 +92,8 @@ private slots:
     }
 
     void ribbonOpensItsGroupWhenBuiltAndIsDisabledOtherwise() {
-        for (const GroupRow& row : contentsRows()) {
-            Form3* contents = openContents();
+        for (const Group& row : fx->context.groups()) {
+            ContentsPanel* contents = openContents();
             auto* ribbon = contents->findChild<QToolButton*>(QString::fromLatin1(row.buttonName));
             QCOMPARE(ribbon->isEnabled(), row.open != nullptr);
             if (row.open == nullptr) {
@@ -108,7 +107,7 @@ private slots:
     }
 
     void summaryOfOptionsShowsTheWholeSummary() {
-        Form3* contents = openContents();
+        ContentsPanel* contents = openContents();
         QVERIFY(chooseMenuItem(contents, {"&Help", "&Summary of Options"}));
         QCOMPARE(fx->platform.messages.shown.size(), 1);
         const Message& shown = fx->platform.messages.shown.front();
@@ -134,7 +133,7 @@ private slots:
     }
 
     void aboutShowsNameAndVersion() {
-        Form3* contents = openContents();
+        ContentsPanel* contents = openContents();
         QVERIFY(chooseMenuItem(contents, {"&Help", "&About"}));
         const Message& shown = fx->platform.messages.shown.front();
         QCOMPARE(shown.title, QStringLiteral("About Quantera+"));
@@ -151,7 +150,7 @@ private slots:
     }
 
     void exitClosesEveryWindowAndOpenFile() {
-        Form3* contents = openContents();
+        ContentsPanel* contents = openContents();
         auto* other = new QWidget;
         fx->context.windows().track(other, QStringLiteral("Other"));
         other->show();
@@ -166,15 +165,36 @@ private slots:
     }
 
     void aClosedWindowIsNotFoundEvenBeforeItIsDeleted() {
-        Form3* first = openContents();
+        ContentsPanel* first = openContents();
         first->close();
-        Form3* second = openContents();
+        ContentsPanel* second = openContents();
         QVERIFY(second != first);
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{second});
     }
 
+    void navigatorOpensAnotherGroupsWindowByName() {
+        ContentsPanel* contents = openContents();
+        fx->context.state().modeRequest = ModeRequest::Binomial;
+        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("RANDUM"), {contents});
+        QVERIFY(opened != nullptr);
+        QCOMPARE(fx->window(QStringLiteral("RANDUM")), opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Binomial Expansion"));
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+    }
+
+    void anUnknownWindowNameOpensNothingAndClosesNothing() {
+        ContentsPanel* contents = openContents();
+        QVERIFY(fx->context.navigator().moveTo(QStringLiteral("NOWINDOW"), {contents}) == nullptr);
+        QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
+    }
+
+    void navigatorSaysWhichNamesItOffers() {
+        QVERIFY(fx->context.navigator().offers(QStringLiteral("RANDUM")));
+        QVERIFY(!fx->context.navigator().offers(QStringLiteral("NOWINDOW")));
+    }
+
     void contentsPanelComesBackInItsDesignState() {
-        Form3* first = openContents();
+        ContentsPanel* first = openContents();
         auto* group = new QWidget;
         fx->context.windows().track(group, QStringLiteral("Group"));
         fx->context.navigator().moveTo(group, {first});

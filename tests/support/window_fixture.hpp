@@ -6,6 +6,7 @@
 //     void init() { fx = std::make_unique<WindowFixture>(); }
 //     void cleanup() { fx.reset(); }
 
+#include "app/groups.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 
@@ -39,7 +40,7 @@ struct WindowFixture {
     QTemporaryDir workFolder;
     QString previousFolder;
     RecordingPlatform platform;
-    mutable AppContext context{platform.services()};
+    mutable AppContext context{platform.services(), applicationGroups()};
 };
 
 // Finds a menu item by its path of captions, as written in the window ("&File", "&Print").

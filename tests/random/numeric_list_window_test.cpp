@@ -1,6 +1,7 @@
-#include "algebra/permute_window.hpp"
+#include "algebra/algebra_window.hpp"
+#include "random/list_jobs.hpp"
+#include "random/numeric_list_window.hpp"
 #include "random/random_group.hpp"
-#include "random/randum_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
@@ -79,31 +80,36 @@ QString captionOf(QWidget* window, const QWidget* box) {
 
 } // namespace
 
-class RandumWindowTest : public QObject {
+class NumericListWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> fx;
 
-    Randum* openIn(const QString& mode) {
-        fx->context.state().modeRequest = mode.toStdString();
-        return Randum::open(fx->context);
+    // The mode request by the name the program-wide text had: "RANDOM" or "BINOMIAL".
+    static ModeRequest modeNamed(const QString& name) {
+        return name == QStringLiteral("BINOMIAL") ? ModeRequest::Binomial : ModeRequest::Random;
     }
 
-    static QLineEdit* box(Randum* window, const char* name) {
+    NumericListWindow* openIn(const QString& mode) {
+        fx->context.state().modeRequest = modeNamed(mode);
+        return NumericListWindow::open(fx->context);
+    }
+
+    static QLineEdit* box(NumericListWindow* window, const char* name) {
         return window->findChild<QLineEdit*>(name);
     }
-    static QPlainTextEdit* output(Randum* window) {
+    static QPlainTextEdit* output(NumericListWindow* window) {
         return window->findChild<QPlainTextEdit*>("OutputBox");
     }
 
-    static void fill(Randum* window, const QString& upper, const QString& lower,
+    static void fill(NumericListWindow* window, const QString& upper, const QString& lower,
                      const QString& quantity) {
         QTest::keyClicks(box(window, "UpperBox"), upper);
         QTest::keyClicks(box(window, "LowerBox"), lower);
         QTest::keyClicks(box(window, "QuantityBox"), quantity);
     }
 
-    static void pressOk(Randum* window) {
+    static void pressOk(NumericListWindow* window) {
         QTest::mouseClick(window->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     }
 
@@ -139,7 +145,7 @@ private slots:
         QFETCH(QString, panelTitle);
         QFETCH(bool, optionsShown);
         QFETCH(QStringList, labels);
-        Randum* window = openIn(mode);
+        NumericListWindow* window = openIn(mode);
         QCOMPARE(window->windowTitle(), title);
         auto* panel = window->findChild<QGroupBox*>("SelectPanel");
         QCOMPARE(panel->title(), panelTitle);
@@ -166,12 +172,12 @@ private slots:
     }
 
     void ribbonOpensTheRandomJobAndContentsPanelGoesBack() {
-        fx->context.state().modeRequest = "BINOMIAL";
-        Form3* contents = Form3::open(fx->context);
+        fx->context.state().modeRequest = ModeRequest::Binomial;
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
         QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D6"), Qt::LeftButton);
-        auto* window = fx->window<Randum>("RANDUM");
+        auto* window = fx->window<NumericListWindow>("RANDUM");
         QVERIFY(window != nullptr);
-        QCOMPARE(fx->context.state().modeRequest, std::string("RANDOM"));
+        QVERIFY(fx->context.state().modeRequest == ModeRequest::Random);
         QCOMPARE(window->windowTitle(), QStringLiteral("Random Numbers"));
         QVERIFY(fx->window("Form3") == nullptr);
 
@@ -184,7 +190,7 @@ private slots:
         QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
 
         openRandomGroup(fx->context);
-        window = fx->window<Randum>("RANDUM");
+        window = fx->window<NumericListWindow>("RANDUM");
         QVERIFY(output(window)->toPlainText().isEmpty());
         QVERIFY(box(window, "QuantityBox")->text().isEmpty());
     }
@@ -224,7 +230,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QString, expected);
         fx->platform.random.fractions = {0, 0.5, 0.875};
-        Randum* window = openIn("RANDOM");
+        NumericListWindow* window = openIn("RANDOM");
         if (decimals) {
             QTest::mouseClick(window->findChild<QRadioButton*>("DecimalOption"), Qt::LeftButton);
         }
@@ -240,7 +246,7 @@ private slots:
     // A screen reader's Toggle action chooses decimals without any click, and back again.
     void valueKindChosenWithTheToggleActionIsListed() {
         fx->platform.random.fractions = {0.75};
-        Randum* window = openIn("RANDOM");
+        NumericListWindow* window = openIn("RANDOM");
         fill(window, "10", "0", "1");
         window->findChild<QRadioButton*>("DecimalOption")->toggle();
         pressOk(window);
@@ -252,7 +258,7 @@ private slots:
     }
 
     void twoThousandIsTheLimit() {
-        Randum* window = openIn("RANDOM");
+        NumericListWindow* window = openIn("RANDOM");
         fill(window, "6", "1", "2000");
         pressOk(window);
         QCOMPARE(output(window)->toPlainText().count('\n'), 2000);
@@ -290,7 +296,7 @@ private slots:
     void printAsksToSaveATreeAboveOneHundredEightyLines() {
         QFETCH(QString, quantity);
         QFETCH(QString, sheets);
-        Randum* window = openIn("RANDOM");
+        NumericListWindow* window = openIn("RANDOM");
         QTest::keyClicks(box(window, "QuantityBox"), quantity);
         output(window)->setPlainText("typed\nby hand");
         QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
@@ -318,7 +324,7 @@ private slots:
     }
 
     void binomialOkListsTheTermsAndRefusalsKeepThem() {
-        Randum* window = openIn("BINOMIAL");
+        NumericListWindow* window = openIn("BINOMIAL");
         fill(window, "2", "3", "4");
         pressOk(window);
         const QString terms = "TERM   VALUE\n=====  ======\n\n"
@@ -347,7 +353,7 @@ private slots:
     }
 
     void binomialPrintNeverAsks() {
-        Randum* window = openIn("BINOMIAL");
+        NumericListWindow* window = openIn("BINOMIAL");
         fill(window, "1", "1", "500");
         QVERIFY(chooseMenuItem(window, {"&File", "&Print"}));
         QVERIFY(fx->platform.messages.shown.isEmpty());
@@ -369,7 +375,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        Randum* window = openIn(mode);
+        NumericListWindow* window = openIn(mode);
         QVERIFY(chooseMenuItem(window, {"&Help", "&Options"}));
         QCOMPARE(fx->platform.messages.shown.size(), 1);
         const Message& help = fx->platform.messages.shown.front();
@@ -387,15 +393,15 @@ private slots:
 
     void algebraWindowLaunchesTheBinomialJob() {
         QFETCH(bool, fromMenu);
-        fx->context.state().modeRequest = "RANDOM";
-        auto* permute = algebra::Permute::open(fx->context);
+        fx->context.state().modeRequest = ModeRequest::Random;
+        auto* permute = algebra::AlgebraWindow::open(fx->context);
         if (fromMenu) {
             QVERIFY(chooseMenuItem(permute, {"&File", "&Binomial Expansion"}));
         } else {
             QTest::mouseClick(permute->findChild<QPushButton*>("BinomialGo"), Qt::LeftButton);
         }
-        QCOMPARE(fx->context.state().modeRequest, std::string("BINOMIAL"));
-        auto* window = fx->window<Randum>("RANDUM");
+        QVERIFY(fx->context.state().modeRequest == ModeRequest::Binomial);
+        auto* window = fx->window<NumericListWindow>("RANDUM");
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Binomial Expansion"));
         QCOMPARE(captionOf(window, box(window, "QuantityBox")), QStringLiteral("The exponent, N"));
@@ -419,7 +425,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, quantityCaptionLines);
         const LargeFont largeFont;
-        Randum* window = openIn(mode);
+        NumericListWindow* window = openIn(mode);
         QApplication::processEvents();
         const QLabel* quantityCaption = captionLabelOf(window, box(window, "QuantityBox"));
         QVERIFY(quantityCaption != nullptr);
@@ -443,11 +449,11 @@ private slots:
     }
 
     void exitClosesTheWindow() {
-        Randum* window = openIn("RANDOM");
+        NumericListWindow* window = openIn("RANDOM");
         QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
         QVERIFY(fx->window("RANDUM") == nullptr);
     }
 };
 
-QTEST_MAIN(RandumWindowTest)
-#include "randum_window_test.moc"
+QTEST_MAIN(NumericListWindowTest)
+#include "numeric_list_window_test.moc"

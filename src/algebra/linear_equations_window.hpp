@@ -1,41 +1,34 @@
 #pragma once
 
 #include "algebra/linear_system.hpp"
+#include "shell/app_window.hpp"
 
-#include <QMainWindow>
 #include <array>
 
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 
-namespace quantera {
-class AppContext;
-}
-
 namespace quantera::algebra {
 
-// "Linear Equations": a grid of seven equations, Y and C1 ... C7 each, of which the first N
-// (chosen with the option row, 7 until chosen) are solved for X1 ... XN; the equations and the
-// results can be printed.
-class Simtan : public QMainWindow {
+// "Linear Equations" (object name "SIMTAN"): a grid of seven equations, Y and C1 ... C7 each, of
+// which the first N (chosen with the option row, 7 until chosen) are solved for X1 ... XN; the
+// equations and the results can be printed.
+class LinearEquationsWindow : public AppWindow {
     Q_OBJECT
 public:
-    static Simtan* open(AppContext& context);
+    static LinearEquationsWindow* open(AppContext& context);
 
 private:
-    explicit Simtan(AppContext& context);
-    void buildMenus();
+    explicit LinearEquationsWindow(AppContext& context);
     QGroupBox* buildOptions(QWidget* parent);
     QGridLayout* buildGrid(QWidget* parent);
     QGroupBox* buildResults(QWidget* parent);
     void chooseUnknowns(int count);
     void solve();
     void print();
-    void showDataEntryHelp();
     EquationGrid gridTexts() const;
 
-    AppContext& context_;
     int unknowns_ = MaxUnknowns;
     // boxes_[r][0] is Y of equation r + 1, boxes_[r][k] its Ck.
     std::array<std::array<QLineEdit*, MaxUnknowns + 1>, MaxUnknowns> boxes_{};

@@ -1,6 +1,6 @@
-#include "simtan_window_test.hpp"
+#include "linear_equations_window_test.hpp"
 
-#include "algebra/simtan_window.hpp"
+#include "algebra/linear_equations_window.hpp"
 
 #include <QAccessible>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 using namespace quantera;
-using quantera::algebra::Simtan;
+using quantera::algebra::LinearEquationsWindow;
 
 namespace {
 
@@ -78,19 +78,19 @@ const QStringList HelpExample{"25 2 6 3", "12 4 8 6", "20 5 2 4"};
 
 } // namespace
 
-Simtan* SimtanWindowTest::openSimtan() {
-    return Simtan::open(fx->context);
+LinearEquationsWindow* LinearEquationsWindowTest::openLinearEquations() {
+    return LinearEquationsWindow::open(fx->context);
 }
 
-void SimtanWindowTest::init() {
+void LinearEquationsWindowTest::init() {
     fx = std::make_unique<WindowFixture>();
 }
-void SimtanWindowTest::cleanup() {
+void LinearEquationsWindowTest::cleanup() {
     fx.reset();
 }
 
-void SimtanWindowTest::opensInItsDesignState() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::opensInItsDesignState() {
+    LinearEquationsWindow* window = openLinearEquations();
     QCOMPARE(window->windowTitle(), QStringLiteral("Linear Equations"));
     QVERIFY(window->findChild<QRadioButton*>("Option7")->isChecked());
     for (int r = 1; r <= 7; ++r) {
@@ -104,8 +104,8 @@ void SimtanWindowTest::opensInItsDesignState() {
     QCOMPARE(results(window), QStringList(7));
 }
 
-void SimtanWindowTest::dependentVariableCaptionStandsOnTwoLines() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::dependentVariableCaptionStandsOnTwoLines() {
+    LinearEquationsWindow* window = openLinearEquations();
     QLabel* caption = nullptr;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text() == QStringLiteral("Enter Dependent Variable")) {
@@ -118,7 +118,7 @@ void SimtanWindowTest::dependentVariableCaptionStandsOnTwoLines() {
     QVERIFY(caption->height() >= needed);
 }
 
-void SimtanWindowTest::choosingACountRecoloursTheGrid_data() {
+void LinearEquationsWindowTest::choosingACountRecoloursTheGrid_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("cyan");
     QTest::addColumn<QStringList>("grey");
@@ -133,11 +133,11 @@ void SimtanWindowTest::choosingACountRecoloursTheGrid_data() {
     QTest::newRow("7") << 7 << QStringList{"7 Y", "7 C7", "1 C7"} << QStringList{};
 }
 
-void SimtanWindowTest::choosingACountRecoloursTheGrid() {
+void LinearEquationsWindowTest::choosingACountRecoloursTheGrid() {
     QFETCH(int, count);
     QFETCH(QStringList, cyan);
     QFETCH(QStringList, grey);
-    Simtan* window = openSimtan();
+    LinearEquationsWindow* window = openLinearEquations();
     typeEquations(window, {"1 2 3 4 5 6 7 8"});
     result(window, 1)->setText("kept");
 
@@ -165,8 +165,8 @@ void SimtanWindowTest::choosingACountRecoloursTheGrid() {
     QCOMPARE(result(window, 1)->text(), QStringLiteral("kept"));
 }
 
-void SimtanWindowTest::choosingALargerCountMakesBoxesCyanAgain() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::choosingALargerCountMakesBoxesCyanAgain() {
+    LinearEquationsWindow* window = openLinearEquations();
     choose(window, 2);
     choose(window, 6);
     QCOMPARE(box(window, 6, "Y")->palette().color(QPalette::Base), Cyan);
@@ -176,8 +176,8 @@ void SimtanWindowTest::choosingALargerCountMakesBoxesCyanAgain() {
 }
 
 // A screen reader's Toggle action checks the option without any click.
-void SimtanWindowTest::countChosenWithTheToggleActionIsSolved() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::countChosenWithTheToggleActionIsSolved() {
+    LinearEquationsWindow* window = openLinearEquations();
     window->findChild<QRadioButton*>("Option3")->toggle();
     QCOMPARE(box(window, 4, "Y")->palette().color(QPalette::Base), Grey);
     QCOMPARE(box(window, 3, "C3")->palette().color(QPalette::Base), Cyan);
@@ -189,7 +189,7 @@ void SimtanWindowTest::countChosenWithTheToggleActionIsSolved() {
     QVERIFY(fx->platform.messages.shown.isEmpty());
 }
 
-void SimtanWindowTest::solves_data() {
+void LinearEquationsWindowTest::solves_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("equations");
     QTest::addColumn<QStringList>("expected");
@@ -205,11 +205,11 @@ void SimtanWindowTest::solves_data() {
         << QStringList{"7.", "5.", "", "", "", "", ""};
 }
 
-void SimtanWindowTest::solves() {
+void LinearEquationsWindowTest::solves() {
     QFETCH(int, count);
     QFETCH(QStringList, equations);
     QFETCH(QStringList, expected);
-    Simtan* window = openSimtan();
+    LinearEquationsWindow* window = openLinearEquations();
     choose(window, count);
     typeEquations(window, equations);
 
@@ -225,8 +225,8 @@ void SimtanWindowTest::solves() {
     QVERIFY(!fx->platform.cursor.busy());
 }
 
-void SimtanWindowTest::singularSystemKeepsTheResults() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::singularSystemKeepsTheResults() {
+    LinearEquationsWindow* window = openLinearEquations();
     choose(window, 3);
     typeEquations(window, HelpExample);
     pressOk(window);
@@ -246,8 +246,8 @@ void SimtanWindowTest::singularSystemKeepsTheResults() {
     QVERIFY(!fx->platform.cursor.busy());
 }
 
-void SimtanWindowTest::withoutAChosenCountAllSevenEquationsAreSolved() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::withoutAChosenCountAllSevenEquationsAreSolved() {
+    LinearEquationsWindow* window = openLinearEquations();
     pressOk(window);
     QCOMPARE(fx->platform.messages.shown.size(), 1);
     QCOMPARE(fx->platform.messages.shown.front().text,
@@ -260,8 +260,8 @@ void SimtanWindowTest::withoutAChosenCountAllSevenEquationsAreSolved() {
     QCOMPARE(results(window), (QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "3."}));
 }
 
-void SimtanWindowTest::resultsBeyondTheCountAreEmptied() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::resultsBeyondTheCountAreEmptied() {
+    LinearEquationsWindow* window = openLinearEquations();
     choose(window, 5);
     typeEquations(window, {"1 1", "2 0 1", "3 0 0 1", "4 0 0 0 1", "5 0 0 0 0 1"});
     pressOk(window);
@@ -272,8 +272,8 @@ void SimtanWindowTest::resultsBeyondTheCountAreEmptied() {
     QCOMPARE(results(window), (QStringList{"1.", "2.", "3.", "", "", "", ""}));
 }
 
-void SimtanWindowTest::printsTheEquationsAndResults() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::printsTheEquationsAndResults() {
+    LinearEquationsWindow* window = openLinearEquations();
     choose(window, 3);
     typeEquations(window, HelpExample);
     pressOk(window);
@@ -319,8 +319,8 @@ void SimtanWindowTest::printsTheEquationsAndResults() {
     QVERIFY(!fx->platform.cursor.busy());
 }
 
-void SimtanWindowTest::dataEntryHelpShowsItsText() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::dataEntryHelpShowsItsText() {
+    LinearEquationsWindow* window = openLinearEquations();
     QVERIFY(chooseMenuItem(window, {"&Help", "&Data Entry"}));
     QCOMPARE(fx->platform.messages.shown.size(), 1);
     const Message& shown = fx->platform.messages.shown.front();
@@ -338,15 +338,15 @@ void SimtanWindowTest::dataEntryHelpShowsItsText() {
                  "6, 8, 2 in the C2 column ;and 3, 6, 4 in the C3 column.\r\n\r\n"));
 }
 
-void SimtanWindowTest::exitClosesEveryWindow() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::exitClosesEveryWindow() {
+    LinearEquationsWindow* window = openLinearEquations();
     QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
     QVERIFY(fx->window("SIMTAN") == nullptr);
     QVERIFY(fx->context.windows().openWindows().isEmpty());
 }
 
-void SimtanWindowTest::contentsPanelReplacesTheWindow() {
-    Simtan* window = openSimtan();
+void LinearEquationsWindowTest::contentsPanelReplacesTheWindow() {
+    LinearEquationsWindow* window = openLinearEquations();
     QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
     QVERIFY(fx->window("Form3") != nullptr);
     QVERIFY(fx->window("SIMTAN") == nullptr);

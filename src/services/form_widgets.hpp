@@ -3,6 +3,7 @@
 // same way by a screen reader: entry boxes and result fields are named by the caption beside
 // them (a buddy label), and results are read-only text fields the user can select and copy.
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,17 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
 
 // A framed panel with its caption at the top; a screen reader announces the caption.
 QGroupBox* makePanel(const QString& caption, QWidget* parent);
+
+// Entry boxes: cyan where a value is expected, light grey where a box takes no part.
+inline const QColor EntryCyan{0, 255, 255};
+inline const QColor InactiveGrey{192, 192, 192};
+
+// The box's background, with black text whatever the desktop's colour scheme.
+void paintEntry(QWidget* box, const QColor& background);
+
+// The width of `count` characters like `sample` in the widget's font. Boxes for numbers are
+// sized on digits, which are wider than the average character.
+int characterWidth(const QWidget* widget, int count, QChar sample = QLatin1Char('0'));
 
 // A fixed-pitch font: Courier where present, else the system's fixed font.
 QFont courierFont();

@@ -1,20 +1,18 @@
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
 
-#include "core/form_widgets.hpp"
-#include "geometry/atripart_window.hpp"
 #include "geometry/figure_icon_button.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/help_texts.hpp"
 #include "geometry/irregular_polygon_window.hpp"
-#include "shell/about.hpp"
+#include "geometry/triangle_window.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,9 +45,12 @@ QPushButton* addCaptionedButton(QVBoxLayout* column, const QString& caption,
 
 } // namespace
 
-Geotrig::Geotrig(AppContext& context) : context_(context) {
-    setWindowTitle(QStringLiteral("Area and Volume of Geometric Figures"));
-    buildMenus();
+GeometryPanel::GeometryPanel(AppContext& context)
+    : AppWindow(context, QStringLiteral("Area and Volume of Geometric Figures")) {
+    setMenus({
+        menu(QStringLiteral("&File"), {contentsPanelItem(), separator(), exitItem()}),
+        menu(QStringLiteral("&Help"), {helpItem(GeometryPanelHelp), aboutItem()}),
+    });
     auto* central = new QWidget(this);
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(10, 10, 10, 10);
@@ -64,37 +65,15 @@ Geotrig::Geotrig(AppContext& context) : context_(context) {
     // Nothing on the panel grows taller: a larger window keeps the room below the icons.
     rows->addStretch(1);
     setCentralWidget(central);
+    placeOnScreen();
 }
 
-Geotrig* Geotrig::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("GEOTRIG"), [&context] {
-        auto* panel = new Geotrig(context);
-        WindowRegistry::centre(panel);
-        return panel;
-    });
+GeometryPanel* GeometryPanel::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("GEOTRIG"),
+                                        [&context] { return new GeometryPanel(context); });
 }
 
-void Geotrig::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Contents Panel"), this, &Geotrig::showContents);
-    file->addSeparator();
-    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
-                                        [this] { context_.navigator().exitProgram(); });
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Using this panel"), this,
-                    [this] {
-                        context_.platform().messages.show(
-                            {toQt(GeometryPanelHelp.text), toQt(GeometryPanelHelp.title),
-                             MessageButtons::Ok, MessageIcon::None, std::nullopt});
-                    })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("&About"), this,
-                    [this] { ShowAbout(context_.platform().messages); });
-}
-
-QGroupBox* Geotrig::buildIconRow(const QString& caption, FigureKind kind, QWidget* parent) {
+QGroupBox* GeometryPanel::buildIconRow(const QString& caption, FigureKind kind, QWidget* parent) {
     QGroupBox* panel = makePanel(caption, parent);
     auto* row = new QHBoxLayout(panel);
     row->setSpacing(4);
@@ -109,13 +88,13 @@ QGroupBox* Geotrig::buildIconRow(const QString& caption, FigureKind kind, QWidge
         first = false;
         auto* icon = new FigureIconButton(figure, panel);
         connect(icon, &QAbstractButton::clicked, this,
-                [this, &figure] { FigureWindow::open(context_, figure); });
+                [this, &figure] { FigureWindow::open(context(), figure); });
         row->addWidget(icon, 1);
     }
     return panel;
 }
 
-QGroupBox* Geotrig::buildOtherPanel(QWidget* parent) {
+QGroupBox* GeometryPanel::buildOtherPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Other"), parent);
     auto* column = new QVBoxLayout(panel);
     column->addStretch(1);
@@ -123,19 +102,15 @@ QGroupBox* Geotrig::buildOtherPanel(QWidget* parent) {
         addCaptionedButton(column, QStringLiteral("Irregular Polygon with N Sides"),
                            QStringLiteral("IrregularPolygonButton"), panel);
     connect(polygon, &QPushButton::clicked, this,
-            [this] { IrregularPolygonWindow::open(context_); });
+            [this] { IrregularPolygonWindow::open(context()); });
     column->addSpacing(12);
     QPushButton* triangle =
         addCaptionedButton(column, QStringLiteral("Sides, Angles of a Triangle"),
                            QStringLiteral("TriangleButton"), panel);
-    connect(triangle, &QPushButton::clicked, this, [this] { Atripart::open(context_); });
+    connect(triangle, &QPushButton::clicked, this, [this] { TriangleWindow::open(context()); });
     column->addStretch(1);
     panel->setMaximumWidth(panel->fontMetrics().averageCharWidth() * 26);
     return panel;
-}
-
-void Geotrig::showContents() {
-    context_.navigator().showContents({this});
 }
 
 } // namespace quantera::geometry

@@ -1,4 +1,4 @@
-#include "core/form_widgets.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -62,6 +62,17 @@ CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidg
     auto* field = makeResultField(plainCaption(caption).trimmed(), objectName, parent);
     label->setBuddy(field);
     return {label, field};
+}
+
+void paintEntry(QWidget* box, const QColor& background) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+}
+
+int characterWidth(const QWidget* widget, int count, QChar sample) {
+    return widget->fontMetrics().horizontalAdvance(QString(count, sample));
 }
 
 QFont courierFont() {

@@ -1,13 +1,10 @@
-#include "random/randum_window.hpp"
+#include "random/numeric_list_window.hpp"
 
-#include "algebra/binomial.hpp"
-#include "core/form_widgets.hpp"
 #include "core/numbers.hpp"
 #include "random/list_jobs.hpp"
-#include "random/random_list.hpp"
 #include "random/sheet_estimate.hpp"
+#include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
-#include "shell/about.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -15,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,11 +32,8 @@ double entryValue(const QLineEdit* box) {
 }
 
 void colourAsEntry(QLineEdit* box) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::cyan);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(EntryCharacters, '0')));
+    paintEntry(box, EntryCyan);
+    box->setFixedWidth(characterWidth(box, EntryCharacters));
 }
 
 // The width a label lays out one line of text in, which can exceed the sum of the advances.
@@ -70,10 +63,17 @@ void fitCaption(QLabel* caption, const QWidget* panel, int columnWidth) {
 
 } // namespace
 
-Randum::Randum(AppContext& context) : context_(context) {
-    const ListJob& job = ListJobFor(context_.state().modeRequest);
-    setWindowTitle(toQt(job.windowTitle));
-    buildMenus();
+NumericListWindow::NumericListWindow(AppContext& context)
+    : AppWindow(context, toQt(ListJobFor(context.state().modeRequest).windowTitle)) {
+    const ListJob& job = currentJob();
+    setMenus({
+        menu(QStringLiteral("&File"), {printCommand(QStringLiteral("&Print"), [this] { print(); }),
+                                       separator(), contentsPanelItem(), exitItem()}),
+        // The help of the job the mode request names at the time of the choice.
+        menu(QStringLiteral("&Help"),
+             {helpCommand(toQt(job.help.menuCaption), [this] { showHelp(currentJob().help); }),
+              aboutItem()}),
+    });
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(12, 12, 12, 12);
@@ -81,31 +81,19 @@ Randum::Randum(AppContext& context) : context_(context) {
     columns->addWidget(buildInputs(job));
     columns->addWidget(buildOutputPanel(), 1);
     setCentralWidget(central);
-    WindowRegistry::centre(this);
+    placeOnScreen();
 }
 
-Randum* Randum::open(AppContext& context) {
+NumericListWindow* NumericListWindow::open(AppContext& context) {
     return context.windows().showSingle(QStringLiteral("RANDUM"),
-                                        [&context] { return new Randum(context); });
+                                        [&context] { return new NumericListWindow(context); });
 }
 
-void Randum::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, &Randum::print);
-    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Contents Panel"), this, &Randum::showContents);
-    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
-                                        [this] { context_.navigator().exitProgram(); });
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Options"), this, &Randum::showJobHelp)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("&About"), this,
-                    [this] { ShowAbout(context_.platform().messages); });
+const ListJob& NumericListWindow::currentJob() const {
+    return ListJobFor(context().state().modeRequest);
 }
 
-QWidget* Randum::buildInputs(const ListJob& job) {
+QWidget* NumericListWindow::buildInputs(const ListJob& job) {
     // As wide as its captions need at the current font, so none of them is cut off.
     auto* inputs = new QWidget(this);
     inputs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -121,14 +109,14 @@ QWidget* Randum::buildInputs(const ListJob& job) {
     auto* ok = new QPushButton(QStringLiteral("&OK"), inputs);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setMinimumWidth(100);
-    connect(ok, &QPushButton::clicked, this, &Randum::runJob);
+    connect(ok, &QPushButton::clicked, this, &NumericListWindow::runJob);
     stack->addWidget(ok, 0, Qt::AlignHCenter);
     stack->addStretch(1);
     return inputs;
 }
 
 // In the binomial job the panel shows the expression in its middle instead of the options.
-QGroupBox* Randum::buildSelectPanel(const ListJob& job) {
+QGroupBox* NumericListWindow::buildSelectPanel(const ListJob& job) {
     const QString caption = toQt(job.selectCaption);
     auto* panel = makePanel(job.showsValueOptions ? caption : QString(), this);
     panel->setObjectName(QStringLiteral("SelectPanel"));
@@ -154,7 +142,7 @@ QGroupBox* Randum::buildSelectPanel(const ListJob& job) {
     return panel;
 }
 
-QGroupBox* Randum::buildBoundsPanel(const ListJob& job) {
+QGroupBox* NumericListWindow::buildBoundsPanel(const ListJob& job) {
     auto* panel = makePanel(QStringLiteral("Enter:"), this);
     panel->setObjectName(QStringLiteral("BoundsPanel"));
     auto* grid = new QGridLayout(panel);
@@ -171,7 +159,7 @@ QGroupBox* Randum::buildBoundsPanel(const ListJob& job) {
     return panel;
 }
 
-QGroupBox* Randum::buildQuantityPanel(const ListJob& job, int columnWidth) {
+QGroupBox* NumericListWindow::buildQuantityPanel(const ListJob& job, int columnWidth) {
     auto* panel = makePanel(QStringLiteral("Enter:"), this);
     panel->setObjectName(QStringLiteral("QuantityPanel"));
     auto* row = new QHBoxLayout(panel);
@@ -185,55 +173,55 @@ QGroupBox* Randum::buildQuantityPanel(const ListJob& job, int columnWidth) {
     return panel;
 }
 
-QGroupBox* Randum::buildOutputPanel() {
+QGroupBox* NumericListWindow::buildOutputPanel() {
     auto* panel = makePanel(QStringLiteral("Output"), this);
     panel->setObjectName(QStringLiteral("OutputPanel"));
     auto* fill = new QVBoxLayout(panel);
     output_ = makeOutputBox(QStringLiteral("Output"), QStringLiteral("OutputBox"), panel, true);
-    const QFontMetrics metrics = output_->fontMetrics();
-    output_->setMinimumSize(metrics.horizontalAdvance(QString(OutputColumns, 'M')),
-                            metrics.lineSpacing() * OutputLines);
+    output_->setMinimumSize(characterWidth(output_, OutputColumns, QLatin1Char('M')),
+                            output_->fontMetrics().lineSpacing() * OutputLines);
     fill->addWidget(output_);
     return panel;
 }
 
-void Randum::runJob() {
-    if (context_.state().modeRequest == BinomialMode) {
-        expandBinomial();
-    } else {
-        generateRandomNumbers();
-    }
+ListBoxes NumericListWindow::readBoxes() const {
+    return {entryValue(upperBox_), entryValue(lowerBox_), entryValue(quantityBox_),
+            decimalOption_->isChecked() ? RandomValueKind::Decimal : RandomValueKind::Integer};
 }
 
-void Randum::generateRandomNumbers() {
-    const UniformSource draw = context_.platform().random.freshSource();
-    output_->clear();
-    const RandomListRequest request{
-        entryValue(upperBox_), entryValue(lowerBox_), entryValue(quantityBox_),
-        decimalOption_->isChecked() ? RandomValueKind::Decimal : RandomValueKind::Integer};
-    if (const auto refusal = QuantityRefusal(request.quantity)) {
-        showRefusal(context_.platform().messages, *refusal);
+// The job's row says what OK does: a fresh source and an emptied box first when it draws random
+// numbers, a check before the list is made, the list made and shown under the hourglass when
+// it draws.
+void NumericListWindow::runJob() {
+    const ListJob& job = currentJob();
+    const ListBoxes boxes = readBoxes();
+    UniformSource draw;
+    if (job.drawsRandomNumbers) {
+        draw = context().platform().random.freshSource();
+        output_->clear();
+    }
+    if (const auto refusal = job.check != nullptr ? job.check(boxes) : std::nullopt) {
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
-    BusyCursor busy(context_.platform().cursor);
-    const auto list = RandomListText(request, draw);
-    output_->setPlainText(boxText(std::get<std::string>(list)));
-}
-
-void Randum::expandBinomial() {
-    const auto list = BinomialExpansionText(entryValue(upperBox_), entryValue(lowerBox_),
-                                            entryValue(quantityBox_));
+    std::optional<BusyCursor> busy;
+    if (job.drawsRandomNumbers) {
+        busy.emplace(context().platform().cursor);
+    }
+    const auto list = job.list(boxes, draw);
     if (const auto* refusal = std::get_if<Refusal>(&list)) {
-        showRefusal(context_.platform().messages, *refusal);
+        busy.reset();
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
     output_->setPlainText(boxText(std::get<std::string>(list)));
 }
 
-void Randum::print() {
-    if (AsksSheetEstimate(context_.state().modeRequest)) {
-        if (const auto question = SheetQuestionText(entryValue(quantityBox_))) {
-            const MessageAnswer answer = context_.platform().messages.show(
+void NumericListWindow::print() {
+    const ListJob& job = currentJob();
+    if (job.printQuestion != nullptr) {
+        if (const auto question = job.printQuestion(entryValue(quantityBox_))) {
+            const MessageAnswer answer = context().platform().messages.show(
                 {toQt(*question), toQt(SheetQuestionTitle), MessageButtons::OkCancel,
                  MessageIcon::Exclamation, MessageAnswer::Cancel});
             if (answer == MessageAnswer::Cancel) {
@@ -241,17 +229,7 @@ void Randum::print() {
             }
         }
     }
-    printTextBlock(context_.platform(), output_->toPlainText());
-}
-
-void Randum::showJobHelp() {
-    const ListJob& job = ListJobFor(context_.state().modeRequest);
-    context_.platform().messages.show({toQt(job.helpText), toQt(job.helpTitle), MessageButtons::Ok,
-                                       MessageIcon::None, std::nullopt});
-}
-
-void Randum::showContents() {
-    context_.navigator().showContents({this});
+    printTextBlock(context().platform(), output_->toPlainText());
 }
 
 } // namespace quantera

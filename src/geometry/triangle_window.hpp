@@ -1,34 +1,28 @@
 #pragma once
 
-#include <QMainWindow>
+#include "shell/app_window.hpp"
 
 class QLineEdit;
 class QPushButton;
-
-namespace quantera {
-class AppContext;
-}
 
 namespace quantera::geometry {
 
 class TriangleBoard;
 
-// "Parts of a Triangle": three known parts typed into the boxes on the drawing; OK fills in
-// the other three and the area.
-class Atripart : public QMainWindow {
+// "Parts of a Triangle" (object name "ATRIPART"): three known parts typed into the boxes on the
+// drawing; OK fills in the other three and the area.
+class TriangleWindow : public AppWindow {
     Q_OBJECT
 public:
-    static Atripart* open(AppContext& context);
+    static TriangleWindow* open(AppContext& context);
 
 private:
-    explicit Atripart(AppContext& context);
-    void buildMenus();
+    explicit TriangleWindow(AppContext& context);
     QWidget* buildResultPanel(QWidget* parent);
     void solve();
     void clear();
     void closeToPanel();
 
-    AppContext& context_;
     TriangleBoard* board_ = nullptr;
     QLineEdit* area_ = nullptr;
     QPushButton* ok_ = nullptr;

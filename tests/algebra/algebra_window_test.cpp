@@ -1,6 +1,6 @@
-#include "permute_window_test.hpp"
+#include "algebra_window_test.hpp"
 
-#include "algebra/permute_window.hpp"
+#include "algebra/algebra_window.hpp"
 #include "shell/contents_panel.hpp"
 
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 using namespace quantera;
-using quantera::algebra::Permute;
+using quantera::algebra::AlgebraWindow;
 
 namespace {
 
@@ -54,19 +54,19 @@ QStringList texts(QWidget* window, const QStringList& names) {
 
 } // namespace
 
-Permute* PermuteWindowTest::openPermute() {
-    return Permute::open(fx->context);
+AlgebraWindow* AlgebraWindowTest::openAlgebraWindow() {
+    return AlgebraWindow::open(fx->context);
 }
 
-void PermuteWindowTest::init() {
+void AlgebraWindowTest::init() {
     fx = std::make_unique<WindowFixture>();
 }
-void PermuteWindowTest::cleanup() {
+void AlgebraWindowTest::cleanup() {
     fx.reset();
 }
 
-void PermuteWindowTest::opensInItsDesignState() {
-    Permute* window = openPermute();
+void AlgebraWindowTest::opensInItsDesignState() {
+    AlgebraWindow* window = openAlgebraWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Advanced Algebra"));
     for (const QString& name : AllEntries) {
         QCOMPARE(field(window, name)->text(), name == "SumLower" ? QStringLiteral("1") : "");
@@ -82,8 +82,8 @@ void PermuteWindowTest::opensInItsDesignState() {
     }
 }
 
-void PermuteWindowTest::groupsAreCaptionedPanels() {
-    Permute* window = openPermute();
+void AlgebraWindowTest::groupsAreCaptionedPanels() {
+    AlgebraWindow* window = openAlgebraWindow();
     QStringList panels;
     for (const QGroupBox* panel : window->findChildren<QGroupBox*>()) {
         QCOMPARE(panel->accessibleName(), panel->title().trimmed());
@@ -107,7 +107,7 @@ void PermuteWindowTest::groupsAreCaptionedPanels() {
              QStringLiteral("No. of Objects in Subgroup (R)"));
 }
 
-void PermuteWindowTest::calculatorsShowTheirResults_data() {
+void AlgebraWindowTest::calculatorsShowTheirResults_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("button");
@@ -155,14 +155,14 @@ void PermuteWindowTest::calculatorsShowTheirResults_data() {
         << QStringList{"-1.+1.0E+4 i", "-1.-10000. i", "Imaginary"};
 }
 
-void PermuteWindowTest::calculatorsShowTheirResults() {
+void AlgebraWindowTest::calculatorsShowTheirResults() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, caption);
     QFETCH(QStringList, results);
     QFETCH(QStringList, expected);
-    Permute* window = openPermute();
+    AlgebraWindow* window = openAlgebraWindow();
     QCOMPARE(window->findChild<QPushButton*>(button)->text(), caption);
 
     typeEntries(window, entries, typed);
@@ -177,7 +177,7 @@ void PermuteWindowTest::calculatorsShowTheirResults() {
     }
 }
 
-void PermuteWindowTest::refusalsKeepTheOutputs_data() {
+void AlgebraWindowTest::refusalsKeepTheOutputs_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<QStringList>("refused");
@@ -236,7 +236,7 @@ void PermuteWindowTest::refusalsKeepTheOutputs_data() {
         << "Check Inputs" << MessageIcon::Exclamation;
 }
 
-void PermuteWindowTest::refusalsKeepTheOutputs() {
+void AlgebraWindowTest::refusalsKeepTheOutputs() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, accepted);
     QFETCH(QStringList, refused);
@@ -245,7 +245,7 @@ void PermuteWindowTest::refusalsKeepTheOutputs() {
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(MessageIcon, icon);
-    Permute* window = openPermute();
+    AlgebraWindow* window = openAlgebraWindow();
     typeEntries(window, entries, accepted);
     press(window, button);
     const QStringList before = texts(window, results);
@@ -265,7 +265,7 @@ void PermuteWindowTest::refusalsKeepTheOutputs() {
     QCOMPARE(texts(window, entries), refused);
 }
 
-void PermuteWindowTest::helpItemsShowTheirTexts_data() {
+void AlgebraWindowTest::helpItemsShowTheirTexts_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
@@ -303,11 +303,11 @@ void PermuteWindowTest::helpItemsShowTheirTexts_data() {
            "(the notation X^2 means X squared)\r\n";
 }
 
-void PermuteWindowTest::helpItemsShowTheirTexts() {
+void AlgebraWindowTest::helpItemsShowTheirTexts() {
     QFETCH(QString, item);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    Permute* window = openPermute();
+    AlgebraWindow* window = openAlgebraWindow();
     QVERIFY(chooseMenuItem(window, {"&Help", item}));
     QCOMPARE(fx->platform.messages.shown.size(), 1);
     const Message& shown = fx->platform.messages.shown.front();
@@ -317,16 +317,16 @@ void PermuteWindowTest::helpItemsShowTheirTexts() {
     QCOMPARE(shown.buttons, MessageButtons::Ok);
 }
 
-void PermuteWindowTest::linearEquationsLaunchReplacesTheWindow_data() {
+void AlgebraWindowTest::linearEquationsLaunchReplacesTheWindow_data() {
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("GO button") << false;
     QTest::newRow("File Linear Equations") << true;
 }
 
-void PermuteWindowTest::linearEquationsLaunchReplacesTheWindow() {
+void AlgebraWindowTest::linearEquationsLaunchReplacesTheWindow() {
     QFETCH(bool, byMenu);
-    fx->context.state().modeRequest = "RANDOM";
-    Permute* window = openPermute();
+    fx->context.state().modeRequest = ModeRequest::Random;
+    AlgebraWindow* window = openAlgebraWindow();
     if (byMenu) {
         QVERIFY(chooseMenuItem(window, {"&File", "&Linear Equations"}));
     } else {
@@ -338,11 +338,11 @@ void PermuteWindowTest::linearEquationsLaunchReplacesTheWindow() {
     QVERIFY(simtan != nullptr);
     QCOMPARE(simtan->windowTitle(), QStringLiteral("Linear Equations"));
     QVERIFY(fx->window("PERMUTE") == nullptr);
-    QCOMPARE(fx->context.state().modeRequest, std::string("RANDOM"));
+    QVERIFY(fx->context.state().modeRequest == ModeRequest::Random);
 }
 
-void PermuteWindowTest::binomialLaunchIsInPlaceAndEnabled() {
-    Permute* window = openPermute();
+void AlgebraWindowTest::binomialLaunchIsInPlaceAndEnabled() {
+    AlgebraWindow* window = openAlgebraWindow();
     auto* go = window->findChild<QPushButton*>("BinomialGo");
     QVERIFY(go != nullptr);
     QCOMPARE(go->text(), QStringLiteral("G&O"));
@@ -353,10 +353,10 @@ void PermuteWindowTest::binomialLaunchIsInPlaceAndEnabled() {
     QVERIFY(item->isEnabled());
 }
 
-void PermuteWindowTest::ribbonOpensTheWindowAndContentsPanelReturns() {
-    Form3* contents = Form3::open(fx->context);
+void AlgebraWindowTest::ribbonOpensTheWindowAndContentsPanelReturns() {
+    ContentsPanel* contents = ContentsPanel::open(fx->context);
     QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D4"), Qt::LeftButton);
-    auto* window = fx->window<Permute>("PERMUTE");
+    auto* window = fx->window<AlgebraWindow>("PERMUTE");
     QVERIFY(window != nullptr);
     QVERIFY(fx->window("Form3") == nullptr);
 
@@ -365,8 +365,8 @@ void PermuteWindowTest::ribbonOpensTheWindowAndContentsPanelReturns() {
     QVERIFY(fx->window("PERMUTE") == nullptr);
 }
 
-void PermuteWindowTest::reopensInItsDesignStateAfterLinearEquations() {
-    Permute* window = openPermute();
+void AlgebraWindowTest::reopensInItsDesignStateAfterLinearEquations() {
+    AlgebraWindow* window = openAlgebraWindow();
     typeEntries(window, {"SumUpper", "SumLower", "QuadraticA"}, {"9", "4", "1"});
     press(window, "SumProcess");
     press(window, "QuadraticProcess");
@@ -374,15 +374,15 @@ void PermuteWindowTest::reopensInItsDesignStateAfterLinearEquations() {
     QVERIFY(chooseMenuItem(fx->window("SIMTAN"), {"&File", "&Contents Panel"}));
     QTest::mouseClick(fx->window("Form3")->findChild<QToolButton*>("GroupPush3D4"), Qt::LeftButton);
 
-    auto* reopened = fx->window<Permute>("PERMUTE");
+    auto* reopened = fx->window<AlgebraWindow>("PERMUTE");
     QVERIFY(reopened != nullptr);
     QCOMPARE(texts(reopened, {"SumUpper", "SumLower", "QuadraticA", "SumResult", "FirstRoot"}),
              (QStringList{"", "1", "", "", ""}));
     QVERIFY(field(reopened, "RootKind")->isHidden());
 }
 
-void PermuteWindowTest::exitClosesEveryWindow() {
-    Permute* window = openPermute();
+void AlgebraWindowTest::exitClosesEveryWindow() {
+    AlgebraWindow* window = openAlgebraWindow();
     QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
     QVERIFY(fx->window("PERMUTE") == nullptr);
     QVERIFY(fx->context.windows().openWindows().isEmpty());

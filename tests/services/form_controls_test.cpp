@@ -1,5 +1,5 @@
-#include "core/enter_cycle.hpp"
-#include "core/form_widgets.hpp"
+#include "services/enter_cycle.hpp"
+#include "services/form_widgets.hpp"
 
 #include <QPushButton>
 #include <QTest>

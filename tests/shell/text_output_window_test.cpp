@@ -1,16 +1,18 @@
-#include "services/blank.hpp"
+#include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"
 
 #include <QPlainTextEdit>
 
 using namespace quantera;
 
-class BlankTest : public QObject {
+class TextOutputWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> fx;
 
-    Blank* show(const QString& text) { return Blank::showText(fx->context, text); }
+    TextOutputWindow* show(const QString& text) {
+        return TextOutputWindow::showText(fx->context, text);
+    }
 
     static void select(QPlainTextEdit* box, int from, int to) {
         QTextCursor cursor = box->textCursor();
@@ -24,7 +26,7 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void showsTextMaximisedInAFixedPitchFont() {
-        Blank* blank = show("X\r\n1\r\n2");
+        TextOutputWindow* blank = show("X\r\n1\r\n2");
         QCOMPARE(blank->windowTitle(), QString());
         QVERIFY(blank->windowState() & Qt::WindowMaximized);
         QCOMPARE(blank->textBox()->toPlainText(), QStringLiteral("X\n1\n2"));
@@ -33,15 +35,15 @@ private slots:
     }
 
     void showingAgainReplacesTheWholeTextOfTheSameWindow() {
-        Blank* first = show("first");
+        TextOutputWindow* first = show("first");
         first->textBox()->appendPlainText("edited");
-        Blank* second = show("second");
+        TextOutputWindow* second = show("second");
         QCOMPARE(second, first);
         QCOMPARE(second->textBox()->toPlainText(), QStringLiteral("second"));
     }
 
     void copyAndCutPutTheSelectionOnTheClipboard() {
-        Blank* blank = show("alpha\r\nbeta");
+        TextOutputWindow* blank = show("alpha\r\nbeta");
         select(blank->textBox(), 3, 8);
         QVERIFY(chooseMenuItem(blank, {"&Edit", "C&opy"}));
         QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("ha\nbe"));
@@ -53,7 +55,7 @@ private slots:
     }
 
     void cutWithNothingSelectedPutsAnEmptyText() {
-        Blank* blank = show("alpha");
+        TextOutputWindow* blank = show("alpha");
         fx->platform.clipboard.setText("old");
         QVERIFY(chooseMenuItem(blank, {"&Edit", "&Cut"}));
         QCOMPARE(fx->platform.clipboard.text(), QString());
@@ -61,7 +63,7 @@ private slots:
     }
 
     void pasteReplacesTheSelectionAndEmptyClipboardInsertsNothing() {
-        Blank* blank = show("alpha");
+        TextOutputWindow* blank = show("alpha");
         select(blank->textBox(), 1, 4);
         fx->platform.clipboard.setText("12\r\n3");
         QVERIFY(chooseMenuItem(blank, {"&Edit", "&Paste"}));
@@ -73,7 +75,7 @@ private slots:
     }
 
     void printSendsAnEmptyLineThenTheTextWithEdits() {
-        Blank* blank = show("line 1\r\nline 2");
+        TextOutputWindow* blank = show("line 1\r\nline 2");
         blank->textBox()->appendPlainText("pasted");
         QVERIFY(chooseMenuItem(blank, {"&File", "&Print"}));
         QCOMPARE(fx->platform.printers.jobs.size(), std::size_t{1});
@@ -85,7 +87,7 @@ private slots:
     }
 
     void printingAnEmptyWindowPrintsOneEmptyLine() {
-        Blank* blank = show(QString());
+        TextOutputWindow* blank = show(QString());
         QVERIFY(chooseMenuItem(blank, {"&File", "&Print"}));
         const RecordedJob& job = *fx->platform.printers.jobs.front();
         QCOMPARE(job.lines(), QStringList{QString()});
@@ -93,7 +95,7 @@ private slots:
     }
 
     void helpExplainsTheEditOptions() {
-        Blank* blank = show("x");
+        TextOutputWindow* blank = show("x");
         QVERIFY(chooseMenuItem(blank, {"&Edit", "&Help"}));
         const Message& shown = fx->platform.messages.shown.front();
         QCOMPARE(shown.title, QStringLiteral("Help on Edit Options"));
@@ -106,12 +108,12 @@ private slots:
     }
 
     void closeDisplayDiscardsTheText() {
-        Blank* blank = show("x");
+        TextOutputWindow* blank = show("x");
         QVERIFY(chooseMenuItem(blank, {"&File", "&Close Display"}));
         QVERIFY(fx->window(QStringLiteral("Blank")) == nullptr);
         QCOMPARE(show("y")->textBox()->toPlainText(), QStringLiteral("y"));
     }
 };
 
-QTEST_MAIN(BlankTest)
-#include "blank_test.moc"
+QTEST_MAIN(TextOutputWindowTest)
+#include "text_output_window_test.moc"

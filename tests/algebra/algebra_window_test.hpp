@@ -6,14 +6,14 @@
 #include <memory>
 
 namespace quantera::algebra {
-class Permute;
+class AlgebraWindow;
 }
 
-class PermuteWindowTest : public QObject {
+class AlgebraWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<quantera::WindowFixture> fx;
-    quantera::algebra::Permute* openPermute();
+    quantera::algebra::AlgebraWindow* openAlgebraWindow();
 
 private slots:
     void init();

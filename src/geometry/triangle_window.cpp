@@ -1,25 +1,29 @@
-#include "geometry/atripart_window.hpp"
+#include "geometry/triangle_window.hpp"
 
-#include "core/form_widgets.hpp"
-#include "geometry/geotrig_window.hpp"
+#include "geometry/geometry_panel.hpp"
 #include "geometry/help_texts.hpp"
 #include "geometry/number_field_width.hpp"
 #include "geometry/triangle.hpp"
 #include "geometry/triangle_board.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quantera::geometry {
 
-Atripart::Atripart(AppContext& context) : context_(context) {
-    setWindowTitle(QStringLiteral("Parts of a Triangle"));
-    buildMenus();
+TriangleWindow::TriangleWindow(AppContext& context)
+    : AppWindow(context, QStringLiteral("Parts of a Triangle")) {
+    setMenus({
+        menu(QStringLiteral("&File"),
+             {command(QStringLiteral("C&lear"), [this] { clear(); }),
+              command(QStringLiteral("&Close"), [this] { closeToPanel(); })}),
+        helpItem(TriangleHelp),
+    });
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(10, 10, 10, 10);
@@ -40,38 +44,22 @@ Atripart::Atripart(AppContext& context) : context_(context) {
     }
     setTabOrder(previous, ok_);
     board_->box(A1)->setFocus();
+    placeOnScreen();
 }
 
-Atripart* Atripart::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("ATRIPART"), [&context] {
-        auto* window = new Atripart(context);
-        WindowRegistry::centre(window);
-        return window;
-    });
-}
-
-void Atripart::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("C&lear"), this, &Atripart::clear);
-    file->addAction(QStringLiteral("&Close"), this, &Atripart::closeToPanel);
-    menuBar()
-        ->addAction(QStringLiteral("&Help"), this,
-                    [this] {
-                        context_.platform().messages.show(
-                            {toQt(TriangleHelp.text), toQt(TriangleHelp.title), MessageButtons::Ok,
-                             MessageIcon::None, std::nullopt});
-                    })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
+TriangleWindow* TriangleWindow::open(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("ATRIPART"),
+                                        [&context] { return new TriangleWindow(context); });
 }
 
 // OK on top; the area's caption above its field.
-QWidget* Atripart::buildResultPanel(QWidget* parent) {
+QWidget* TriangleWindow::buildResultPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QString(), parent);
     auto* column = new QVBoxLayout(panel);
     ok_ = new QPushButton(QStringLiteral("&OK"), panel);
     ok_->setObjectName(QStringLiteral("Command3D1"));
     ok_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &Atripart::solve);
+    connect(ok_, &QPushButton::clicked, this, &TriangleWindow::solve);
     auto [caption, field] = makeResult(QStringLiteral("Area"), QStringLiteral("LAREA"), panel);
     area_ = field;
     area_->setMinimumWidth(numberFieldWidth(area_, 15));
@@ -85,7 +73,7 @@ QWidget* Atripart::buildResultPanel(QWidget* parent) {
     return panel;
 }
 
-void Atripart::solve() {
+void TriangleWindow::solve() {
     TriangleTexts texts;
     for (TrianglePart part : TriangleParts) {
         texts[Index(part)] = toStd(board_->box(part)->text());
@@ -95,7 +83,7 @@ void Atripart::solve() {
         return;
     }
     if (const auto* refusal = std::get_if<Refusal>(&*outcome)) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
     const auto& solution = std::get<TriangleSolution>(*outcome);
@@ -105,15 +93,15 @@ void Atripart::solve() {
     area_->setText(toQt(solution.area));
 }
 
-void Atripart::clear() {
+void TriangleWindow::clear() {
     for (TrianglePart part : TriangleParts) {
         board_->box(part)->clear();
     }
     area_->clear();
 }
 
-void Atripart::closeToPanel() {
-    context_.navigator().moveTo(Geotrig::open(context_), {this});
+void TriangleWindow::closeToPanel() {
+    context().navigator().moveTo(GeometryPanel::open(context()), {this});
 }
 
 } // namespace quantera::geometry

@@ -1,9 +1,11 @@
 #pragma once
-// The numeric list window: one window for two jobs, random-number tables and the binomial
-// expansion. The job comes from the program-wide mode request: the window relabels itself from
-// the job's texts when it opens, and its OK, Print and Help follow the request as it stands.
+// The numeric list window (object name "RANDUM"): one window for two jobs, random-number tables and
+// the binomial expansion. The job comes from the program-wide mode request: the window relabels
+// itself from the job's texts when it opens, and its OK, Print and Help follow the request as it
+// stands.
 
-#include <QMainWindow>
+#include "random/list_jobs.hpp"
+#include "shell/app_window.hpp"
 
 class QGroupBox;
 class QLabel;
@@ -13,32 +15,24 @@ class QRadioButton;
 
 namespace quantera {
 
-class AppContext;
-struct ListJob;
-
-class Randum : public QMainWindow {
+class NumericListWindow : public AppWindow {
     Q_OBJECT
 public:
     // Opens the window for the job the mode request names (set it first).
-    static Randum* open(AppContext& context);
+    static NumericListWindow* open(AppContext& context);
 
 private:
-    explicit Randum(AppContext& context);
-    void buildMenus();
+    explicit NumericListWindow(AppContext& context);
+    const ListJob& currentJob() const;
     QWidget* buildInputs(const ListJob& job);
     QGroupBox* buildSelectPanel(const ListJob& job);
     QGroupBox* buildBoundsPanel(const ListJob& job);
     QGroupBox* buildQuantityPanel(const ListJob& job, int columnWidth);
     QGroupBox* buildOutputPanel();
 
+    ListBoxes readBoxes() const;
     void runJob();
-    void generateRandomNumbers();
-    void expandBinomial();
     void print();
-    void showJobHelp();
-    void showContents();
-
-    AppContext& context_;
     QRadioButton* integerOption_ = nullptr;
     QRadioButton* decimalOption_ = nullptr;
     QLineEdit* upperBox_ = nullptr;

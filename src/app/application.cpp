@@ -1,5 +1,6 @@
-#include "shell/application.hpp"
+#include "app/application.hpp"
 
+#include "app/groups.hpp"
 #include "platform/qt_platform.hpp"
 #include "shell/app_context.hpp"
 #include "shell/cover.hpp"
@@ -16,7 +17,7 @@ int runApplication(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
     QtPlatform platform;
-    AppContext context(platform.services());
+    AppContext context(platform.services(), applicationGroups());
     Cover::open(context);
     return QApplication::exec();
 }

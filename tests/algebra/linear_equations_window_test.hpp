@@ -6,14 +6,14 @@
 #include <memory>
 
 namespace quantera::algebra {
-class Simtan;
+class LinearEquationsWindow;
 }
 
-class SimtanWindowTest : public QObject {
+class LinearEquationsWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<quantera::WindowFixture> fx;
-    quantera::algebra::Simtan* openSimtan();
+    quantera::algebra::LinearEquationsWindow* openLinearEquations();
 
 private slots:
     void init();

@@ -1,9 +1,7 @@
-#include "algebra/simtan_window.hpp"
+#include "algebra/linear_equations_window.hpp"
 
-#include "algebra/entry_colours.hpp"
 #include "algebra/help_texts.hpp"
-#include "core/form_widgets.hpp"
-#include "shell/about.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QButtonGroup>
@@ -12,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,10 +19,6 @@ namespace {
 
 constexpr int BoxCharacters = 9;
 constexpr int ResultCharacters = 13;
-
-int characterWidth(const QWidget* widget, int characters) {
-    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters;
-}
 
 QLabel* makeBorderedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -54,9 +47,13 @@ QString columnName(int column) {
 
 } // namespace
 
-Simtan::Simtan(AppContext& context) : context_(context) {
-    setWindowTitle(QStringLiteral("Linear Equations"));
-    buildMenus();
+LinearEquationsWindow::LinearEquationsWindow(AppContext& context)
+    : AppWindow(context, QStringLiteral("Linear Equations")) {
+    setMenus({
+        menu(QStringLiteral("&File"), {printCommand(QStringLiteral("&Print"), [this] { print(); }),
+                                       separator(), contentsPanelItem(), exitItem()}),
+        menu(QStringLiteral("&Help"), {helpItem(DataEntryHelp), aboutItem()}),
+    });
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(12, 10, 12, 12);
@@ -66,38 +63,21 @@ Simtan::Simtan(AppContext& context) : context_(context) {
     auto* ok = new QPushButton(QStringLiteral("&OK"), central);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setMinimumWidth(characterWidth(ok, 10));
-    connect(ok, &QPushButton::clicked, this, &Simtan::solve);
+    connect(ok, &QPushButton::clicked, this, &LinearEquationsWindow::solve);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->addWidget(buildResults(central));
     // Nothing in the window grows taller: a larger window keeps the room below the results.
     column->addStretch(1);
     setCentralWidget(central);
-    WindowRegistry::centre(this);
+    placeOnScreen();
 }
 
-Simtan* Simtan::open(AppContext& context) {
+LinearEquationsWindow* LinearEquationsWindow::open(AppContext& context) {
     return context.windows().showSingle(QStringLiteral("SIMTAN"),
-                                        [&context] { return new Simtan(context); });
+                                        [&context] { return new LinearEquationsWindow(context); });
 }
 
-void Simtan::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* printItem = file->addAction(QStringLiteral("&Print"), this, &Simtan::print);
-    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Contents Panel"), this,
-                    [this] { context_.navigator().showContents({this}); });
-    QAction* exitItem = file->addAction(QStringLiteral("E&xit Quantera"), this,
-                                        [this] { context_.navigator().exitProgram(); });
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(toQt(DataEntryHelp.menuCaption), this, &Simtan::showDataEntryHelp)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("&About"), this,
-                    [this] { ShowAbout(context_.platform().messages); });
-}
-
-QGroupBox* Simtan::buildOptions(QWidget* parent) {
+QGroupBox* LinearEquationsWindow::buildOptions(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Select the Quantity of Unknowns"), parent);
     auto* row = new QHBoxLayout(panel);
     row->setSpacing(14);
@@ -119,7 +99,7 @@ QGroupBox* Simtan::buildOptions(QWidget* parent) {
 }
 
 // Column 0 holds the equation labels, column 1 the Y boxes, columns 2 to 8 the constants.
-QGridLayout* Simtan::buildGrid(QWidget* parent) {
+QGridLayout* LinearEquationsWindow::buildGrid(QWidget* parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
@@ -151,7 +131,7 @@ QGridLayout* Simtan::buildGrid(QWidget* parent) {
 }
 
 // X1 to X4 on the first line, X5 to X7 on the second.
-QGroupBox* Simtan::buildResults(QWidget* parent) {
+QGroupBox* LinearEquationsWindow::buildResults(QWidget* parent) {
     QGroupBox* frame = makePanel(QStringLiteral("Results"), parent);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(8);
@@ -168,7 +148,7 @@ QGroupBox* Simtan::buildResults(QWidget* parent) {
     return frame;
 }
 
-void Simtan::chooseUnknowns(int count) {
+void LinearEquationsWindow::chooseUnknowns(int count) {
     unknowns_ = count;
     for (int r = 0; r < MaxUnknowns; ++r) {
         for (int column = 0; column <= MaxUnknowns; ++column) {
@@ -178,13 +158,13 @@ void Simtan::chooseUnknowns(int count) {
     }
 }
 
-void Simtan::solve() {
+void LinearEquationsWindow::solve() {
     const auto outcome = [this] {
-        BusyCursor busy(context_.platform().cursor);
+        BusyCursor busy(context().platform().cursor);
         return LinearSolutionTexts(gridTexts(), unknowns_);
     }();
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context_.platform().messages, *refusal);
+        showRefusal(context().platform().messages, *refusal);
         return;
     }
     for (QLineEdit* result : results_) {
@@ -196,25 +176,20 @@ void Simtan::solve() {
     }
 }
 
-void Simtan::print() {
-    BusyCursor busy(context_.platform().cursor);
+void LinearEquationsWindow::print() {
+    BusyCursor busy(context().platform().cursor);
     std::array<std::string, MaxUnknowns> shown;
     for (std::size_t r = 0; r < shown.size(); ++r) {
         shown[r] = toStd(results_[r]->text());
     }
-    auto job = context_.platform().printers.startJob();
+    auto job = context().platform().printers.startJob();
     for (const std::string& line : LinearSystemPrintout(gridTexts(), shown)) {
         job->printLine(toQt(line));
     }
     job->end();
 }
 
-void Simtan::showDataEntryHelp() {
-    context_.platform().messages.show({toQt(DataEntryHelp.text), toQt(DataEntryHelp.title),
-                                       MessageButtons::Ok, MessageIcon::None, std::nullopt});
-}
-
-EquationGrid Simtan::gridTexts() const {
+EquationGrid LinearEquationsWindow::gridTexts() const {
     EquationGrid grid;
     for (std::size_t r = 0; r < grid.size(); ++r) {
         grid[r].y = toStd(boxes_[r][0]->text());

@@ -1,4 +1,4 @@
-#include "core/enter_cycle.hpp"
+#include "services/enter_cycle.hpp"
 
 #include <QKeyEvent>
 #include <algorithm>

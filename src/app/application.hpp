@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quantera {
+
+// Builds the platform, the program-wide state and the list of groups, shows the cover and
+// runs until Exit.
+int runApplication(int argc, char** argv);
+
+} // namespace quantera

@@ -1,0 +1,30 @@
+#include "app/groups.hpp"
+
+#include "algebra/algebra_group.hpp"
+#include "conversions/conversions_group.hpp"
+#include "geometry/geometry_group.hpp"
+#include "integrals/integrals_group.hpp"
+#include "random/random_group.hpp"
+
+#include <array>
+
+namespace quantera {
+
+// A group that is not built yet keeps its row with no opener: its ribbon shows, disabled.
+std::span<const Group> applicationGroups() {
+    static const std::array groups{
+        Group{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg",
+              &integrals::openIntegralsGroup, integrals::integralsWindows()},
+        Group{" Advanced Algebra", "GroupPush3D4", ":/shell/ribbon_algebra.svg",
+              &algebra::openAlgebraGroup, algebra::algebraWindows()},
+        Group{" Geometry/Trigonometry", "GroupPush3D5", ":/shell/ribbon_geometry.svg",
+              &geometry::openGeometryGroup, geometry::geometryWindows()},
+        Group{" Random Numbers", "GroupPush3D6", ":/shell/ribbon_random.svg", &openRandomGroup,
+              randomWindows()},
+        Group{" U.S. and Metric Conversions", "GroupPush3D2", ":/shell/ribbon_conversions.svg",
+              &openConversionsGroup, conversionsWindows()},
+    };
+    return groups;
+}
+
+} // namespace quantera

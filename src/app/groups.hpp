@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/groups.hpp"
+
+namespace quantera {
+
+// The five groups of calculators in the order of the contents panel: their ribbons, their
+// openers and the windows they let other groups open by name.
+std::span<const Group> applicationGroups();
+
+} // namespace quantera

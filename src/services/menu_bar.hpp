@@ -1,0 +1,40 @@
+#pragma once
+// A window's menus from a short description: each entry of the bar is a menu with its items,
+// or a command that stands on the menu bar itself. The shortcuts beside the access keys follow
+// from what an item is: Ctrl+P on a print item, Ctrl+Q on the Exit item, F1 on the first help
+// item of the window.
+//
+//     buildMenuBar(menuBar(), {
+//         menu("&File", {printCommand("&Print", [this] { print(); }), separator(), ...}),
+//         menu("&Help", {helpCommand("&Options", [this] { showJobHelp(); }), ...}),
+//     });
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenuBar;
+
+namespace quantera {
+
+enum class MenuRole { Command, Print, Exit, Help };
+
+struct MenuEntry {
+    QString caption; // with its access key; empty for a separator
+    std::function<void()> act;
+    std::vector<MenuEntry> items; // a menu's items; a menu has no act of its own
+    MenuRole role = MenuRole::Command;
+    QString objectName = {};
+};
+
+MenuEntry menu(const QString& caption, std::vector<MenuEntry> items);
+MenuEntry command(const QString& caption, std::function<void()> act,
+                  const QString& objectName = {});
+MenuEntry printCommand(const QString& caption, std::function<void()> act);
+MenuEntry exitCommand(const QString& caption, std::function<void()> act);
+MenuEntry helpCommand(const QString& caption, std::function<void()> act);
+MenuEntry separator();
+
+void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries);
+
+} // namespace quantera

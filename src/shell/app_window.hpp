@@ -1,0 +1,45 @@
+#pragma once
+// The scaffold of every window: its title, its menus from a short description with the
+// standard entries of the program (Contents Panel, Exit, About, help messages), and its place on
+// the screen. A window derives from it, builds its controls, calls setMenus and placeOnScreen
+// in its constructor, and opens through the registry (docs/windows.md).
+
+#include "core/help_text.hpp"
+#include "services/menu_bar.hpp"
+
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <vector>
+
+namespace quantera {
+
+class AppContext;
+
+class AppWindow : public QMainWindow {
+    Q_OBJECT
+protected:
+    AppWindow(AppContext& context, const QString& title);
+
+    AppContext& context() const { return context_; }
+
+    void setMenus(const std::vector<MenuEntry>& entries);
+    // Shows the contents panel, closing every open file, this window and the windows that
+    // `alsoClosing` names at the time of the choice.
+    MenuEntry contentsPanelItem(std::function<QList<QWidget*>()> alsoClosing = {});
+    // Closes every open file and every window, which ends the program.
+    MenuEntry exitItem(const QString& caption = QStringLiteral("E&xit Quantera"));
+    MenuEntry aboutItem();
+    // The item named by the help message, showing it.
+    MenuEntry helpItem(const HelpText& help);
+    void showHelp(const HelpText& help);
+
+    // Sizes the window to its contents and places it whole on its screen, with scroll bars
+    // when its contents are larger than the screen.
+    void placeOnScreen();
+
+private:
+    AppContext& context_;
+};
+
+} // namespace quantera
