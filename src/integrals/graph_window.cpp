@@ -127,7 +127,10 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     });
     plot(points);
     applyLabels(labels_);
-    resize(QSize(820, 580).boundedTo(screen()->availableGeometry().size() * 0.9));
+    // A graph has no natural size: it takes a good share of the screen and opens in its middle.
+    const QRect available = screen()->availableGeometry();
+    resize(QSize(820, 580).boundedTo(available.size() * 0.9));
+    move(available.center() - rect().center());
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
