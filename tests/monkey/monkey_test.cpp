@@ -73,6 +73,29 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void nanOrInfOnlyAsWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("nan") << "nan" << true;
+        QTest::newRow("negative inf") << "-inf" << true;
+        QTest::newRow("upper case") << "X = INF" << true;
+        QTest::newRow("printf nan") << "-nan(ind)" << true;
+        QTest::newRow("NaN in a table") << "  1.5   NaN  " << true;
+        QTest::newRow("windows infinity") << "1.#INF" << true;
+        QTest::newRow("Integral") << "Indefinite Integral, F'(X)" << false;
+        QTest::newRow("Information") << "Information" << false;
+        QTest::newRow("Infinity") << "Infinity" << false;
+        QTest::newRow("Nanometers") << "Nanometers" << false;
+        QTest::newRow("out of range") << "Out of range" << false;
+        QTest::newRow("exponent") << "1.00E+308" << false;
+    }
+
+    void nanOrInfOnlyAsWords() {
+        QFETCH(QString, text);
+        QFETCH(bool, shows);
+        QCOMPARE(ShowsNanOrInf(text), shows);
+    }
+
     void everyWindowSurvivesRandomActions_data() {
         QTest::addColumn<unsigned>("seed");
         for (const unsigned seed : Seeds()) {
