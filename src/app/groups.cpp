@@ -3,6 +3,7 @@
 #include "algebra/algebra_group.hpp"
 #include "conversions/conversions_group.hpp"
 #include "geometry/geometry_group.hpp"
+#include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
 
 #include <array>
@@ -12,7 +13,8 @@ namespace quantera {
 // A group that is not built yet keeps its row with no opener: its ribbon shows, disabled.
 std::span<const Group> applicationGroups() {
     static const std::array groups{
-        Group{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg", nullptr, {}},
+        Group{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg",
+              &integrals::openIntegralsGroup, integrals::integralsWindows()},
         Group{" Advanced Algebra", "GroupPush3D4", ":/shell/ribbon_algebra.svg",
               &algebra::openAlgebraGroup, algebra::algebraWindows()},
         Group{" Geometry/Trigonometry", "GroupPush3D5", ":/shell/ribbon_geometry.svg",

@@ -1,6 +1,7 @@
 #include "geometry/geometry_group.hpp"
 
 #include "geometry/geometry_panel.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
 
 #include <array>
@@ -15,6 +16,8 @@ std::span<const NamedWindow> geometryWindows() {
     static constexpr std::array windows{
         NamedWindow{"GEOTRIG", [](AppContext& c) -> QWidget* { return GeometryPanel::open(c); }},
         NamedWindow{"ATRIPART", [](AppContext& c) -> QWidget* { return TriangleWindow::open(c); }},
+        NamedWindow{"IRRPOLY",
+                    [](AppContext& c) -> QWidget* { return IrregularPolygonWindow::open(c); }},
     };
     return windows;
 }

@@ -4,6 +4,7 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/help_texts.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -93,14 +94,15 @@ QGroupBox* GeometryPanel::buildIconRow(const QString& caption, FigureKind kind, 
     return panel;
 }
 
-// The irregular polygon's window does not exist yet, so its button stays disabled.
 QGroupBox* GeometryPanel::buildOtherPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Other"), parent);
     auto* column = new QVBoxLayout(panel);
     column->addStretch(1);
-    addCaptionedButton(column, QStringLiteral("Irregular Polygon with N Sides"),
-                       QStringLiteral("IrregularPolygonButton"), panel)
-        ->setEnabled(false);
+    QPushButton* polygon =
+        addCaptionedButton(column, QStringLiteral("Irregular Polygon with N Sides"),
+                           QStringLiteral("IrregularPolygonButton"), panel);
+    connect(polygon, &QPushButton::clicked, this,
+            [this] { IrregularPolygonWindow::open(context()); });
     column->addSpacing(12);
     QPushButton* triangle =
         addCaptionedButton(column, QStringLiteral("Sides, Angles of a Triangle"),

@@ -28,4 +28,24 @@ const HelpText TriangleHelp{"&Help", "Using this panel",
                             "At least ONE SIDE must be entered; (Angle, Angle, Angle) "
                             "is unacceptable as no solution is possible."};
 
+const HelpText PolygonDataHelp{
+    "&Entering your data", "Entering Data",
+    "You must first determine the X,Y coordinates of each vertice "
+    "(or point) of the polygon; up to 500 vertices are permitted. "
+    "HINT: Draw the polygon on a piece of graph paper and read "
+    "the X,Y values from the graph."
+    "\r\n\r\n"
+    "Enter the X,Y values in the cyan box labled VERTICES OF THE POLYGON. "
+    "Use one line for each data (X,Y) pair; place a space or a "
+    "comma between X and Y. For example, 10 vertices will occupy "
+    "10 lines; each line will contain two numbers (X,Y)."
+    "\r\n\r\n"
+    "When finished, click on the COMPUTE button; the area of the "
+    "irregular polygon will then be displayed."};
+
+const HelpText PolygonFileHelp{
+    "&Save or Open File", "Saving or Recalling a File",
+    "To save your data file, click on FILE and then on SAVE FILE. "
+    "To recall a previously saved file, click on FILE and then on OPEN FILE."};
+
 } // namespace quantera::geometry

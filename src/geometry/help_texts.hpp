@@ -1,5 +1,6 @@
 #pragma once
-// The help messages of the geometry panel and the triangle window (lines break with CR LF).
+// The help messages of the geometry panel, the triangle window and the irregular polygon
+// window (lines break with CR LF).
 
 #include "core/help_text.hpp"
 
@@ -7,5 +8,7 @@ namespace quantera::geometry {
 
 extern const HelpText GeometryPanelHelp;
 extern const HelpText TriangleHelp;
+extern const HelpText PolygonDataHelp;
+extern const HelpText PolygonFileHelp;
 
 } // namespace quantera::geometry

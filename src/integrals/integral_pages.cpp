@@ -78,8 +78,8 @@ const IntegralPage& AlgebraicPage() {
         .entries = AlgebraicIntegrals(),
         .entriesPerColumn = 25,
         .hasConstantC = true,
-        .symbols = {"Symbols", AlgebraicSymbols},
-        .instructions = {InstructionsTitle, instructions},
+        .symbols = {page_captions::SymbolsItem, "Symbols", AlgebraicSymbols},
+        .instructions = {page_captions::IntegralsItem, InstructionsTitle, instructions},
         .otherPageItem = "&Display Page 2",
         .otherPageObjectName = "INTGRLP2",
     };
@@ -94,8 +94,8 @@ const IntegralPage& TrigonometricPage() {
         .entries = TrigonometricIntegrals(),
         .entriesPerColumn = 20,
         .hasConstantC = false,
-        .symbols = {"Symbols", TrigonometricSymbols},
-        .instructions = {InstructionsTitle, instructions},
+        .symbols = {page_captions::SymbolsItem, "Symbols", TrigonometricSymbols},
+        .instructions = {page_captions::IntegralsItem, InstructionsTitle, instructions},
         .otherPageItem = "&Display Page 1",
         .otherPageObjectName = "INTEGRAL",
     };

@@ -2,17 +2,13 @@
 // What the two integral pages show, as data: one page class builds either page from its
 // IntegralPage row, and the captions both pages share are below it.
 
+#include "core/help_text.hpp"
 #include "integrals/integral_engine.hpp"
 
 #include <span>
 #include <string_view>
 
 namespace quantera::integrals {
-
-struct HelpMessage {
-    std::string_view title;
-    std::string_view text; // CR LF line breaks
-};
 
 struct IntegralPage {
     std::string_view objectName;
@@ -22,8 +18,8 @@ struct IntegralPage {
     std::span<const IntegralEntry> entries;
     int entriesPerColumn;
     bool hasConstantC;
-    HelpMessage symbols;      // Help > "&Symbols"
-    HelpMessage instructions; // Help > "&Integrals "
+    HelpText symbols;      // Help > "&Symbols"
+    HelpText instructions; // Help > "&Integrals "
     // The menu-bar item that opens the other page, which this page leaves open.
     std::string_view otherPageItem;
     std::string_view otherPageObjectName;

@@ -17,12 +17,24 @@ void Navigator::moveTo(QWidget* target, const QList<QWidget*>& leaving) {
 }
 
 QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& leaving) {
+    const NamedWindow* window = namedWindow(windowName);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    QWidget* target = window->open(context_);
+    moveTo(target, leaving);
+    return target;
+}
+
+bool Navigator::offers(const QString& windowName) const {
+    return namedWindow(windowName) != nullptr;
+}
+
+const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
     for (const Group& group : context_.groups()) {
         for (const NamedWindow& window : group.windows) {
             if (windowName == QLatin1String(window.name)) {
-                QWidget* target = window.open(context_);
-                moveTo(target, leaving);
-                return target;
+                return &window;
             }
         }
     }

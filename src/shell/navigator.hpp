@@ -7,6 +7,7 @@
 namespace quantera {
 
 class AppContext;
+struct NamedWindow;
 
 // Moving between windows always shows the target first and then closes the windows left.
 class Navigator {
@@ -17,6 +18,8 @@ public:
     // Opens another group's window by its object name (see shell/groups.hpp), shows it, and
     // closes the windows left; nullptr, and nothing closed, when no group offers that name.
     QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
+    // Whether a group offers a window of that object name to open by name.
+    bool offers(const QString& windowName) const;
     // The contents panel again, in its design state; every open file and the group's windows
     // close.
     void showContents(const QList<QWidget*>& leaving);
@@ -24,6 +27,8 @@ public:
     void exitProgram();
 
 private:
+    const NamedWindow* namedWindow(const QString& windowName) const;
+
     AppContext& context_;
 };
 

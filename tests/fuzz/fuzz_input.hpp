@@ -20,12 +20,13 @@ public:
     std::uint8_t Byte() { return Exhausted() ? 0 : data_[position_++]; }
 
     template <typename T> T Bits() {
-        unsigned char bytes[sizeof(T)] = {};
-        for (unsigned char& byte : bytes) {
-            byte = Byte();
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t raw = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            raw |= std::uint64_t{Byte()} << (8 * i);
         }
         T value;
-        std::memcpy(&value, bytes, sizeof(T));
+        std::memcpy(&value, &raw, sizeof(T));
         return value;
     }
 

@@ -28,7 +28,8 @@ std::string Describe(const AugmentedMatrix& matrix) {
     for (const auto& row : matrix) {
         text += "\n   ";
         for (const double element : row) {
-            text += " " + GeneralNumberText(element);
+            text += ' ';
+            text += GeneralNumberText(element);
         }
     }
     return text;

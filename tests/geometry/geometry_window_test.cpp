@@ -234,18 +234,29 @@ private slots:
         QVERIFY(fx->window(QStringLiteral("AELLIPSE")) != nullptr);
     }
 
-    void otherButtons() {
-        GeometryPanel* geometry = panel();
-        auto* irregular = byAccessibleName<QPushButton>(
-            geometry, QStringLiteral("Irregular Polygon with N Sides"));
-        QVERIFY(irregular != nullptr);
-        QVERIFY(!irregular->isEnabled());
-        auto* triangle =
-            byAccessibleName<QPushButton>(geometry, QStringLiteral("Sides, Angles of a Triangle"));
-        QTest::mouseClick(triangle, Qt::LeftButton);
-        auto* parts = fx->window(QStringLiteral("ATRIPART"));
-        QVERIFY(parts != nullptr);
-        QCOMPARE(parts->windowTitle(), QStringLiteral("Parts of a Triangle"));
+    void otherButtonsOpenTheirWindowsBesideThePanel_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("upper: irregular polygon") << "Irregular Polygon with N Sides"
+                                                  << "IRRPOLY"
+                                                  << "Irregular Polygon with N Sides";
+        QTest::newRow("lower: triangle") << "Sides, Angles of a Triangle"
+                                         << "ATRIPART"
+                                         << "Parts of a Triangle";
+    }
+
+    void otherButtonsOpenTheirWindowsBesideThePanel() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        auto* other = byAccessibleName<QPushButton>(panel(), button);
+        QVERIFY(other != nullptr);
+        QVERIFY(other->isEnabled());
+        QTest::mouseClick(other, Qt::LeftButton);
+        auto* opened = fx->window(window);
+        QVERIFY(opened != nullptr);
+        QCOMPARE(opened->windowTitle(), title);
         QVERIFY(fx->window(QStringLiteral("GEOTRIG")) != nullptr);
     }
 

@@ -68,6 +68,8 @@ TEST(IntegralPages, AreFoundByObjectName) {
 
 TEST(IntegralPages, AlgebraicHelpTexts) {
     const IntegralPage& page = AlgebraicPage();
+    EXPECT_EQ(page.instructions.menuCaption, "&Integrals ");
+    EXPECT_EQ(page.symbols.menuCaption, "&Symbols");
     EXPECT_EQ(page.instructions.title, "Using the Integral Calculus Panel");
     EXPECT_EQ(page.instructions.text,
               Instructions("1. Select one of the 50 functions to be integrated. ",
@@ -85,6 +87,8 @@ TEST(IntegralPages, AlgebraicHelpTexts) {
 
 TEST(IntegralPages, TrigonometricHelpTexts) {
     const IntegralPage& page = TrigonometricPage();
+    EXPECT_EQ(page.instructions.menuCaption, "&Integrals ");
+    EXPECT_EQ(page.symbols.menuCaption, "&Symbols");
     EXPECT_EQ(page.instructions.title, "Using the Integral Calculus Panel");
     EXPECT_EQ(page.instructions.text,
               Instructions("1. Select one of the 40 functions to be integrated. ",

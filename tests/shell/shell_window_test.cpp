@@ -188,6 +188,11 @@ private slots:
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
     }
 
+    void navigatorSaysWhichNamesItOffers() {
+        QVERIFY(fx->context.navigator().offers(QStringLiteral("RANDUM")));
+        QVERIFY(!fx->context.navigator().offers(QStringLiteral("NOWINDOW")));
+    }
+
     void contentsPanelComesBackInItsDesignState() {
         ContentsPanel* first = openContents();
         auto* group = new QWidget;

@@ -9,8 +9,11 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geometry_panel.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
 #include "integrals/graph_window.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
@@ -56,8 +59,17 @@ inline std::vector<WindowOpening> everyWindow() {
          }},
         {"GEOTRIG", [](AppContext& c) { return geometry::GeometryPanel::open(c); }},
         {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
+        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
         {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
+        {"INTEGRAL",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::AlgebraicPage());
+         }},
+        {"INTGRLP2",
+         [](AppContext& c) {
+             return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
+         }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"G_LABELS",
          [](AppContext& c) { return integrals::LabelEditor::open(c, *openSmallGraph(c)); }},

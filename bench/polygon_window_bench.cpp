@@ -1,0 +1,107 @@
+// The polygon window with 100 000 vertices: pasting them into the data box, computing the area
+// of them all, and clearing the box, each until the window has painted.
+#include "app/groups.hpp"
+#include "geometry/irregular_polygon_window.hpp"
+#include "platform/doubles/recording_platform.hpp"
+#include "shell/app_context.hpp"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+using namespace quantera;
+
+namespace {
+
+QString Vertices(int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text += QStringLiteral("%1.25 %2.5\n").arg(i % 1000).arg(i / 1000);
+    }
+    return text;
+}
+
+struct PolygonBench {
+    PolygonBench() : window(geometry::IrregularPolygonWindow::open(context)) {
+        platform.clipboard.setText(Vertices(100000));
+    }
+    ~PolygonBench() {
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAction* menuItem(const QString& menu, const QString& item) {
+        for (QAction* bar : window->menuBar()->actions()) {
+            if (bar->text() == menu) {
+                for (QAction* action : bar->menu()->actions()) {
+                    if (action->text() == item) {
+                        return action;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void paint() { benchmark::DoNotOptimize(window->grab()); }
+
+    RecordingPlatform platform;
+    AppContext context{platform.services(), applicationGroups()};
+    QMainWindow* window;
+};
+
+} // namespace
+
+static void Paste100000Vertices(benchmark::State& state) {
+    PolygonBench bench;
+    QAction* paste = bench.menuItem("&Edit", "&Paste");
+    QAction* clear = bench.menuItem("&File", "C&lear");
+    for (auto _ : state) {
+        paste->trigger();
+        bench.paint();
+        state.PauseTiming();
+        clear->trigger();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Paste100000Vertices)->Unit(benchmark::kMillisecond);
+
+static void Compute100000Vertices(benchmark::State& state) {
+    PolygonBench bench;
+    bench.menuItem("&Edit", "&Paste")->trigger();
+    auto* compute = bench.window->findChild<QPushButton*>(QStringLiteral("Command3D1"));
+    for (auto _ : state) {
+        compute->click();
+        bench.paint();
+    }
+}
+BENCHMARK(Compute100000Vertices)->Unit(benchmark::kMillisecond);
+
+static void Clear100000Vertices(benchmark::State& state) {
+    PolygonBench bench;
+    QAction* paste = bench.menuItem("&Edit", "&Paste");
+    QAction* clear = bench.menuItem("&File", "C&lear");
+    for (auto _ : state) {
+        state.PauseTiming();
+        paste->trigger();
+        state.ResumeTiming();
+        clear->trigger();
+        bench.paint();
+    }
+}
+BENCHMARK(Clear100000Vertices)->Unit(benchmark::kMillisecond);
+
+// A key typed at the end of the 100 000 lines, as the user goes on typing.
+static void TypeAfter100000Vertices(benchmark::State& state) {
+    PolygonBench bench;
+    bench.menuItem("&Edit", "&Paste")->trigger();
+    auto* box = bench.window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
+    for (auto _ : state) {
+        box->insertPlainText(QStringLiteral("1"));
+        bench.paint();
+    }
+}
+BENCHMARK(TypeAfter100000Vertices)->Unit(benchmark::kMillisecond);

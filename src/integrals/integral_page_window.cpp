@@ -1,0 +1,286 @@
+#include "integrals/integral_page_window.hpp"
+
+#include "integrals/integral_pages.hpp"
+#include "integrals/show_graph.hpp"
+#include "services/form_widgets.hpp"
+#include "shell/app_context.hpp"
+#include "shell/text_output_window.hpp"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace quantera::integrals {
+namespace {
+
+std::string textOf(const QLineEdit* box) {
+    return box == nullptr ? std::string() : toStd(box->text());
+}
+
+// A value in general form with all its digits, its sign and an exponent: "-1.23456789012345E-300".
+constexpr int ValueCharacters = 22;
+
+} // namespace
+
+IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& page)
+    : AppWindow(context, toQt(page.title)), page_(page) {
+    setMenus(menus());
+    setCentralWidget(buildPanels());
+    enableDataPoints();
+    placeOnScreen();
+}
+
+IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const IntegralPage& page) {
+    return context.windows().showSingle(
+        toQt(page.objectName), [&context, &page] { return new IntegralPageWindow(context, page); });
+}
+
+// Contents Panel closes both pages.
+std::vector<MenuEntry> IntegralPageWindow::menus() {
+    using namespace page_captions;
+    return {
+        menu(toQt(FileMenu), {command(
+                                  toQt(UnknownFunctionItem), [this] { openDataPoints(); },
+                                  QStringLiteral("UnknownFunctionItem")),
+                              contentsPanelItem([this] { return QList<QWidget*>{otherPage()}; }),
+                              separator(), exitItem()}),
+        menu(toQt(HelpMenu), {helpItem(page_.symbols), helpItem(page_.instructions), aboutItem()}),
+        command(toQt(page_.otherPageItem), [this] { showOtherPage(); }),
+    };
+}
+
+// The function panel on the left. On the right, in the order of work: the constants and
+// bounds, the computation, the results, their displays and, set apart, the hand-over to the
+// data points. The controls are made in that order, which is also the order of the Tab key.
+QWidget* IntegralPageWindow::buildPanels() {
+    using namespace page_captions;
+    QGroupBox* functions = buildFunctionPanel();
+    QGroupBox* constants = buildConstantsPanel();
+    QGroupBox* bounds = buildBoundsPanel();
+    QPushButton* compute = makeButton(Compute, "Compute", &IntegralPageWindow::compute);
+    QGroupBox* results = buildResultsPanel();
+    QPushButton* tabular = makeButton(Tabular, "Tabular", &IntegralPageWindow::showTable);
+    QPushButton* graphical = makeButton(Graphical, "Graphical", &IntegralPageWindow::showGraph);
+    QGroupBox* dataPoints = buildDataPointsPanel();
+
+    auto* boundsColumn = new QVBoxLayout;
+    boundsColumn->addWidget(bounds);
+    boundsColumn->addStretch(1);
+    boundsColumn->addWidget(compute);
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(constants);
+    inputs->addLayout(boundsColumn);
+    auto* displays = new QHBoxLayout;
+    displays->addWidget(tabular);
+    displays->addWidget(graphical);
+    auto* side = new QVBoxLayout;
+    side->setSpacing(12);
+    side->addLayout(inputs);
+    side->addWidget(results);
+    side->addLayout(displays);
+    side->addStretch(1);
+    side->addWidget(dataPoints);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    columns->addWidget(functions);
+    columns->addLayout(side, 1);
+    auto* central = new QWidget(this);
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(12, 12, 12, 12);
+    page->addLayout(columns);
+    // A taller window gives its extra room to nothing, so no panel turns into an empty box.
+    page->addStretch(1);
+    return central;
+}
+
+// Column by column from the table: the first entriesPerColumn rows down the left column.
+// The buttons keep their exclusiveness themselves (follow): Qt makes a button group one stop
+// of the Tab key, and the Tab key visits every option button.
+QGroupBox* IntegralPageWindow::buildFunctionPanel() {
+    QGroupBox* panel = makePanel(toQt(page_captions::FunctionPanel), this);
+    panel->setObjectName(QStringLiteral("FunctionPanel"));
+    auto* grid = new QGridLayout(panel);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
+    for (const IntegralEntry& entry : page_.entries) {
+        auto* button = new QRadioButton(toQt(entry.caption), panel);
+        button->setObjectName(toQt(entry.position));
+        button->setAutoExclusive(false);
+        const auto place = static_cast<int>(options_.size());
+        connect(button, &QRadioButton::toggled, this,
+                [this, place](bool checked) { follow(place, checked); });
+        grid->addWidget(button, place % page_.entriesPerColumn, place / page_.entriesPerColumn,
+                        Qt::AlignLeft);
+        options_.append(button);
+    }
+    return panel;
+}
+
+QGroupBox* IntegralPageWindow::buildConstantsPanel() {
+    using namespace page_captions;
+    QGroupBox* panel = makePanel(toQt(ConstantsPanel), this);
+    panel->setObjectName(QStringLiteral("ConstantsPanel"));
+    auto* grid = new QGridLayout(panel);
+    const auto addConstant = [this, panel, grid](std::string_view text, const char* name) {
+        const CaptionedBox entry = makeEntry(toQt(text), QString::fromLatin1(name), panel);
+        const int row = grid->rowCount();
+        grid->addWidget(entry.caption, row, 0);
+        grid->addWidget(entry.box, row, 1);
+        return entry.box;
+    };
+    constantN_ = addConstant(ConstantN, "ConstantN");
+    constantA_ = addConstant(ConstantA, "ConstantA");
+    constantB_ = addConstant(ConstantB, "ConstantB");
+    if (page_.hasConstantC) {
+        constantC_ = addConstant(ConstantC, "ConstantC");
+    }
+    return panel;
+}
+
+QGroupBox* IntegralPageWindow::buildBoundsPanel() {
+    using namespace page_captions;
+    QGroupBox* panel = makePanel(toQt(BoundsPanel), this);
+    panel->setObjectName(QStringLiteral("BoundsPanel"));
+    auto* grid = new QGridLayout(panel);
+    const CaptionedBox upper = makeEntry(toQt(UpperBound), QStringLiteral("UpperBound"), panel);
+    const CaptionedBox lower = makeEntry(toQt(LowerBound), QStringLiteral("LowerBound"), panel);
+    grid->addWidget(upper.caption, 0, 0);
+    grid->addWidget(upper.box, 0, 1);
+    grid->addWidget(lower.caption, 1, 0);
+    grid->addWidget(lower.box, 1, 1);
+    upperBound_ = upper.box;
+    lowerBound_ = lower.box;
+    return panel;
+}
+
+// Each caption above its field, so the field has the panel's whole width for the long texts.
+QGroupBox* IntegralPageWindow::buildResultsPanel() {
+    using namespace page_captions;
+    QGroupBox* panel = makePanel(toQt(ResultsPanel), this);
+    panel->setObjectName(QStringLiteral("ResultsPanel"));
+    const CaptionedBox antiderivative =
+        makeResult(toQt(page_captions::Antiderivative), QStringLiteral("Antiderivative"), panel);
+    const CaptionedBox value = makeResult(toQt(Value), QStringLiteral("Value"), panel);
+    antiderivative_ = antiderivative.box;
+    value_ = value.box;
+    value_->setMinimumWidth(characterWidth(value_, ValueCharacters));
+    auto* column = new QVBoxLayout(panel);
+    column->setSpacing(4);
+    column->addWidget(antiderivative.caption);
+    column->addWidget(antiderivative_);
+    column->addSpacing(8);
+    column->addWidget(value.caption);
+    column->addWidget(value_, 0, Qt::AlignLeft);
+    return panel;
+}
+
+QGroupBox* IntegralPageWindow::buildDataPointsPanel() {
+    using namespace page_captions;
+    QGroupBox* panel = makePanel(toQt(DataPointsPanel), this);
+    panel->setObjectName(QStringLiteral("DataPointsPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->addWidget(makeButton(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints));
+    row->addStretch(1);
+    return panel;
+}
+
+QPushButton* IntegralPageWindow::makeButton(std::string_view caption, const char* objectName,
+                                            void (IntegralPageWindow::*handler)()) {
+    auto* button = new QPushButton(toQt(caption), this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+// The checked state decides, however it changed: a click, the keyboard or a screen reader.
+// Checking a button clears the one checked before; the checked one is cleared only that way.
+void IntegralPageWindow::follow(int place, bool checked) {
+    if (checked && place != selected_) {
+        const int previous = std::exchange(selected_, place);
+        if (previous != NoSelection) {
+            options_[previous]->setChecked(false);
+        }
+    } else if (!checked && place == selected_) {
+        options_[place]->setChecked(true);
+    }
+}
+
+const IntegralEntry* IntegralPageWindow::selectedEntry() const {
+    return selected_ == NoSelection ? nullptr : &page_.entries[static_cast<std::size_t>(selected_)];
+}
+
+IntegralInputs IntegralPageWindow::readInputs() const {
+    const std::string n = textOf(constantN_);
+    const std::string a = textOf(constantA_);
+    const std::string b = textOf(constantB_);
+    const std::string c = textOf(constantC_);
+    const std::string upper = textOf(upperBound_);
+    const std::string lower = textOf(lowerBound_);
+    return ReadIntegralInputs({n, a, b, c, upper, lower});
+}
+
+void IntegralPageWindow::compute() {
+    lastRun_ = ComputeIntegral(selectedEntry(), readInputs(), context().state().graph);
+    antiderivative_->setText(toQt(lastRun_.antiderivativeText));
+    // The longest texts are wider than the field: the whole text shows when the pointer rests.
+    antiderivative_->setToolTip(antiderivative_->text());
+    value_->setText(toQt(lastRun_.valueText));
+    if (lastRun_.message) {
+        showRefusal(context().platform().messages, *lastRun_.message);
+    }
+}
+
+// Without a result the displays show nothing and ask for a computation instead.
+bool IntegralPageWindow::refusedWithoutResult() {
+    const std::optional<Refusal> refusal = DisplayRefusal(lastRun_);
+    if (refusal) {
+        showRefusal(context().platform().messages, *refusal);
+    }
+    return refusal.has_value();
+}
+
+void IntegralPageWindow::showTable() {
+    if (!refusedWithoutResult()) {
+        TextOutputWindow::showText(context(), toQt(lastRun_.tableText));
+    }
+}
+
+void IntegralPageWindow::showGraph() {
+    if (!refusedWithoutResult()) {
+        ShowGraph(context());
+    }
+}
+
+void IntegralPageWindow::showOtherPage() {
+    if (const IntegralPage* other = FindIntegralPage(page_.otherPageObjectName)) {
+        IntegralPageWindow::open(context(), *other);
+    }
+}
+
+QWidget* IntegralPageWindow::otherPage() const {
+    return context().windows().find(toQt(page_.otherPageObjectName));
+}
+
+// "&Yes" and File > "&UNknown Function" wait for the integrals-from-data window to join the
+// program.
+void IntegralPageWindow::enableDataPoints() {
+    const bool offered = context().navigator().offers(toQt(DataPointsWindowName));
+    findChild<QPushButton*>(QStringLiteral("DataPoints"))->setEnabled(offered);
+    findChild<QAction*>(QStringLiteral("UnknownFunctionItem"))->setEnabled(offered);
+}
+
+// The data points take over from both pages.
+void IntegralPageWindow::openDataPoints() {
+    context().navigator().moveTo(toQt(DataPointsWindowName), {this, otherPage()});
+}
+
+} // namespace quantera::integrals

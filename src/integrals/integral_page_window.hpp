@@ -1,0 +1,68 @@
+#pragma once
+
+#include "integrals/integral_engine.hpp"
+#include "shell/app_window.hpp"
+
+#include <QList>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quantera::integrals {
+
+struct IntegralPage;
+
+// One integral page: the option buttons of its table in two columns, the constants and bounds,
+// the results and the launches of the table and graph displays. Both pages are this class,
+// built from their IntegralPage description.
+class IntegralPageWindow : public AppWindow {
+    Q_OBJECT
+public:
+    // The page opened afresh, or brought to the front with its contents as they are.
+    static IntegralPageWindow* open(AppContext& context, const IntegralPage& page);
+
+    // The row whose option button is checked; nullptr before the first choice.
+    const IntegralEntry* selectedEntry() const;
+
+private:
+    IntegralPageWindow(AppContext& context, const IntegralPage& page);
+    std::vector<MenuEntry> menus();
+    QWidget* buildPanels();
+    QGroupBox* buildFunctionPanel();
+    QGroupBox* buildConstantsPanel();
+    QGroupBox* buildBoundsPanel();
+    QGroupBox* buildResultsPanel();
+    QGroupBox* buildDataPointsPanel();
+    QPushButton* makeButton(std::string_view caption, const char* objectName,
+                            void (IntegralPageWindow::*handler)());
+
+    void follow(int place, bool checked);
+    IntegralInputs readInputs() const;
+    void compute();
+    void showTable();
+    void showGraph();
+    bool refusedWithoutResult();
+    void showOtherPage();
+    QWidget* otherPage() const;
+    void enableDataPoints();
+    void openDataPoints();
+
+    const IntegralPage& page_;
+    static constexpr int NoSelection = -1;
+    // The option buttons in table order, and the place of the checked one.
+    QList<QRadioButton*> options_;
+    int selected_ = NoSelection;
+    QLineEdit* constantN_ = nullptr;
+    QLineEdit* constantA_ = nullptr;
+    QLineEdit* constantB_ = nullptr;
+    QLineEdit* constantC_ = nullptr; // only where the page has "c ="
+    QLineEdit* upperBound_ = nullptr;
+    QLineEdit* lowerBound_ = nullptr;
+    QLineEdit* antiderivative_ = nullptr;
+    QLineEdit* value_ = nullptr;
+    IntegralRun lastRun_;
+};
+
+} // namespace quantera::integrals

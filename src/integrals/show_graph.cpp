@@ -1,0 +1,24 @@
+#include "integrals/show_graph.hpp"
+
+#include "integrals/graph_window.hpp"
+#include "shell/app_context.hpp"
+
+#include <algorithm>
+#include <span>
+
+namespace quantera::integrals {
+
+GraphWindow* ShowGraph(AppContext& context) {
+    const GraphData& graph = context.state().graph;
+    const auto count =
+        static_cast<std::size_t>(std::clamp(graph.graphPointCount, 0, GraphData::Capacity));
+    // Index 0 of the shared arrays is unused: the points start at index 1.
+    const auto points = [count](const auto& values) {
+        return std::span<const double>(values).subspan(1, count);
+    };
+    return GraphWindow::open(context,
+                             {points(graph.graphXValues), points(graph.graphFunctionValues),
+                              points(graph.graphIntegralValues)});
+}
+
+} // namespace quantera::integrals

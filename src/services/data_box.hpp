@@ -1,0 +1,76 @@
+#pragma once
+// The data box of the data-file windows: the cyan box of X,Y pairs under its file-name label,
+// with the commands their File and Edit menus run on it. The window places the component,
+// puts its menu items into its menus and reads the box for its own Compute.
+//
+// Open and Save go through the file services on the program-wide file state; Cut, Copy and
+// Paste, from the menu, the keyboard or the box's own context menu, go through the platform's
+// clipboard.
+
+#include "platform/platform.hpp"
+#include "services/file_state.hpp"
+#include "services/menu_bar.hpp"
+
+#include <QLabel>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace quantera {
+
+class DataBox : public QWidget {
+    Q_OBJECT
+public:
+    // `accessibleName` names the box for screen readers; the file name is its description.
+    DataBox(Platform& platform, FileState& files, const QString& accessibleName, QWidget* parent);
+
+    QPlainTextEdit* box() const { return box_; }
+    QString fileName() const { return label_->text(); }
+
+    // The box's text with CR LF line breaks, as the reader and the file services take it.
+    std::string text() const;
+    void setText(std::string_view crlfText);
+    bool isEmpty() const;
+
+    // File > Open: offers to save a box with text, then loads the chosen file.
+    void openFile();
+    // File > Save: asks for the name and saves the box.
+    void saveFile();
+    // File > Clear: empties the box, shows "New File" and gives the box the focus; emits
+    // cleared() so the window can empty what it computed from the box.
+    void clear();
+    void cut();
+    void copy();
+    void paste();
+    // Deletes the selection without touching the clipboard.
+    void deleteSelection();
+
+    // Room for some twenty lines of pairs; it shrinks to eight.
+    QSize sizeHint() const override;
+
+    // The File menu's "&Open", "&Save" and "C&lear", and the "&Edit" menu with Cut, Copy,
+    // Paste and Del, for the window's setMenus.
+    MenuEntry openItem();
+    MenuEntry saveItem();
+    MenuEntry clearItem();
+    MenuEntry editMenu();
+
+signals:
+    void cleared();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setFileName(const QString& name);
+    void showContextMenu(const QPoint& position);
+
+    Platform& platform_;
+    FileState& files_;
+    QLabel* label_;
+    QPlainTextEdit* box_;
+};
+
+} // namespace quantera

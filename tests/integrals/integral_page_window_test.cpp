@@ -1,0 +1,771 @@
+// Expected values are the worked examples of the integral tables, or worked out by hand.
+
+#include "integrals/graph_window.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
+#include "integrals/integrals_group.hpp"
+#include "services/form_widgets.hpp"
+#include "shell/contents_panel.hpp"
+#include "shell/text_output_window.hpp"
+#include "window_fixture.hpp"
+
+#include <QAccessible>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace quantera;
+using namespace quantera::integrals;
+
+namespace {
+
+const QString Algebraic = QStringLiteral("INTEGRAL");
+const QString Trigonometric = QStringLiteral("INTGRLP2");
+
+const QString NoSolution = QStringLiteral("A solution cannot be found. Please revise your inputs.");
+const QString ComputeFirst = QStringLiteral("Please compute the integral.");
+
+const QString InstructionsTail = QStringLiteral(
+    "4. Select COMPUTE INTEGRAL\r\n"
+    "\r\n"
+    "The value of the definite integral and the function representing the indefinite integral "
+    "will then be displayed.\r\n"
+    "\r\n"
+    "A line graph or a table of the selected function and of the definite integral, between the "
+    "upper and lower bounds, can be displayed by selecting the appropriate button.\r\n"
+    "\r\n"
+    "OR\r\n"
+    "\r\n"
+    "If you wish to integrate a data set containing X,Y points, select the YES button on the "
+    "UNknown Function Panel. You can also use this option for a known function which does not "
+    "appear in the integral tables; however, you must hand calculate the X,Y data from your "
+    "known function before you use this option.");
+
+const QString AlgebraicInstructions =
+    QStringLiteral("1. Select one of the 50 functions to be integrated. \r\n"
+                   "2. Enter those constants (n,a,b,c) that are applicable to the selected "
+                   "function.\r\n"
+                   "3. Enter the upper and the lower bounds of integration to be used in "
+                   "computing the definite integral. \r\n") +
+    InstructionsTail;
+
+const QString TrigonometricInstructions =
+    QStringLiteral("1. Select one of the 40 functions to be integrated. \r\n"
+                   "2. Enter those constants (n,a,b) that are applicable to the selected "
+                   "function.\r\n"
+                   "3. Enter the upper and the lower bounds of integration to be used in "
+                   "computing the definite integral. Note: all angles MUST be in RADIANS.\r\n") +
+    InstructionsTail;
+
+const QString AlgebraicSymbols = QStringLiteral("Meaning of Symbols\r\n"
+                                                "\r\n"
+                                                "*  means times\r\n"
+                                                "/  means divided by\r\n"
+                                                "e  means 2.718281828\r\n"
+                                                "LN(X)  means natural logarithm of X\r\n"
+                                                "SQR(X)  means square root of X\r\n"
+                                                "X^n  means X to the nth power\r\n"
+                                                "ATAN means ArcTangent or Inverse Tangent");
+
+const QString TrigonometricSymbols = QStringLiteral("Meaning of Symbols\r\n"
+                                                    "\r\n"
+                                                    "*  means times\r\n"
+                                                    "/  means divided by\r\n"
+                                                    "LN(X)  means natural logarithm of X\r\n"
+                                                    "SQR(X)  means square root of X\r\n"
+                                                    "X^n  means X to the nth power\r\n"
+                                                    "SIN(X)  means sine of X\r\n"
+                                                    "COS(X)  means cosine of X\r\n"
+                                                    "TAN(X)  means tangent of X\r\n"
+                                                    "SEC(X)  means secant of X\r\n"
+                                                    "CSC(X)  means cosecant of X\r\n"
+                                                    "COT(X)  means cotangent of X\r\n"
+                                                    "SIN(X)^2 means square the quantity SIN(X)\r\n"
+                                                    "\r\n"
+                                                    "NOTE: All trigonometric angles MUST\r\n"
+                                                    "be in RADIANS.");
+
+// The table's heading as the text output window shows it.
+const QStringList TableHeading{QString(), QString(),
+                               QString(8, ' ') + "Independent" + QString(9, ' ') + "Function" +
+                                   QString(12, ' ') + "Value of Definite",
+                               QString(10, ' ') + "Variable" + QString(10, ' ') + "Value,F(X)" +
+                                   QString(10, ' ') + "Integral,F'(X)",
+                               QString()};
+
+// One table row: X from column 11, F(X) from column 31, the integral from column 51.
+QString tableRow(const QString& x, const QString& function, const QString& integral) {
+    return QString(10, ' ') + x.leftJustified(20) + function.leftJustified(20) + integral;
+}
+
+// What a test types into a page: the constants, then the bounds.
+struct Typed {
+    QString n, a, b, c, upper, lower;
+};
+
+QRadioButton* option(QWidget* page, const QString& position) {
+    return page->findChild<QRadioButton*>(position);
+}
+
+QLineEdit* box(QWidget* page, const char* name) {
+    return page->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton* button(QWidget* page, const char* name) {
+    return page->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void type(QWidget* page, const Typed& typed) {
+    const std::pair<const char*, QString> boxes[] = {
+        {"ConstantN", typed.n}, {"ConstantA", typed.a},      {"ConstantB", typed.b},
+        {"ConstantC", typed.c}, {"UpperBound", typed.upper}, {"LowerBound", typed.lower}};
+    for (const auto& [name, text] : boxes) {
+        if (QLineEdit* entry = box(page, name)) {
+            entry->clear();
+            QTest::keyClicks(entry, text);
+        }
+    }
+}
+
+void press(QWidget* page, const char* name) {
+    QTest::mouseClick(button(page, name), Qt::LeftButton);
+}
+
+// Chooses the option button, types the boxes and presses "&Compute Integral".
+void compute(QWidget* page, const QString& position, const Typed& typed) {
+    QTest::mouseClick(option(page, position), Qt::LeftButton);
+    type(page, typed);
+    press(page, "Compute");
+}
+
+QString antiderivative(QWidget* page) {
+    return box(page, "Antiderivative")->text();
+}
+
+QString value(QWidget* page) {
+    return box(page, "Value")->text();
+}
+
+QString spokenName(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
+
+QStringList menuCaptions(QWidget* window, const QStringList& path) {
+    const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
+                                                   : menuItem(window, path)->menu()->actions();
+    QStringList captions;
+    for (const QAction* action : actions) {
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return captions;
+}
+
+QList<QPointF> plotted(GraphWindow* graph, int series) {
+    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(series))->points();
+}
+
+const Typed SquareFromZeroToOne{"2", "", "", "", "1", "0"};
+
+// A stand-in for the integrals-from-data window, offered by name as its group will offer it.
+QWidget* openDataPointsStandIn(AppContext& context) {
+    return context.windows().showSingle(QStringLiteral("INTGRAL3"), [] {
+        auto* window = new QMainWindow;
+        window->setWindowTitle(QStringLiteral("Integrals from Data Points"));
+        return window;
+    });
+}
+
+const NamedWindow WindowsWithDataPoints[] = {{"INTGRAL3", &openDataPointsStandIn}};
+const Group GroupsWithDataPoints[] = {{" Integral Calculus", "GroupPush3D1", "",
+                                       &integrals::openIntegralsGroup, WindowsWithDataPoints}};
+
+// A program whose integral group offers the stand-in; its windows close with it.
+struct ProgramWithDataPoints {
+    explicit ProgramWithDataPoints(RecordingPlatform& platform)
+        : context(platform.services(), GroupsWithDataPoints) {}
+    ~ProgramWithDataPoints() {
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    AppContext context;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
+
+class IntegralPageWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx;
+
+    // Both pages as the contents panel's ribbon opens them.
+    QWidget* openGroupAt(const QString& pageName) {
+        ContentsPanel* contents = ContentsPanel::open(fx->context);
+        QTest::mouseClick(contents->findChild<QToolButton*>("GroupPush3D1"), Qt::LeftButton);
+        return fx->window(pageName);
+    }
+
+    QList<Message>& shown() { return fx->platform.messages.shown; }
+
+private slots:
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void ribbonOpensBothPagesWithTheAlgebraicPageInFront() {
+        auto* contents = ContentsPanel::open(fx->context);
+        QVERIFY(contents->findChild<QToolButton*>("GroupPush3D1")->isEnabled());
+        QWidget* algebraic = openGroupAt(Algebraic);
+        QWidget* trigonometric = fx->window(Trigonometric);
+        QVERIFY(algebraic != nullptr && trigonometric != nullptr);
+        QCOMPARE(algebraic->windowTitle(), QStringLiteral("Integral Calculus"));
+        QCOMPARE(trigonometric->windowTitle(), QStringLiteral("Integral Calculus - Page 2"));
+        QVERIFY(QTest::qWaitForWindowActive(algebraic));
+        QVERIFY(fx->window("Form3") == nullptr);
+    }
+
+    void pageLaysOutItsTableInTwoColumns_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("perColumn");
+        QTest::addColumn<QStringList>("ends"); // L1, last left, R1, last right
+        QTest::addColumn<bool>("hasC");
+        QTest::newRow("algebraic")
+            << Algebraic << 25
+            << QStringList{"X ^ n", "SQR(a + bX) / X", "1 / (a + bX)", "1 / (X * (a + bX + cX^2))"}
+            << true;
+        QTest::newRow("trigonometric")
+            << Trigonometric << 20 << QStringList{"SIN(X)", "COS(X/a)", "SIN(a+bX)", "1 / COS(X)^2"}
+            << false;
+    }
+
+    void pageLaysOutItsTableInTwoColumns() {
+        QFETCH(QString, page);
+        QFETCH(int, perColumn);
+        QFETCH(QStringList, ends);
+        QFETCH(bool, hasC);
+        QWidget* window = openGroupAt(page);
+        const IntegralPage& description = *FindIntegralPage(page.toStdString());
+        QCOMPARE(window->findChildren<QRadioButton*>().size(), 2 * perColumn);
+        QCOMPARE(static_cast<int>(description.entries.size()), 2 * perColumn);
+        for (int index = 0; index < 2 * perColumn; ++index) {
+            const QString position = QStringLiteral("%1%2")
+                                         .arg(index < perColumn ? 'L' : 'R')
+                                         .arg(index % perColumn + 1);
+            QRadioButton* button = option(window, position);
+            QVERIFY2(button != nullptr, qPrintable(position));
+            QCOMPARE(button->text(), toQt(description.entries[index].caption));
+            QVERIFY(!button->isChecked());
+            if (index % perColumn > 0) {
+                QRadioButton* above =
+                    option(window, position.left(1) + QString::number(index % perColumn));
+                QCOMPARE(button->x(), above->x());
+                QVERIFY2(button->y() > above->y(), qPrintable(position));
+            }
+        }
+        QVERIFY(option(window, "R1")->x() >
+                option(window, "L1")->x() + option(window, "L1")->width() / 2);
+        QCOMPARE(option(window, "L1")->text(), ends[0]);
+        QCOMPARE(option(window, QStringLiteral("L%1").arg(perColumn))->text(), ends[1]);
+        QCOMPARE(option(window, "R1")->text(), ends[2]);
+        QCOMPARE(option(window, QStringLiteral("R%1").arg(perColumn))->text(), ends[3]);
+        QCOMPARE(box(window, "ConstantC") != nullptr, hasC);
+        QVERIFY(antiderivative(window).isEmpty());
+        QVERIFY(value(window).isEmpty());
+    }
+
+    void everyControlIsNamedByItsCaption_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("algebraic") << Algebraic;
+        QTest::newRow("trigonometric") << Trigonometric;
+    }
+
+    void everyControlIsNamedByItsCaption() {
+        QFETCH(QString, page);
+        QWidget* window = openGroupAt(page);
+        for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
+            QCOMPARE(spokenName(button), button->text());
+        }
+        const std::pair<const char*, QString> entries[] = {
+            {"ConstantN", "n ="}, {"ConstantA", "a ="},          {"ConstantB", "b ="},
+            {"ConstantC", "c ="}, {"UpperBound", "Upper Bound"}, {"LowerBound", "Lower Bound"}};
+        for (const auto& [name, caption] : entries) {
+            if (QLineEdit* entry = box(window, name)) {
+                QCOMPARE(entry->accessibleName(), caption);
+                QVERIFY(!entry->isReadOnly());
+                QVERIFY(entry->text().isEmpty());
+            }
+        }
+        QCOMPARE(box(window, "Antiderivative")->accessibleName(),
+                 QStringLiteral("Indefinite Integral, F'(X)"));
+        QCOMPARE(box(window, "Value")->accessibleName(),
+                 QStringLiteral("Value of Definite Integral"));
+        QVERIFY(box(window, "Antiderivative")->isReadOnly());
+        QVERIFY(box(window, "Value")->isReadOnly());
+        QCOMPARE(button(window, "Compute")->text(), QStringLiteral("&Compute Integral"));
+        QCOMPARE(button(window, "Tabular")->text(), QStringLiteral("&Tabular Display"));
+        QCOMPARE(button(window, "Graphical")->text(), QStringLiteral("&Graphical Display"));
+        QCOMPARE(button(window, "DataPoints")->text(), QStringLiteral("&Yes"));
+    }
+
+    void tabVisitsTheOptionsColumnByColumn_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("perColumn");
+        QTest::newRow("algebraic") << Algebraic << 25;
+        QTest::newRow("trigonometric") << Trigonometric << 20;
+    }
+
+    void tabVisitsTheOptionsColumnByColumn() {
+        QFETCH(QString, page);
+        QFETCH(int, perColumn);
+        QWidget* window = openGroupAt(page);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList expected;
+        for (const char column : {'L', 'R'}) {
+            for (int row = 1; row <= perColumn; ++row) {
+                expected.append(QStringLiteral("%1%2").arg(column).arg(row));
+            }
+        }
+        expected.append({"ConstantN", "ConstantA", "ConstantB"});
+        option(window, "L1")->setFocus(Qt::TabFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void selectionFollowsTheCheckedButton_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse click") << "click";
+        QTest::newRow("space key") << "space";
+        QTest::newRow("screen reader toggle") << "toggle";
+    }
+
+    // However the button becomes checked, the computation uses its row.
+    void selectionFollowsTheCheckedButton() {
+        QFETCH(QString, how);
+        auto* window = qobject_cast<IntegralPageWindow*>(openGroupAt(Algebraic));
+        QTest::mouseClick(option(window, "L1"), Qt::LeftButton);
+        QRadioButton* oneOverX = option(window, "L2");
+        if (how == "click") {
+            QTest::mouseClick(oneOverX, Qt::LeftButton);
+        } else if (how == "space") {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            option(window, "L1")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), oneOverX);
+            QTest::keyClick(oneOverX, Qt::Key_Space);
+        } else {
+            oneOverX->toggle();
+        }
+        QVERIFY(oneOverX->isChecked());
+        QVERIFY(!option(window, "L1")->isChecked());
+        QCOMPARE(window->selectedEntry()->caption, std::string_view("1 / X"));
+        type(window, {"", "", "", "", "2", "1"});
+        press(window, "Compute");
+        QCOMPARE(value(window), QStringLiteral("0.693147180559945"));
+        QCOMPARE(antiderivative(window), QStringLiteral(" LN(X)"));
+        QVERIFY(shown().isEmpty());
+    }
+
+    // Like any group of option buttons: one is checked at most, and only choosing another
+    // clears it.
+    void theCheckedOptionStaysUntilAnotherIsChosen() {
+        auto* window = qobject_cast<IntegralPageWindow*>(openGroupAt(Trigonometric));
+        QVERIFY(window->selectedEntry() == nullptr);
+        option(window, "R20")->toggle();
+        QTest::mouseClick(option(window, "R20"), Qt::LeftButton);
+        option(window, "R20")->toggle();
+        QVERIFY(option(window, "R20")->isChecked());
+        QCOMPARE(window->selectedEntry()->caption, std::string_view("1 / COS(X)^2"));
+
+        QTest::mouseClick(option(window, "L3"), Qt::LeftButton);
+        int checked = 0;
+        for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
+            checked += button->isChecked() ? 1 : 0;
+        }
+        QCOMPARE(checked, 1);
+        QVERIFY(option(window, "L3")->isChecked());
+        QCOMPARE(window->selectedEntry()->caption, std::string_view("TAN(X)"));
+    }
+
+    void computeShowsTheValueAndTheAntiderivative_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("X ^ n, n = 2, on [0, 1]")
+            << Algebraic << "L1" << SquareFromZeroToOne << "0.333333333333333"
+            << " X^(n+1)/(n+1)";
+        QTest::newRow("(a + bX) ^ n, n = -1, on [0, 1]")
+            << Algebraic << "L21" << Typed{"-1", "1", "1", "", "1", "0"} << "0.693147180559945"
+            << "1 /b * LN(a + b * X)";
+        QTest::newRow("SIN(X) on [0, 1]")
+            << Trigonometric << "L1" << Typed{"", "", "", "", "1", "0"} << "0.45969769413186"
+            << " -COS(X)";
+        QTest::newRow("1 / COS(X) on [2, 3]")
+            << Trigonometric << "L14" << Typed{"", "", "", "", "3", "2"} << "-1.38138428488759"
+            << " LN(TAN(Pi/4 + X/2))";
+    }
+
+    void computeShowsTheValueAndTheAntiderivative() {
+        QFETCH(QString, page);
+        QFETCH(QString, position);
+        QFETCH(Typed, typed);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QWidget* window = openGroupAt(page);
+        compute(window, position, typed);
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(::value(window), value);
+        QCOMPARE(antiderivative(window), text);
+        QCOMPARE(box(window, "Antiderivative")->toolTip(), text);
+        QCOMPARE(fx->context.state().graph.graphPointCount, 21);
+    }
+
+    void failureShowsItsMessageAndLeavesNoResult_data() {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1 / X across zero")
+            << "L2" << Typed{"", "", "", "", "1", "-1"} << NoSolution << "Sorry." << QString();
+        QTest::newRow("X ^ n, n = -1")
+            << "L1" << Typed{"-1", "", "", "", "2", "1"} << NoSolution << "Sorry." << QString();
+        QTest::newRow("equal bounds")
+            << "L1" << Typed{"2", "", "", "", "1", "1"} << NoSolution << "Sorry." << QString();
+        QTest::newRow("discontinuous at zero")
+            << "R3" << Typed{"", "1", "1", "", "1", "-1"}
+            << QStringLiteral("Discontinuous at X = 0.") << "Sorry." << QString();
+        QTest::newRow("reversed bounds") << "L1" << Typed{"2", "", "", "", "0", "1"}
+                                         << QStringLiteral("Your bounds are reversed?") << "Error"
+                                         << " X^(n+1)/(n+1)";
+    }
+
+    // After a good run, a failing one empties the value, keeps the point count and leaves the
+    // page without result.
+    void failureShowsItsMessageAndLeavesNoResult() {
+        QFETCH(QString, position);
+        QFETCH(Typed, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QWidget* window = openGroupAt(Algebraic);
+        compute(window, "L1", SquareFromZeroToOne);
+        QCOMPARE(value(window), QStringLiteral("0.333333333333333"));
+
+        compute(window, position, typed);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().front().text, message);
+        QCOMPARE(shown().front().title, title);
+        QCOMPARE(shown().front().buttons, MessageButtons::Ok);
+        QVERIFY(value(window).isEmpty());
+        QCOMPARE(antiderivative(window), text);
+        QCOMPARE(fx->context.state().graph.graphPointCount, 21);
+
+        press(window, "Tabular");
+        QCOMPARE(shown().back().text, ComputeFirst);
+        QVERIFY(fx->window("Blank") == nullptr);
+    }
+
+    void discontinuityLeavesZerosAndOnlyTheHeading() {
+        QWidget* window = openGroupAt(Algebraic);
+        compute(window, "L1", SquareFromZeroToOne);
+        press(window, "Tabular");
+        compute(window, "R3", {"", "1", "1", "", "1", "-1"});
+        const GraphData& graph = fx->context.state().graph;
+        for (int k = 1; k <= 21; ++k) {
+            QCOMPARE(graph.graphXValues[k], 0.0);
+            QCOMPARE(graph.graphFunctionValues[k], 0.0);
+            QCOMPARE(graph.graphIntegralValues[k], 0.0);
+        }
+        // The table of the run before stays in the text output window until the next display.
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').size(),
+                 TableHeading.size() + 21 + 1);
+    }
+
+    void nothingSelectedEndsInTheGeneralMessage() {
+        QWidget* window = openGroupAt(Trigonometric);
+        GraphData& graph = fx->context.state().graph;
+        graph.graphPointCount = 7;
+        graph.graphXValues[1] = 5;
+        type(window, {"", "", "", "", "1", "0"});
+        press(window, "Compute");
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().front().text, NoSolution);
+        QCOMPARE(shown().front().title, QStringLiteral("Sorry."));
+        QVERIFY(value(window).isEmpty());
+        QVERIFY(antiderivative(window).isEmpty());
+        QCOMPARE(graph.graphPointCount, 7);
+        QCOMPARE(graph.graphXValues[1], 0.0);
+    }
+
+    void displaysWithoutAResultAskForAComputation_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("algebraic table") << Algebraic << "Tabular";
+        QTest::newRow("algebraic graph") << Algebraic << "Graphical";
+        QTest::newRow("trigonometric table") << Trigonometric << "Tabular";
+        QTest::newRow("trigonometric graph") << Trigonometric << "Graphical";
+    }
+
+    void displaysWithoutAResultAskForAComputation() {
+        QFETCH(QString, page);
+        QFETCH(QString, display);
+        QWidget* window = openGroupAt(page);
+        press(window, display.toLatin1().constData());
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().front().text, ComputeFirst);
+        QCOMPARE(shown().front().title, QStringLiteral("Action required"));
+        QCOMPARE(shown().front().icon, MessageIcon::Exclamation);
+        QCOMPARE(shown().front().buttons, MessageButtons::Ok);
+        QVERIFY(fx->window("Blank") == nullptr);
+        QVERIFY(fx->window("KNOPF3") == nullptr);
+    }
+
+    void tabularDisplayShowsThePagesTableAndReplacesIt() {
+        QWidget* window = openGroupAt(Algebraic);
+        compute(window, "L1", SquareFromZeroToOne);
+        press(window, "Tabular");
+        QPointer<TextOutputWindow> blank = fx->window<TextOutputWindow>("Blank");
+        QVERIFY(blank != nullptr);
+        QStringList lines = blank->textBox()->toPlainText().split('\n');
+        QCOMPARE(lines.mid(0, TableHeading.size()), TableHeading);
+        QCOMPARE(lines.size(), TableHeading.size() + 21 + 1);
+        QCOMPARE(lines[TableHeading.size()], tableRow("0.", "0.", "0."));
+        QCOMPARE(lines[TableHeading.size() + 10], tableRow("0.5", "0.25", "0.0417"));
+        QCOMPARE(lines[TableHeading.size() + 20], tableRow("1.", "1.", "0.3333"));
+        QVERIFY(lines.back().isEmpty());
+
+        compute(window, "L2", {"", "", "", "", "2", "1"});
+        press(window, "Tabular");
+        QCOMPARE(fx->window<TextOutputWindow>("Blank"), blank.data());
+        lines = blank->textBox()->toPlainText().split('\n');
+        QCOMPARE(lines.size(), TableHeading.size() + 21 + 1);
+        QCOMPARE(lines[TableHeading.size()], tableRow("1.", "1.", "0."));
+        QCOMPARE(lines[TableHeading.size() + 20], tableRow("2.", "0.5", "0.6931"));
+    }
+
+    void graphicalDisplayOpensTheGraphOnceAndThenOnlyRaisesIt() {
+        QWidget* window = openGroupAt(Algebraic);
+        compute(window, "L1", SquareFromZeroToOne);
+        press(window, "Graphical");
+        QPointer<GraphWindow> graph = fx->window<GraphWindow>("KNOPF3");
+        QVERIFY(graph != nullptr);
+        QVERIFY(!graph->isModal());
+        QList<QPointF> function = plotted(graph, 0);
+        QList<QPointF> integral = plotted(graph, 1);
+        QCOMPARE(function.size(), 21);
+        QCOMPARE(integral.size(), 21);
+        QCOMPARE(function.front(), QPointF(0, 0));
+        QCOMPARE(function[10], QPointF(0.5, 0.25));
+        QCOMPARE(function.back(), QPointF(1, 1));
+        QCOMPARE(integral.front(), QPointF(0, 0));
+        QCOMPARE(integral.back().y(), 1.0 / 3);
+
+        compute(window, "L2", {"", "", "", "", "2", "1"});
+        press(window, "Graphical");
+        QCOMPARE(fx->window<GraphWindow>("KNOPF3"), graph.data());
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QCOMPARE(plotted(graph, 0).front(), QPointF(0, 0));
+        QCOMPARE(plotted(graph, 0).back(), QPointF(1, 1));
+
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Return to Work Sheet"}));
+        press(window, "Graphical");
+        graph = fx->window<GraphWindow>("KNOPF3");
+        QCOMPARE(plotted(graph, 0).front(), QPointF(1, 1));
+        QCOMPARE(plotted(graph, 0).back(), QPointF(2, 0.5));
+    }
+
+    // The table belongs to its page; the graph shows whatever either page computed last.
+    void eachPageKeepsItsTableWhileTheGraphIsShared() {
+        QWidget* algebraic = openGroupAt(Algebraic);
+        QWidget* trigonometric = fx->window(Trigonometric);
+        compute(algebraic, "L1", SquareFromZeroToOne);
+        compute(trigonometric, "L1", {"", "", "", "", "1", "0"});
+
+        press(algebraic, "Tabular");
+        QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').at(
+                     TableHeading.size() + 20),
+                 tableRow("1.", "1.", "0.3333"));
+        press(algebraic, "Graphical");
+        const double sineIntegral = plotted(fx->window<GraphWindow>("KNOPF3"), 1).back().y();
+        QVERIFY(std::abs(sineIntegral - 0.45969769413186) < 1e-13);
+    }
+
+    void helpShowsThePagesTexts_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("algebraic symbols") << Algebraic << "&Symbols"
+                                           << "Symbols" << AlgebraicSymbols;
+        QTest::newRow("algebraic instructions")
+            << Algebraic << "&Integrals "
+            << "Using the Integral Calculus Panel" << AlgebraicInstructions;
+        QTest::newRow("trigonometric symbols") << Trigonometric << "&Symbols"
+                                               << "Symbols" << TrigonometricSymbols;
+        QTest::newRow("trigonometric instructions")
+            << Trigonometric << "&Integrals "
+            << "Using the Integral Calculus Panel" << TrigonometricInstructions;
+    }
+
+    void helpShowsThePagesTexts() {
+        QFETCH(QString, page);
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QWidget* window = openGroupAt(page);
+        QVERIFY(chooseMenuItem(window, {"&Help", item}));
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().front().title, title);
+        QCOMPARE(shown().front().text, text);
+        QCOMPARE(shown().front().buttons, MessageButtons::Ok);
+        QCOMPARE(shown().front().icon, MessageIcon::None);
+    }
+
+    void aboutShowsTheAboutBox() {
+        QWidget* window = openGroupAt(Trigonometric);
+        QVERIFY(chooseMenuItem(window, {"&Help", "&About"}));
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().front().title, QStringLiteral("About Quantera+"));
+    }
+
+    void menusHoldTheirItems_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("otherPageItem");
+        QTest::newRow("algebraic") << Algebraic << "&Display Page 2";
+        QTest::newRow("trigonometric") << Trigonometric << "&Display Page 1";
+    }
+
+    void menusHoldTheirItems() {
+        QFETCH(QString, page);
+        QFETCH(QString, otherPageItem);
+        QWidget* window = openGroupAt(page);
+        QCOMPARE(menuCaptions(window, {}), (QStringList{"&File", "&Help", otherPageItem}));
+        QCOMPARE(menuCaptions(window, {"&File"}),
+                 (QStringList{"&UNknown Function", "&Contents Panel", "-", "E&xit Quantera"}));
+        QCOMPARE(menuCaptions(window, {"&Help"}),
+                 (QStringList{"&Symbols", "&Integrals ", "&About"}));
+    }
+
+    // The integrals-from-data window is not part of the program yet.
+    void dataPointsHandOverWaitsForItsWindow() {
+        QWidget* window = openGroupAt(Algebraic);
+        QVERIFY(!fx->context.navigator().offers(QStringLiteral("INTGRAL3")));
+        QVERIFY(!button(window, "DataPoints")->isEnabled());
+        QVERIFY(!menuItem(window, {"&File", "&UNknown Function"})->isEnabled());
+    }
+
+    void dataPointsTakeOverFromBothPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("algebraic Yes") << Algebraic << false;
+        QTest::newRow("algebraic UNknown Function") << Algebraic << true;
+        QTest::newRow("trigonometric Yes") << Trigonometric << false;
+        QTest::newRow("trigonometric UNknown Function") << Trigonometric << true;
+    }
+
+    // Once a group offers the window by name, both launches open it and close both pages.
+    void dataPointsTakeOverFromBothPages() {
+        QFETCH(QString, page);
+        QFETCH(bool, byMenu);
+        ProgramWithDataPoints program(fx->platform);
+        AppContext& context = program.context;
+        integrals::openIntegralsGroup(context);
+        QWidget* window = context.windows().find(page);
+        if (byMenu) {
+            QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));
+        } else {
+            QVERIFY(button(window, "DataPoints")->isEnabled());
+            press(window, "DataPoints");
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(context.windows().find(QStringLiteral("INTGRAL3")) != nullptr);
+        QVERIFY(context.windows().find(Algebraic) == nullptr);
+        QVERIFY(context.windows().find(Trigonometric) == nullptr);
+    }
+
+    void displayPageOpensTheOtherPageAndKeepsBoth() {
+        QPointer<QWidget> algebraic = openGroupAt(Algebraic);
+        QPointer<QWidget> trigonometric = fx->window(Trigonometric);
+        compute(algebraic, "L1", SquareFromZeroToOne);
+
+        QVERIFY(chooseMenuItem(algebraic, {"&Display Page 2"}));
+        QVERIFY(QTest::qWaitForWindowActive(trigonometric));
+        QCOMPARE(fx->window(Trigonometric), trigonometric.data());
+        compute(trigonometric, "L1", {"", "", "", "", "1", "0"});
+
+        QVERIFY(chooseMenuItem(trigonometric, {"&Display Page 1"}));
+        QVERIFY(QTest::qWaitForWindowActive(algebraic));
+        QVERIFY(trigonometric != nullptr);
+        QVERIFY(option(algebraic, "L1")->isChecked());
+        QCOMPARE(box(algebraic, "ConstantN")->text(), QStringLiteral("2"));
+        QCOMPARE(value(algebraic), QStringLiteral("0.333333333333333"));
+        QCOMPARE(value(trigonometric), QStringLiteral("0.45969769413186"));
+    }
+
+    void displayPageReopensAClosedPageAfresh() {
+        QWidget* algebraic = openGroupAt(Algebraic);
+        QWidget* trigonometric = fx->window(Trigonometric);
+        compute(trigonometric, "L1", {"", "", "", "", "1", "0"});
+        trigonometric->close();
+        QVERIFY(fx->window(Trigonometric) == nullptr);
+        QVERIFY(chooseMenuItem(algebraic, {"&Display Page 2"}));
+        trigonometric = fx->window(Trigonometric);
+        QVERIFY(trigonometric != nullptr);
+        QVERIFY(value(trigonometric).isEmpty());
+        QVERIFY(!option(trigonometric, "L1")->isChecked());
+        press(trigonometric, "Tabular");
+        QCOMPARE(shown().back().text, ComputeFirst);
+    }
+
+    void contentsPanelClosesBothPagesAndOpenFiles_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("from the algebraic page") << Algebraic;
+        QTest::newRow("from the trigonometric page") << Trigonometric;
+    }
+
+    void contentsPanelClosesBothPagesAndOpenFiles() {
+        QFETCH(QString, page);
+        QWidget* window = openGroupAt(page);
+        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
+        QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
+        QVERIFY(fx->window(Algebraic) == nullptr);
+        QVERIFY(fx->window(Trigonometric) == nullptr);
+        QVERIFY(fx->window("Form3") != nullptr);
+        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
+    }
+
+    void contentsPanelFromThePageLeftAloneClosesIt() {
+        QWidget* algebraic = openGroupAt(Algebraic);
+        fx->window(Trigonometric)->close();
+        QVERIFY(chooseMenuItem(algebraic, {"&File", "&Contents Panel"}));
+        QVERIFY(fx->window(Algebraic) == nullptr);
+        QVERIFY(fx->window("Form3") != nullptr);
+    }
+
+    void exitClosesEveryWindow() {
+        QWidget* window = openGroupAt(Trigonometric);
+        compute(window, "L1", {"", "", "", "", "1", "0"});
+        press(window, "Graphical");
+        QVERIFY(chooseMenuItem(window, {"&File", "E&xit Quantera"}));
+        QVERIFY(fx->window(Algebraic) == nullptr);
+        QVERIFY(fx->window(Trigonometric) == nullptr);
+        QVERIFY(fx->window("KNOPF3") == nullptr);
+    }
+};
+
+QTEST_MAIN(IntegralPageWindowTest)
+#include "integral_page_window_test.moc"
