@@ -6,13 +6,19 @@
 #include "conversions/conversion_page_rows.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
+#include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
+#include "integrals/integral_engine.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "press_to_result.hpp"
 #include "random/numeric_list_window.hpp"
 #include "shell/app_context.hpp"
 
+#include <QAction>
 #include <QRadioButton>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -31,6 +37,13 @@ struct Program {
     RecordingPlatform platform;
     AppContext context{platform.services(), applicationGroups()};
 };
+
+// Reports a run that ended in a message box, which would measure something else than meant.
+void RequireNoMessage(benchmark::State& state, const Program& program) {
+    if (!program.platform.messages.shown.isEmpty()) {
+        state.SkipWithError(qPrintable(program.platform.messages.shown.front().text));
+    }
+}
 
 void FigureWindowWithLargestEntries(benchmark::State& state) {
     Program program;
@@ -86,9 +99,7 @@ void AlgebraCalculator(benchmark::State& state) {
     state.SetLabel(calculator.name);
     PressToResult(state, algebra::AlgebraWindow::open(program.context), calculator.entries,
                   calculator.button);
-    if (!program.platform.messages.shown.isEmpty()) {
-        state.SkipWithError(qPrintable(program.platform.messages.shown.front().text));
-    }
+    RequireNoMessage(state, program);
 }
 BENCHMARK(AlgebraCalculator)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
@@ -131,10 +142,87 @@ void Conversion(benchmark::State& state) {
     QWidget* page = ConversionPage::open(program.context, pageOneRow());
     page->findChild<QRadioButton*>(QStringLiteral("Option3D1_0"))->click();
     PressToResult(state, page, {{"Text1", "1E300"}}, "Command3D1");
-    if (!program.platform.messages.shown.isEmpty()) {
-        state.SkipWithError(qPrintable(program.platform.messages.shown.front().text));
-    }
+    RequireNoMessage(state, program);
 }
 BENCHMARK(Conversion)->Unit(benchmark::kMillisecond);
+
+// The narrowest span whose table still fits: 500 rows, then the value.
+void IntegralWith500TableRows(benchmark::State& state) {
+    Program program;
+    QWidget* page =
+        integrals::IntegralPageWindow::open(program.context, integrals::AlgebraicPage());
+    for (const integrals::IntegralEntry& entry : integrals::AlgebraicIntegrals()) {
+        if (entry.caption == "1 / (X * (a + bX + cX^2))") {
+            page->findChild<QRadioButton*>(
+                    QString::fromUtf8(entry.position.data(), entry.position.size()))
+                ->click();
+        }
+    }
+    PressToResult(state, page,
+                  {{"ConstantN", "0"},
+                   {"ConstantA", "2"},
+                   {"ConstantB", "1"},
+                   {"ConstantC", "1"},
+                   {"UpperBound", "1.0000417"},
+                   {"LowerBound", "1"}},
+                  "Compute");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(IntegralWith500TableRows)->Unit(benchmark::kMillisecond);
+
+void PolygonOf500Vertices(benchmark::State& state) {
+    Program program;
+    QString vertices;
+    for (int i = 0; i < 500; ++i) {
+        const double angle = 2 * 3.141592653589793 * i / 500;
+        vertices +=
+            QStringLiteral("%1,%2\n").arg(1000 * std::cos(angle)).arg(1000 * std::sin(angle));
+    }
+    PressToResult(state, geometry::IrregularPolygonWindow::open(program.context),
+                  {{"FileTextBox", vertices}}, "Command3D1");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(PolygonOf500Vertices)->Unit(benchmark::kMillisecond);
+
+QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(caption)) {
+            return action;
+        }
+    }
+    qFatal("no menu item %s", qPrintable(caption));
+}
+
+// The largest file the data box reads, opened from the polygon window until the box shows it.
+void ReadA60000ByteFile(benchmark::State& state) {
+    Program program;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() + 16 <= 60000; ++i) {
+        bytes += QStringLiteral("%1.5,%2.25\r\n").arg(i % 997).arg(i % 991).toLatin1();
+    }
+    bytes += QByteArray(60000 - bytes.size(), ' ');
+    program.platform.files.files.insert(QStringLiteral("/data/sixty.txt"), bytes);
+    program.platform.fileDialogs.answerUnscripted = [](const RecordingFileDialogs::Request&) {
+        return ChosenFile{QStringLiteral("/data/"), QStringLiteral("sixty.txt")};
+    };
+    QWidget* window = geometry::IrregularPolygonWindow::open(program.context);
+    window->show();
+    QAction* open = MenuItemStartingWith(window, QStringLiteral("Open"));
+    QAction* clear = MenuItemStartingWith(window, QStringLiteral("Clear"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        open->trigger();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    if (box->toPlainText().size() < 50000) {
+        state.SkipWithError("the file did not reach the box");
+    }
+}
+BENCHMARK(ReadA60000ByteFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
