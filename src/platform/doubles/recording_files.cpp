@@ -83,6 +83,9 @@ int RecordingFileSystem::callsOf(Step step) const {
 ChosenFile RecordingFileDialogs::chooseFileToOpen(const QString& title, const QString& folder,
                                                   const QString& proposedName) {
     asked.append({title, folder, proposedName});
+    if (answers.empty() && answerUnscripted) {
+        return answerUnscripted(asked.back());
+    }
     if (answers.empty()) {
         return {};
     }

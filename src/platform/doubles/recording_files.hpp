@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -54,8 +55,10 @@ public:
     };
     ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
                                 const QString& proposedName) override;
-    // Choices given in order; when the script runs out, the dialog is cancelled.
+    // Choices given in order; when the script runs out, the dialog is cancelled, or
+    // answerUnscripted chooses when it is set.
     std::deque<ChosenFile> answers;
+    std::function<ChosenFile(const Request&)> answerUnscripted;
     QList<Request> asked;
 };
 

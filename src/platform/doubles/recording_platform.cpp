@@ -26,6 +26,9 @@ private:
 
 MessageAnswer RecordingMessageBoxes::show(const Message& message) {
     shown.append(message);
+    if (answers.empty() && answerUnscripted) {
+        return answerUnscripted(message);
+    }
     if (answers.empty()) {
         return message.defaultAnswer.value_or(firstButton(message.buttons));
     }
@@ -37,6 +40,9 @@ MessageAnswer RecordingMessageBoxes::show(const Message& message) {
 QString RecordingInputBoxes::ask(const QString& prompt, const QString& title,
                                  const QString& proposed) {
     asked.append({prompt, title, proposed});
+    if (answers.empty() && answerUnscripted) {
+        return answerUnscripted(asked.back());
+    }
     if (answers.empty()) {
         return proposed;
     }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace quantera {
@@ -15,8 +16,10 @@ namespace quantera {
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(const Message& message) override;
-    // Answers given in order; when the script runs out, the box's default button is pressed.
+    // Answers given in order; when the script runs out, the box's default button is pressed,
+    // or answerUnscripted answers when it is set (a monkey test's random user).
     std::deque<MessageAnswer> answers;
+    std::function<MessageAnswer(const Message&)> answerUnscripted;
     QList<Message> shown;
 };
 
@@ -28,8 +31,10 @@ public:
         QString proposed;
     };
     QString ask(const QString& prompt, const QString& title, const QString& proposed) override;
-    // Answers given in order; when the script runs out, the proposed answer is accepted.
+    // Answers given in order; when the script runs out, the proposed answer is accepted, or
+    // answerUnscripted answers when it is set.
     std::deque<QString> answers;
+    std::function<QString(const Question&)> answerUnscripted;
     QList<Question> asked;
 };
 

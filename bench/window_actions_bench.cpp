@@ -1,0 +1,228 @@
+// Every action of the windows at its largest, from the press to the result on the screen.
+#include "algebra/algebra_window.hpp"
+#include "algebra/linear_equations_window.hpp"
+#include "app/groups.hpp"
+#include "conversions/conversion_page.hpp"
+#include "conversions/conversion_page_rows.hpp"
+#include "geometry/figure_window.hpp"
+#include "geometry/figures.hpp"
+#include "geometry/irregular_polygon_window.hpp"
+#include "geometry/triangle_window.hpp"
+#include "integrals/integral_engine.hpp"
+#include "integrals/integral_page_window.hpp"
+#include "integrals/integral_pages.hpp"
+#include "platform/doubles/recording_platform.hpp"
+#include "press_to_result.hpp"
+#include "random/numeric_list_window.hpp"
+#include "shell/app_context.hpp"
+
+#include <QAction>
+#include <QRadioButton>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace quantera;
+using namespace quantera::bench;
+
+namespace {
+
+// A fresh program for each benchmark; its windows close with it.
+struct Program {
+    Program() { platform.random.fractions = {0.1, 0.7, 0.35, 0.9}; }
+    ~Program() {
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    RecordingPlatform platform;
+    AppContext context{platform.services(), applicationGroups()};
+};
+
+// Reports a run that ended in a message box, which would measure something else than meant.
+void RequireNoMessage(benchmark::State& state, const Program& program) {
+    if (!program.platform.messages.shown.isEmpty()) {
+        state.SkipWithError(qPrintable(program.platform.messages.shown.front().text));
+    }
+}
+
+void FigureWindowWithLargestEntries(benchmark::State& state) {
+    Program program;
+    const geometry::Figure& figure = geometry::Figures()[static_cast<std::size_t>(state.range(0))];
+    QWidget* window = geometry::FigureWindow::open(program.context, figure);
+    state.SetLabel(window->objectName().toStdString());
+    Entries entries;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly()) {
+            box->setText(QStringLiteral("9999999"));
+        }
+    }
+    PressToResult(state, window, entries, "Command3D1");
+}
+BENCHMARK(FigureWindowWithLargestEntries)
+    ->DenseRange(0, static_cast<int>(geometry::Figures().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+void TriangleFromTwoAnglesAndASide(benchmark::State& state) {
+    Program program;
+    QWidget* window = geometry::TriangleWindow::open(program.context);
+    PressToResult(state, window, {{"LA1", "30"}, {"LS3", "1000000"}, {"LA2", "45"}}, "Command3D1");
+}
+BENCHMARK(TriangleFromTwoAnglesAndASide)->Unit(benchmark::kMillisecond);
+
+struct Calculator {
+    const char* name;
+    Entries entries;
+    const char* button;
+};
+
+const std::vector<Calculator>& Calculators() {
+    static const std::vector<Calculator> calculators{
+        {"sum", {{"SumUpper", "9999999"}, {"SumLower", "-9999999"}}, "SumProcess"},
+        {"factorial", {{"FactorialN", "170"}}, "FactorialProcess"},
+        {"counting", {{"CountingN", "33"}, {"CountingR", "32"}}, "CountingProcess"},
+        {"arithmetic",
+         {{"ArithmeticFirst", "5"}, {"ArithmeticDifference", "2"}, {"ArithmeticCount", "9999999"}},
+         "ArithmeticProcess"},
+        {"geometric",
+         {{"GeometricFirst", "3"}, {"GeometricRatio", "1.0001"}, {"GeometricCount", "9999999"}},
+         "GeometricProcess"},
+        {"quadratic",
+         {{"QuadraticA", "2"}, {"QuadraticB", "-4"}, {"QuadraticC", "6"}},
+         "QuadraticProcess"},
+    };
+    return calculators;
+}
+
+void AlgebraCalculator(benchmark::State& state) {
+    Program program;
+    const Calculator& calculator = Calculators()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(calculator.name);
+    PressToResult(state, algebra::AlgebraWindow::open(program.context), calculator.entries,
+                  calculator.button);
+    RequireNoMessage(state, program);
+}
+BENCHMARK(AlgebraCalculator)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void LinearSystemOfSeven(benchmark::State& state) {
+    Program program;
+    QWidget* window = algebra::LinearEquationsWindow::open(program.context);
+    window->findChild<QRadioButton*>(QStringLiteral("Option7"))->click();
+    const char* columns[] = {"Y", "C1", "C2", "C3", "C4", "C5", "C6", "C7"};
+    for (int r = 1; r <= 7; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const int value = c == 0 ? r * 10 : (c == r ? 9 : (r * c) % 5 + 1);
+            window->findChild<QLineEdit*>(QStringLiteral("Equation%1%2").arg(r).arg(columns[c]))
+                ->setText(QString::number(value));
+        }
+    }
+    PressToResult(state, window, {}, "OK");
+}
+BENCHMARK(LinearSystemOfSeven)->Unit(benchmark::kMillisecond);
+
+void ListOf(benchmark::State& state, ModeRequest mode, const Entries& entries) {
+    Program program;
+    program.context.state().modeRequest = mode;
+    PressToResult(state, NumericListWindow::open(program.context), entries, "OkButton");
+}
+
+void RandomNumbers2000(benchmark::State& state) {
+    ListOf(state, ModeRequest::Random,
+           {{"UpperBox", "1000000"}, {"LowerBox", "-1000000"}, {"QuantityBox", "2000"}});
+}
+BENCHMARK(RandomNumbers2000)->Unit(benchmark::kMillisecond);
+
+void BinomialExpansionAt170(benchmark::State& state) {
+    ListOf(state, ModeRequest::Binomial,
+           {{"UpperBox", "1"}, {"LowerBox", "1"}, {"QuantityBox", "170"}});
+}
+BENCHMARK(BinomialExpansionAt170)->Unit(benchmark::kMillisecond);
+
+void Conversion(benchmark::State& state) {
+    Program program;
+    QWidget* page = ConversionPage::open(program.context, pageOneRow());
+    page->findChild<QRadioButton*>(QStringLiteral("Option3D1_0"))->click();
+    PressToResult(state, page, {{"Text1", "1E300"}}, "Command3D1");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(Conversion)->Unit(benchmark::kMillisecond);
+
+// The narrowest span whose table still fits: 500 rows, then the value.
+void IntegralWith500TableRows(benchmark::State& state) {
+    Program program;
+    QWidget* page =
+        integrals::IntegralPageWindow::open(program.context, integrals::AlgebraicPage());
+    for (const integrals::IntegralEntry& entry : integrals::AlgebraicIntegrals()) {
+        if (entry.caption == "1 / (X * (a + bX + cX^2))") {
+            page->findChild<QRadioButton*>(
+                    QString::fromUtf8(entry.position.data(), entry.position.size()))
+                ->click();
+        }
+    }
+    PressToResult(state, page,
+                  {{"ConstantN", "0"},
+                   {"ConstantA", "2"},
+                   {"ConstantB", "1"},
+                   {"ConstantC", "1"},
+                   {"UpperBound", "1.0000417"},
+                   {"LowerBound", "1"}},
+                  "Compute");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(IntegralWith500TableRows)->Unit(benchmark::kMillisecond);
+
+void PolygonOf500Vertices(benchmark::State& state) {
+    Program program;
+    QString vertices;
+    for (int i = 0; i < 500; ++i) {
+        const double angle = 2 * 3.141592653589793 * i / 500;
+        vertices +=
+            QStringLiteral("%1,%2\n").arg(1000 * std::cos(angle)).arg(1000 * std::sin(angle));
+    }
+    PressToResult(state, geometry::IrregularPolygonWindow::open(program.context),
+                  {{"FileTextBox", vertices}}, "Command3D1");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(PolygonOf500Vertices)->Unit(benchmark::kMillisecond);
+
+QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(caption)) {
+            return action;
+        }
+    }
+    qFatal("no menu item %s", qPrintable(caption));
+}
+
+// The largest file the data box reads, opened from the polygon window until the box shows it.
+void ReadA60000ByteFile(benchmark::State& state) {
+    Program program;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() + 16 <= 60000; ++i) {
+        bytes += QStringLiteral("%1.5,%2.25\r\n").arg(i % 997).arg(i % 991).toLatin1();
+    }
+    bytes += QByteArray(60000 - bytes.size(), ' ');
+    program.platform.files.files.insert(QStringLiteral("/data/sixty.txt"), bytes);
+    program.platform.fileDialogs.answerUnscripted = [](const RecordingFileDialogs::Request&) {
+        return ChosenFile{QStringLiteral("/data/"), QStringLiteral("sixty.txt")};
+    };
+    QWidget* window = geometry::IrregularPolygonWindow::open(program.context);
+    window->show();
+    QAction* open = MenuItemStartingWith(window, QStringLiteral("Open"));
+    QAction* clear = MenuItemStartingWith(window, QStringLiteral("Clear"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        open->trigger();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    if (box->toPlainText().size() < 50000) {
+        state.SkipWithError("the file did not reach the box");
+    }
+}
+BENCHMARK(ReadA60000ByteFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
