@@ -17,15 +17,6 @@ using namespace quantera::geometry;
 
 namespace {
 
-template <class Widget = QWidget> Widget* byAccessibleName(QWidget* window, const QString& name) {
-    for (Widget* widget : window->findChildren<Widget*>()) {
-        if (widget->accessibleName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QLineEdit* box(QWidget* window, const QString& name) {
     return window->findChild<QLineEdit*>(name);
 }

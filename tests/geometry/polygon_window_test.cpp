@@ -19,23 +19,6 @@ namespace {
 const QString Documents = QStringLiteral("/home/user/Documents/");
 const QString Square = QStringLiteral("0 0\n4 0\n4 4\n0 4");
 
-template <class Widget> Widget* byAccessibleName(QWidget* window, const QString& name) {
-    for (Widget* widget : window->findChildren<Widget*>()) {
-        if (widget->accessibleName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-// Selects `count` characters of the box from `start`, as a drag of the mouse would.
-void select(QPlainTextEdit* box, int start, int count) {
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + count, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-}
-
 } // namespace
 
 class PolygonWindowTest : public QObject {

@@ -27,15 +27,6 @@ const QString Parabola = QStringLiteral("3,9\n1,1\n0,0\n2,4");
 const QString ParabolaSorted = QStringLiteral("0.0,0.0\n1.0,1.0\n2.0,4.0\n3.0,9.0\n");
 const QString ComputeFirst = QStringLiteral("Please compute the integral.");
 
-template <class Widget> Widget* byAccessibleName(QWidget* window, const QString& name) {
-    for (Widget* widget : window->findChildren<Widget*>()) {
-        if (widget->accessibleName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QStringList menuCaptions(QWidget* window, const QStringList& path) {
     const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
                                                    : menuItem(window, path)->menu()->actions();
@@ -70,14 +61,6 @@ QString descendingOnes(int count) {
         text += QStringLiteral("%1 1\n").arg(x);
     }
     return text;
-}
-
-// Selects `count` characters of the box from `start`, as a drag of the mouse would.
-void select(QPlainTextEdit* box, int start, int count) {
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + count, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
 }
 
 } // namespace

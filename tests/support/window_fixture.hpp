@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QWidget>
 
 namespace quantera {
@@ -42,6 +44,26 @@ struct WindowFixture {
     RecordingPlatform platform;
     mutable AppContext context{platform.services(), applicationGroups()};
 };
+
+// The first child of the window of that class with that accessible name, as a screen reader
+// finds it; nullptr when there is none.
+template <class Widget = QWidget>
+inline Widget* byAccessibleName(QWidget* window, const QString& name) {
+    for (Widget* widget : window->findChildren<Widget*>()) {
+        if (widget->accessibleName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Selects `count` characters of the box from `start`, as a drag of the mouse would.
+inline void select(QPlainTextEdit* box, int start, int count) {
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + count, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
 
 // Finds a menu item by its path of captions, as written in the window ("&File", "&Print").
 inline QAction* menuItem(QWidget* window, const QStringList& captions) {
