@@ -8,6 +8,7 @@
 #include "geometry/figures.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
+#include "integrals/data_integral_window.hpp"
 #include "integrals/integral_engine.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
@@ -183,6 +184,20 @@ void PolygonOf500Vertices(benchmark::State& state) {
     RequireNoMessage(state, program);
 }
 BENCHMARK(PolygonOf500Vertices)->Unit(benchmark::kMillisecond);
+
+// 500 data points, unsorted, from the box to the value shown.
+void DataPoints500(benchmark::State& state) {
+    Program program;
+    QString points;
+    for (int i = 0; i < 500; ++i) {
+        const int x = (i * 277) % 500;
+        points += QStringLiteral("%1,%2\n").arg(x * 0.01).arg(std::sin(x * 0.01));
+    }
+    PressToResult(state, integrals::DataIntegralWindow::open(program.context),
+                  {{"FileTextBox", points}}, "Compute");
+    RequireNoMessage(state, program);
+}
+BENCHMARK(DataPoints500)->Unit(benchmark::kMillisecond);
 
 QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
     for (QAction* action : window->findChildren<QAction*>()) {

@@ -9,6 +9,9 @@
 #include "window_fixture.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -17,14 +20,23 @@
 namespace quantera::monkey {
 namespace {
 
-// A modal dialog that slipped past the platform doubles would stop the run; this closes any
-// that appears and names it.
+// A system dialog that slipped past the platform doubles would stop the run; this closes any
+// that appears and names it. The program's own modal windows (the label editor) are shown,
+// not run, and stay.
+bool IsSystemDialog(const QWidget* dialog) {
+    return qobject_cast<const QMessageBox*>(dialog) != nullptr ||
+           qobject_cast<const QFileDialog*>(dialog) != nullptr ||
+           qobject_cast<const QInputDialog*>(dialog) != nullptr ||
+           dialog->inherits("QPrintDialog") || dialog->inherits("QPageSetupDialog");
+}
+
 class ModalWatch {
 public:
     ModalWatch() {
         timer_.setInterval(50);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && IsSystemDialog(modal)) {
                 seen_.append(modal->objectName() + QStringLiteral(" ") + modal->windowTitle());
                 modal->close();
             }
