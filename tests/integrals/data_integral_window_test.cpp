@@ -27,16 +27,6 @@ const QString Parabola = QStringLiteral("3,9\n1,1\n0,0\n2,4");
 const QString ParabolaSorted = QStringLiteral("0.0,0.0\n1.0,1.0\n2.0,4.0\n3.0,9.0\n");
 const QString ComputeFirst = QStringLiteral("Please compute the integral.");
 
-QStringList menuCaptions(QWidget* window, const QStringList& path) {
-    const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
-                                                   : menuItem(window, path)->menu()->actions();
-    QStringList captions;
-    for (const QAction* action : actions) {
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    }
-    return captions;
-}
-
 QList<QPointF> plotted(GraphWindow* graph, int series) {
     return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(series))->points();
 }

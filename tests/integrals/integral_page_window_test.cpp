@@ -155,16 +155,6 @@ QString spokenName(QWidget* control) {
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
 }
 
-QStringList menuCaptions(QWidget* window, const QStringList& path) {
-    const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
-                                                   : menuItem(window, path)->menu()->actions();
-    QStringList captions;
-    for (const QAction* action : actions) {
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    }
-    return captions;
-}
-
 QList<QPointF> plotted(GraphWindow* graph, int series) {
     return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(series))->points();
 }

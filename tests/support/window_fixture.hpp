@@ -89,6 +89,17 @@ inline QAction* menuItem(QWidget* window, const QStringList& captions) {
     return found;
 }
 
+// The captions of the menu bar (an empty path) or of the menu at `path`, "-" for a separator.
+inline QStringList menuCaptions(QWidget* window, const QStringList& path) {
+    const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
+                                                   : menuItem(window, path)->menu()->actions();
+    QStringList captions;
+    for (const QAction* action : actions) {
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return captions;
+}
+
 // Chooses a menu item as the user would; fails the test when the item is missing or disabled.
 inline bool chooseMenuItem(QWidget* window, const QStringList& captions) {
     QAction* action = menuItem(window, captions);
