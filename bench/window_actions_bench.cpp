@@ -208,12 +208,14 @@ QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
     qFatal("no menu item %s", qPrintable(caption));
 }
 
-// The largest file the data box reads, opened from the polygon window until the box shows it.
-void ReadA60000ByteFile(benchmark::State& state) {
+// The largest file the data box reads, opened from the polygon window: until the box shows
+// its first lines, and, with the events between its parts, until the box holds all of it.
+void ReadA60000ByteFile(benchmark::State& state, bool wholeText) {
     Program program;
     QByteArray bytes;
-    for (int i = 0; bytes.size() + 16 <= 60000; ++i) {
-        bytes += QStringLiteral("%1.5,%2.25\r\n").arg(i % 997).arg(i % 991).toLatin1();
+    int lines = 0;
+    for (; bytes.size() + 16 <= 60000; ++lines) {
+        bytes += QStringLiteral("%1.5,%2.25\r\n").arg(lines % 997).arg(lines % 991).toLatin1();
     }
     bytes += QByteArray(60000 - bytes.size(), ' ');
     program.platform.files.files.insert(QStringLiteral("/data/sixty.txt"), bytes);
@@ -233,11 +235,15 @@ void ReadA60000ByteFile(benchmark::State& state) {
         open->trigger();
         QApplication::sendPostedEvents();
         QApplication::processEvents();
+        for (int turn = 0; wholeText && box->blockCount() <= lines && turn < 100; ++turn) {
+            QApplication::processEvents();
+        }
     }
-    if (box->toPlainText().size() < 50000) {
+    if (box->blockCount() <= (wholeText ? lines : 1000)) {
         state.SkipWithError("the file did not reach the box");
     }
 }
-BENCHMARK(ReadA60000ByteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadA60000ByteFile, FirstLines, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadA60000ByteFile, WholeText, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

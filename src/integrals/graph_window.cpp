@@ -24,19 +24,25 @@ const QColor IntegralColour(Qt::red);
 // Printed graphs are drawn at this multiple of the window's size, so lines stay sharp on paper.
 constexpr qreal PrintScale = 3;
 
+// A line one pixel wide is drawn by the painter's fast path, some three times faster than a
+// wider one; on a denser screen and in print it widens with the scale.
 QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
     auto* series = new QLineSeries(chart);
     QPen pen(colour);
-    pen.setWidthF(2);
-    pen.setCosmetic(true);
+    pen.setWidthF(1);
+    pen.setCosmetic(false);
     series->setPen(pen);
     chart->addSeries(series);
     return series;
 }
 
-QValueAxis* makeAxis(Qt::Alignment side, QChart* chart) {
+// The scale is set before the axis joins the chart, which would otherwise lay out its labels
+// for each setting.
+QValueAxis* makeAxis(Qt::Alignment side, const AxisScale& scale, QChart* chart) {
     auto* axis = new QValueAxis(chart);
     axis->setLabelFormat(QStringLiteral("%.6g"));
+    axis->setRange(scale.low, scale.high);
+    axis->setTickCount(scale.tickCount);
     chart->addAxis(axis, side);
     return axis;
 }
@@ -52,11 +58,6 @@ QList<QPointF> finitePoints(std::span<const double> x, std::span<const double> y
         }
     }
     return points;
-}
-
-void setScale(QValueAxis* axis, const AxisScale& scale) {
-    axis->setRange(scale.low, scale.high);
-    axis->setTickCount(scale.tickCount);
 }
 
 double xOf(const QPointF& point) {
@@ -100,19 +101,19 @@ QString numberText(double value) {
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, QStringLiteral("Graphs of Function and Definite Integral")),
-      view_(new QChartView(this)), labels_(DefaultGraphLabels()) {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    function_ = makeSeries(FunctionColour, chart);
-    integral_ = makeSeries(IntegralColour, chart);
-    xAxis_ = makeAxis(Qt::AlignBottom, chart);
-    yAxis_ = makeAxis(Qt::AlignLeft, chart);
+      view_(new QChartView(this)), chart_(new QChart), chartToPlace_(chart_),
+      labels_(DefaultGraphLabels()), functionPoints_(finitePoints(points.x, points.function)),
+      integralPoints_(finitePoints(points.x, points.integral)) {
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    function_ = makeSeries(FunctionColour, chart_);
+    integral_ = makeSeries(IntegralColour, chart_);
+    xAxis_ = makeAxis(Qt::AlignBottom, scaleOf(functionPoints_, integralPoints_, &xOf), chart_);
+    yAxis_ = makeAxis(Qt::AlignLeft, scaleOf(functionPoints_, integralPoints_, &yOf), chart_);
     for (QLineSeries* series : {function_, integral_}) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
         connect(series, &QLineSeries::hovered, this, &GraphWindow::showPointTip);
     }
-    view_->setChart(chart);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
     view_->setMinimumSize(320, 240);
@@ -125,7 +126,6 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
              {command(QStringLiteral("Copy To C&lipboard"), [this] { copyToClipboard(); }),
               command(QStringLiteral("C&hange Labels"), [this] { changeLabels(); })}),
     });
-    plot(points);
     applyLabels(labels_);
     // A graph has no natural size: it takes a good share of the screen and opens in its middle.
     const QRect available = screen()->availableGeometry();
@@ -138,24 +138,25 @@ GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
         QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
 }
 
-void GraphWindow::plot(const GraphPoints& points) {
-    function_->replace(finitePoints(points.x, points.function));
-    integral_->replace(finitePoints(points.x, points.integral));
-    const QList<QPointF> a = function_->points();
-    const QList<QPointF> b = integral_->points();
-    setScale(xAxis_, scaleOf(a, b, &xOf));
-    setScale(yAxis_, scaleOf(a, b, &yOf));
+// Every change of size lays out the axes and the lines afresh, so the graph joins its view,
+// and the points their lines, only once the view has its size on the screen.
+void GraphWindow::showEvent(QShowEvent* event) {
+    AppWindow::showEvent(event);
+    if (chartToPlace_) {
+        view_->setChart(chartToPlace_.release());
+        function_->replace(functionPoints_);
+        integral_->replace(integralPoints_);
+    }
 }
 
 void GraphWindow::applyLabels(const GraphLabels& labels) {
     labels_ = labels;
-    QChart* chart = view_->chart();
-    chart->setTitle(toQt(labels.title));
+    chart_->setTitle(toQt(labels.title));
     yAxis_->setTitleText(toQt(labels.leftTitle));
     xAxis_->setTitleText(toQt(labels.bottomTitle));
     function_->setName(toQt(labels.functionLegend));
     integral_->setName(toQt(labels.integralLegend));
-    chart->update();
+    chart_->update();
 }
 
 void GraphWindow::showPointTip(const QPointF& position, bool hovering) {

@@ -3,6 +3,10 @@
 #include "integrals/graph_labels.hpp"
 #include "shell/app_window.hpp"
 
+#include <QChart>
+#include <QList>
+#include <QPointF>
+#include <memory>
 #include <span>
 
 class QChartView;
@@ -35,8 +39,7 @@ public:
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
-    void plot(const GraphPoints& points);
-    void scaleAxes();
+    void showEvent(QShowEvent* event) override;
     void showPointTip(const QPointF& position, bool hovering);
     QImage picture(qreal scale) const;
     void print();
@@ -44,11 +47,16 @@ private:
     void changeLabels();
 
     QChartView* view_;
+    QChart* chart_;
+    // The graph until it joins its view, which then owns it.
+    std::unique_ptr<QChart> chartToPlace_;
     QLineSeries* function_;
     QLineSeries* integral_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     GraphLabels labels_;
+    QList<QPointF> functionPoints_;
+    QList<QPointF> integralPoints_;
 };
 
 } // namespace integrals

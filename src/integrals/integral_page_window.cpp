@@ -129,7 +129,7 @@ QGroupBox* IntegralPageWindow::buildConstantsPanel() {
     QGroupBox* panel = makePanel(toQt(ConstantsPanel), this);
     panel->setObjectName(QStringLiteral("ConstantsPanel"));
     auto* grid = new QGridLayout(panel);
-    const auto addConstant = [this, panel, grid](std::string_view text, const char* name) {
+    const auto addConstant = [panel, grid](std::string_view text, const char* name) {
         const CaptionedBox entry = makeEntry(toQt(text), QString::fromLatin1(name), panel);
         const int row = grid->rowCount();
         grid->addWidget(entry.caption, row, 0);

@@ -1,5 +1,6 @@
 #include "services/data_box.hpp"
 
+#include "services/box_filler.hpp"
 #include "services/data_file.hpp"
 #include "services/form_widgets.hpp"
 
@@ -45,7 +46,8 @@ QString lineFeedText(QString text) {
 DataBox::DataBox(Platform& platform, FileState& files, const QString& accessibleName,
                  QWidget* parent)
     : QWidget(parent), platform_(platform), files_(files), label_(new FileNameLabel(this)),
-      box_(makeOutputBox(accessibleName, QStringLiteral("FileTextBox"), this)) {
+      box_(makeOutputBox(accessibleName, QStringLiteral("FileTextBox"), this)),
+      filler_(new BoxFiller(box_)) {
     label_->setObjectName(QStringLiteral("FNameLBL"));
     paintEntry(box_, EntryCyan);
     // A tab would make a line unreadable, so Tab moves on, as in every other box.
@@ -64,13 +66,12 @@ DataBox::DataBox(Platform& platform, FileState& files, const QString& accessible
 }
 
 std::string DataBox::text() const {
+    filler_->finish();
     return crlfText(box_->toPlainText());
 }
 
-// Filling the box takes some 4 ms a thousand lines, half a second for 100 000 vertices.
 void DataBox::setText(std::string_view crlfText) {
-    BusyCursor busy(platform_.cursor);
-    box_->setPlainText(boxText(crlfText));
+    filler_->fill(boxText(crlfText));
 }
 
 bool DataBox::isEmpty() const {
@@ -100,6 +101,7 @@ void DataBox::saveFile() {
 }
 
 void DataBox::clear() {
+    filler_->cancel();
     box_->clear();
     setFileName(toQt(NewFileLabel));
     box_->setFocus();

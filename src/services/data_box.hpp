@@ -20,6 +20,8 @@ class QPlainTextEdit;
 
 namespace quantera {
 
+class BoxFiller;
+
 class DataBox : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public:
 
     // The box's text with CR LF line breaks, as the reader and the file services take it.
     std::string text() const;
+    // A long text shows its first lines at once and fills in the rest between events.
     void setText(std::string_view crlfText);
     bool isEmpty() const;
 
@@ -71,6 +74,7 @@ private:
     FileState& files_;
     QLabel* label_;
     QPlainTextEdit* box_;
+    BoxFiller* filler_;
 };
 
 } // namespace quantera

@@ -407,6 +407,21 @@ private slots:
         QCOMPARE(fileLabel()->text(), label);
     }
 
+    // A long file fills the box between events; Compute at once still reads every line.
+    void computeRightAfterOpeningALongFileReadsEveryLine() {
+        QByteArray data = "0 0\r\n4 0\r\n";
+        data += QByteArray("4 4\r\n").repeated(11000);
+        data += "0 4\r\n";
+        disk().files.insert("/data/long.txt", data);
+        choose("/data/", "long.txt");
+
+        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
+        compute();
+
+        QCOMPARE(area()->text(), QStringLiteral("16."));
+        QCOMPARE(dataBox()->blockCount(), 11004);
+    }
+
     void openTakesFilesUpTo60000Bytes_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("loaded");
@@ -428,7 +443,8 @@ private slots:
 
         if (loaded) {
             QVERIFY(messages().shown.isEmpty());
-            QCOMPARE(dataBox()->blockCount(), 12001);
+            QVERIFY(dataBox()->toPlainText().startsWith("1 1"));
+            QTRY_COMPARE(dataBox()->blockCount(), 12001);
             QCOMPARE(fileLabel()->text(), QStringLiteral("big.txt"));
         } else {
             QCOMPARE(messages().shown.size(), 1);

@@ -1,0 +1,109 @@
+#include "services/box_filler.hpp"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace quantera;
+
+namespace {
+
+// Numbered lines, so that a lost, doubled or misplaced part shows.
+QString Lines(int count) {
+    QString text;
+    for (int line = 1; line <= count; ++line) {
+        text += QStringLiteral("%1,%2\n").arg(line).arg(line * 2);
+    }
+    return text;
+}
+
+} // namespace
+
+class BoxFillerTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QPlainTextEdit> box;
+    BoxFiller* filler = nullptr;
+
+    QString text() const { return box->toPlainText(); }
+
+private slots:
+    void init() {
+        box = std::make_unique<QPlainTextEdit>();
+        filler = new BoxFiller(box.get());
+        box->show();
+    }
+    void cleanup() { box.reset(); }
+
+    void aShortTextIsWholeAtOnce() {
+        filler->fill(Lines(500));
+        QVERIFY(!filler->filling());
+        QCOMPARE(text(), Lines(500));
+    }
+
+    void aLongTextShowsItsFirstLinesAtOnceAndTheRestBetweenEvents() {
+        filler->fill(Lines(4321));
+        QVERIFY(filler->filling());
+        QVERIFY(text().startsWith(QStringLiteral("1,2\n2,4\n")));
+        QVERIFY(text().size() < Lines(4321).size());
+        QTRY_VERIFY(!filler->filling());
+        QCOMPARE(text(), Lines(4321));
+        QCOMPARE(box->blockCount(), 4322);
+    }
+
+    void aFilledBoxHasNoUndoStepAndIsUnmodified() {
+        filler->fill(Lines(3000));
+        QTRY_VERIFY(!filler->filling());
+        QVERIFY(!box->document()->isUndoAvailable());
+        QVERIFY(!box->document()->isModified());
+        QVERIFY(box->document()->isUndoRedoEnabled());
+    }
+
+    void finishPutsTheRestInAtOnce() {
+        filler->fill(Lines(2500));
+        filler->finish();
+        QVERIFY(!filler->filling());
+        QCOMPARE(text(), Lines(2500));
+    }
+
+    void typingBeforeTheBoxIsFullTypesIntoTheWholeText() {
+        filler->fill(Lines(2500));
+        QTest::keyClick(box.get(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box.get(), QStringLiteral("9,9"));
+        QCOMPARE(text(), Lines(2500) + QStringLiteral("9,9"));
+        QVERIFY(box->document()->isUndoAvailable());
+    }
+
+    void aClickBeforeTheBoxIsFullFillsIt() {
+        filler->fill(Lines(2500));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        QVERIFY(!filler->filling());
+        QCOMPARE(text(), Lines(2500));
+    }
+
+    void aNewTextReplacesTheRestOfTheOld() {
+        filler->fill(Lines(5000));
+        filler->fill(QStringLiteral("1 1\n"));
+        QTest::qWait(20);
+        QCOMPARE(text(), QStringLiteral("1 1\n"));
+    }
+
+    void cancelLeavesTheBoxAsItIs() {
+        filler->fill(Lines(5000));
+        const QString firstPart = text();
+        filler->cancel();
+        QTest::qWait(20);
+        QCOMPARE(text(), firstPart);
+        QVERIFY(Lines(5000).startsWith(firstPart));
+    }
+
+    void aTextWithoutAFinalLineBreakEndsAsItWas() {
+        QString lines = Lines(2222);
+        lines.chop(1);
+        filler->fill(lines);
+        filler->finish();
+        QCOMPARE(text(), lines);
+    }
+};
+
+QTEST_MAIN(BoxFillerTest)
+#include "box_filler_test.moc"
