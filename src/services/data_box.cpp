@@ -119,16 +119,19 @@ void DataBox::copy() {
     }
 }
 
-// As long as filling the box, for a long text.
+// An edit waits for the rest of a file, whose parts would otherwise drop its undo step.
+// A long paste takes as long as filling the box, hence the hourglass.
 void DataBox::paste() {
     const QString text = platform_.clipboard.text();
     if (!text.isEmpty()) {
         BusyCursor busy(platform_.cursor);
+        filler_->finish();
         box_->textCursor().insertText(lineFeedText(text));
     }
 }
 
 void DataBox::deleteSelection() {
+    filler_->finish();
     box_->textCursor().removeSelectedText();
 }
 

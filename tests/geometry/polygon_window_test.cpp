@@ -422,6 +422,20 @@ private slots:
         QCOMPARE(dataBox()->blockCount(), 11004);
     }
 
+    void aPasteRightAfterOpeningALongFileCanBeUndone() {
+        const QByteArray data = QByteArray("1 1\r\n").repeated(5000);
+        disk().files.insert("/data/long.txt", data);
+        choose("/data/", "long.txt");
+        fx->platform.clipboard.setText(QStringLiteral("7 7\n"));
+
+        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
+        QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
+        QCOMPARE(dataBox()->blockCount(), 5002);
+        dataBox()->undo();
+
+        QCOMPARE(dataBox()->toPlainText(), QString::fromLatin1(data).remove('\r'));
+    }
+
     void openTakesFilesUpTo60000Bytes_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("loaded");
