@@ -7,8 +7,8 @@
 #include "shell/app_context.hpp"
 
 #include <QChartView>
-#include <QCursor>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -93,6 +93,18 @@ double valueNear(const QLineSeries* series, double x) {
     return nearest == points.end() ? std::nan("") : nearest->y();
 }
 
+// How far from a line, in pixels, the pointer still shows the tip.
+constexpr qreal TipReach = 6;
+
+qreal distanceToStretch(const QPointF& point, const QPointF& start, const QPointF& end) {
+    const QPointF along = end - start;
+    const qreal length2 = QPointF::dotProduct(along, along);
+    const qreal t = length2 == 0
+                        ? 0
+                        : std::clamp(QPointF::dotProduct(point - start, along) / length2, 0.0, 1.0);
+    return QLineF(point, start + t * along).length();
+}
+
 QString numberText(double value) {
     return toQt(GeneralNumberText(value));
 }
@@ -112,8 +124,8 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     for (QLineSeries* series : {function_, integral_}) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
-        connect(series, &QLineSeries::hovered, this, &GraphWindow::showPointTip);
     }
+    view_->viewport()->installEventFilter(this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
     view_->setMinimumSize(320, 240);
@@ -159,16 +171,52 @@ void GraphWindow::applyLabels(const GraphLabels& labels) {
     chart_->update();
 }
 
-void GraphWindow::showPointTip(const QPointF& position, bool hovering) {
-    if (!hovering) {
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseMove) {
+        showPointTip(static_cast<QMouseEvent*>(event)->position());
+    } else if (watched == view_->viewport() && event->type() == QEvent::Leave) {
+        QToolTip::hideText();
+    }
+    return AppWindow::eventFilter(watched, event);
+}
+
+// The pointer need not be on a line: the tip names the table point at the nearer end of the
+// nearest stretch of either line within a few pixels.
+void GraphWindow::showPointTip(const QPointF& viewportPosition) {
+    const std::optional<double> x = pointNear(view_->mapToScene(viewportPosition.toPoint()));
+    if (!x) {
         QToolTip::hideText();
         return;
     }
-    const double x = position.x();
     const QString tip = QStringLiteral("X = %1\nF(X) = %2\nIntegral = %3")
-                            .arg(numberText(x), numberText(valueNear(function_, x)),
-                                 numberText(valueNear(integral_, x)));
-    QToolTip::showText(QCursor::pos(), tip, view_);
+                            .arg(numberText(*x), numberText(valueNear(function_, *x)),
+                                 numberText(valueNear(integral_, *x)));
+    QToolTip::showText(view_->viewport()->mapToGlobal(viewportPosition.toPoint()), tip,
+                       view_->viewport());
+}
+
+std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const {
+    std::optional<double> nearestX;
+    qreal nearest = TipReach;
+    for (QLineSeries* series : {function_, integral_}) {
+        const QList<QPointF> points = series->points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPointF start = chart_->mapToScene(chart_->mapToPosition(points[i], series));
+            const QPointF end =
+                i + 1 < points.size()
+                    ? chart_->mapToScene(chart_->mapToPosition(points[i + 1], series))
+                    : start;
+            if (const qreal distance = distanceToStretch(scenePosition, start, end);
+                distance <= nearest) {
+                nearest = distance;
+                const bool nearerStart =
+                    QLineF(scenePosition, start).length() <= QLineF(scenePosition, end).length();
+                nearestX =
+                    nearerStart || i + 1 == points.size() ? points[i].x() : points[i + 1].x();
+            }
+        }
+    }
+    return nearestX;
 }
 
 QImage GraphWindow::picture(qreal scale) const {

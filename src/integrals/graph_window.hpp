@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QChartView;
@@ -40,7 +41,10 @@ public:
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
     void showEvent(QShowEvent* event) override;
-    void showPointTip(const QPointF& position, bool hovering);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showPointTip(const QPointF& viewportPosition);
+    // The X of the table point that the pointer rests on, if any.
+    std::optional<double> pointNear(const QPointF& scenePosition) const;
     QImage picture(qreal scale) const;
     void print();
     void copyToClipboard();

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
 #include <limits>
@@ -103,6 +104,46 @@ class GraphWindowTest : public QObject {
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
+
+    void restingNearALineShowsItsNearestTablePoint_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QPointF>("value");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("tipStart");
+        QTest::newRow("on a point")
+            << 0 << QPointF(0.5, 0.25) << QPoint(0, 0) << QStringLiteral("X = 0.5\nF(X) = 0.25\n");
+        QTest::newRow("a few pixels beside a point")
+            << 1 << QPointF(0.8, 0.8 * 0.8 * 0.8 / 3) << QPoint(0, 4)
+            << QStringLiteral("X = 0.8\nF(X) = 0.64\n");
+        QTest::newRow("between points, nearer the next")
+            << 0 << QPointF(0.54, 0.5 * 0.5 + 0.8 * (0.55 * 0.55 - 0.5 * 0.5)) << QPoint(0, 0)
+            << QStringLiteral("X = 0.55\nF(X) = 0.3025\n");
+        QTest::newRow("far from both lines")
+            << 0 << QPointF(0.05, 0.95) << QPoint(0, 0) << QString();
+    }
+
+    void restingNearALineShowsItsNearestTablePoint() {
+        QFETCH(int, line);
+        QFETCH(QPointF, value);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, tipStart);
+        GraphWindow* graph = openSquares();
+        QTest::qWait(20);
+        QChartView* view = graph->chartView();
+        QChart* chart = view->chart();
+        const QPointF scene = chart->mapToScene(chart->mapToPosition(value, series(graph, line)));
+        const QPoint at = view->mapFromScene(scene) + offset;
+
+        QTest::mouseMove(view->viewport(), at);
+
+        if (tipStart.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().startsWith(tipStart), qPrintable(QToolTip::text()));
+        }
+        QToolTip::hideText();
+    }
 
     void opensWithBothSeriesTheirColoursAndTheDefaultTexts() {
         GraphWindow* graph = openSquares();
