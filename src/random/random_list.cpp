@@ -43,8 +43,12 @@ double WithinUpperBound(const RandomListRequest& request, double x) {
         return x;
     }
     // Counted in steps of 1E-7 from U, since cutting the double just below U can round back up
-    // to U and the list would show the bound itself.
-    const double step = std::ceil(u * SevenDecimals) - 1;
+    // to U and the list would show the bound itself. U x 1E7 can round to just above a whole
+    // number, whose step is then U itself: one step further down is below it.
+    double step = std::ceil(u * SevenDecimals) - 1;
+    if (step / SevenDecimals >= u) {
+        step -= 1;
+    }
     const double highest = step / SevenDecimals;
     return std::isfinite(step) && highest < u ? highest : std::nextafter(u, l);
 }
