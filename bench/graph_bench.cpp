@@ -29,8 +29,8 @@ static void OpenGraphWith500Points(benchmark::State& state) {
             state.SkipWithError("the graph did not open");
         }
         graph->close();
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
+        // Outside a running event loop a closed window is deleted only when asked.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
