@@ -200,19 +200,19 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
     qreal nearest = TipReach;
     for (QLineSeries* series : {function_, integral_}) {
         const QList<QPointF> points = series->points();
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPointF start = chart_->mapToScene(chart_->mapToPosition(points[i], series));
-            const QPointF end =
-                i + 1 < points.size()
-                    ? chart_->mapToScene(chart_->mapToPosition(points[i + 1], series))
-                    : start;
-            if (const qreal distance = distanceToStretch(scenePosition, start, end);
-                distance <= nearest) {
+        QList<QPointF> drawnAt;
+        drawnAt.reserve(points.size());
+        for (const QPointF& point : points) {
+            drawnAt.append(chart_->mapToScene(chart_->mapToPosition(point, series)));
+        }
+        for (qsizetype i = 0; i < drawnAt.size(); ++i) {
+            const qsizetype next = std::min(i + 1, drawnAt.size() - 1);
+            const qreal distance = distanceToStretch(scenePosition, drawnAt[i], drawnAt[next]);
+            if (distance <= nearest) {
                 nearest = distance;
-                const bool nearerStart =
-                    QLineF(scenePosition, start).length() <= QLineF(scenePosition, end).length();
-                nearestX =
-                    nearerStart || i + 1 == points.size() ? points[i].x() : points[i + 1].x();
+                const bool nearerNext = QLineF(scenePosition, drawnAt[next]).length() <
+                                        QLineF(scenePosition, drawnAt[i]).length();
+                nearestX = points[nearerNext ? next : i].x();
             }
         }
     }
