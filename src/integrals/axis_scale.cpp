@@ -9,6 +9,7 @@ namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 constexpr int MostTicks = 12;
+constexpr double StepNoise = 1e-9;
 
 // A step of 1, 2 or 5 times a power of ten, at least `rough`.
 double roundStep(double rough) {
@@ -47,8 +48,10 @@ AxisScale NiceAxisScale(double lowest, double highest) {
     const double low = lowest < highest ? lowest : centre - half;
     const double high = lowest < highest ? highest : centre + half;
     const double step = roundStep(half / 4);
-    AxisScale scale{std::max(std::floor(low / step) * step, -Largest),
-                    std::min(std::ceil(high / step) * step, Largest), 2};
+    // A value that misses a round end by rounding noise (0.05 added twenty times is 1 + 2^-52)
+    // keeps that end rather than gaining a whole step of empty axis.
+    AxisScale scale{std::max(std::floor(low / step + StepNoise) * step, -Largest),
+                    std::min(std::ceil(high / step - StepNoise) * step, Largest), 2};
     const double steps = std::round(scale.high / step - scale.low / step);
     scale.tickCount = static_cast<int>(std::clamp(steps + 1, 2.0, double(MostTicks)));
     return keepSpanFinite(scale);

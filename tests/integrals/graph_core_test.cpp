@@ -37,16 +37,19 @@ TEST_P(AxisScaleTest, EndsAreRoundAndHoldTheValues) {
     EXPECT_EQ(scale.tickCount, row.ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, AxisScaleTest,
-                         testing::Values(ScaleCase{"UnitInterval", 0, 1, 0, 1, 6},
-                                         ScaleCase{"ThirdOfSquareIntegral", 0, 1.0 / 3, 0, 0.35, 8},
-                                         ScaleCase{"NegativeToPositive", -2.2, 7.9, -4, 8, 7},
-                                         ScaleCase{"ConstantValue", 5, 5, 4.4, 5.6, 7},
-                                         ScaleCase{"ConstantZero", 0, 0, -1, 1, 5},
-                                         ScaleCase{"ReversedEndsGiveDefault", 2, 1, 0, 1, 2},
-                                         ScaleCase{"NotANumberGivesDefault", std::nan(""), 1, 0, 1,
-                                                   2}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, AxisScaleTest,
+    testing::Values(ScaleCase{"UnitInterval", 0, 1, 0, 1, 6},
+                    ScaleCase{"ThirdOfSquareIntegral", 0, 1.0 / 3, 0, 0.35, 8},
+                    ScaleCase{"NegativeToPositive", -2.2, 7.9, -4, 8, 7},
+                    // 0.05 added twenty times is 1.0000000000000002.
+                    ScaleCase{"JustAboveARoundEnd", 0, 1.0000000000000002, 0, 1, 6},
+                    ScaleCase{"JustBelowARoundEnd", -1.0000000000000002, 0, -1, 0, 6},
+                    ScaleCase{"ConstantValue", 5, 5, 4.4, 5.6, 7},
+                    ScaleCase{"ConstantZero", 0, 0, -1, 1, 5},
+                    ScaleCase{"ReversedEndsGiveDefault", 2, 1, 0, 1, 2},
+                    ScaleCase{"NotANumberGivesDefault", std::nan(""), 1, 0, 1, 2}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     for (const auto& [lowest, highest] :
