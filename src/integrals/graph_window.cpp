@@ -7,8 +7,8 @@
 #include "shell/app_context.hpp"
 
 #include <QChartView>
+#include <QHelpEvent>
 #include <QLineSeries>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -125,6 +125,8 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
+    // Moves without a button pressed let a tip go as soon as the pointer leaves its point.
+    view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
@@ -171,19 +173,20 @@ void GraphWindow::applyLabels(const GraphLabels& labels) {
     chart_->update();
 }
 
+// The view answers a resting pointer by hiding every tip, as no item of the chart has one;
+// the window answers first.
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseMove) {
-        showPointTip(static_cast<QMouseEvent*>(event)->position());
-    } else if (watched == view_->viewport() && event->type() == QEvent::Leave) {
-        QToolTip::hideText();
+    if (watched == view_->viewport() && event->type() == QEvent::ToolTip) {
+        showPointTip(*static_cast<QHelpEvent*>(event));
+        return true;
     }
     return AppWindow::eventFilter(watched, event);
 }
 
 // The pointer need not be on a line: the tip names the table point at the nearer end of the
-// nearest stretch of either line within a few pixels.
-void GraphWindow::showPointTip(const QPointF& viewportPosition) {
-    const std::optional<double> x = pointNear(view_->mapToScene(viewportPosition.toPoint()));
+// nearest stretch of either line within a few pixels, and goes when the pointer leaves them.
+void GraphWindow::showPointTip(const QHelpEvent& help) {
+    const std::optional<double> x = pointNear(view_->mapToScene(help.pos()));
     if (!x) {
         QToolTip::hideText();
         return;
@@ -191,8 +194,9 @@ void GraphWindow::showPointTip(const QPointF& viewportPosition) {
     const QString tip = QStringLiteral("X = %1\nF(X) = %2\nIntegral = %3")
                             .arg(numberText(*x), numberText(valueNear(function_, *x)),
                                  numberText(valueNear(integral_, *x)));
-    QToolTip::showText(view_->viewport()->mapToGlobal(viewportPosition.toPoint()), tip,
-                       view_->viewport());
+    const int reach = static_cast<int>(TipReach);
+    QToolTip::showText(help.globalPos(), tip, view_->viewport(),
+                       QRect(help.pos() - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
 }
 
 std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const {

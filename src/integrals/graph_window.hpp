@@ -11,6 +11,7 @@
 #include <span>
 
 class QChartView;
+class QHelpEvent;
 class QLineSeries;
 class QValueAxis;
 
@@ -42,7 +43,7 @@ private:
     GraphWindow(AppContext& context, const GraphPoints& points);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showPointTip(const QPointF& viewportPosition);
+    void showPointTip(const QHelpEvent& help);
     // The X of the table point that the pointer rests on, if any.
     std::optional<double> pointNear(const QPointF& scenePosition) const;
     QImage picture(qreal scale) const;

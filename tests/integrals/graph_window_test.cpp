@@ -4,6 +4,7 @@
 
 #include <QChartView>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -135,6 +136,8 @@ private slots:
         const QPoint at = view->mapFromScene(scene) + offset;
 
         QTest::mouseMove(view->viewport(), at);
+        QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &rest);
 
         if (tipStart.isEmpty()) {
             QVERIFY(!QToolTip::isVisible());
@@ -143,6 +146,23 @@ private slots:
             QVERIFY2(QToolTip::text().startsWith(tipStart), qPrintable(QToolTip::text()));
         }
         QToolTip::hideText();
+    }
+
+    void aTipGoesWhenThePointerLeavesItsPoint() {
+        GraphWindow* graph = openSquares();
+        QTest::qWait(20);
+        QWidget* viewport = graph->chartView()->viewport();
+        QChart* chart = graph->chartView()->chart();
+        const QPoint at = graph->chartView()->mapFromScene(
+            chart->mapToScene(chart->mapToPosition(QPointF(0.5, 0.25), series(graph, 0))));
+        QTest::mouseMove(viewport, at);
+        QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+
+        QTest::mouseMove(viewport, at + QPoint(30, 0));
+
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void opensWithBothSeriesTheirColoursAndTheDefaultTexts() {
