@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace quantera {
@@ -23,8 +24,25 @@ QToolButton* makeRibbon(const Group& row, QWidget* parent) {
     return ribbon;
 }
 
-QLabel* makeGroupName(const Group& row, QWidget* parent) {
-    auto* name = new QLabel(QString::fromLatin1(row.name), parent);
+// The name beside a ribbon looks like part of it, so a click on the name presses the ribbon.
+class GroupName final : public QLabel {
+public:
+    GroupName(const QString& text, QToolButton* ribbon, QWidget* parent)
+        : QLabel(text, parent), ribbon_(ribbon) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            ribbon_->click();
+        }
+    }
+
+private:
+    QToolButton* ribbon_;
+};
+
+QLabel* makeGroupName(const Group& row, QToolButton* ribbon, QWidget* parent) {
+    auto* name = new GroupName(QString::fromLatin1(row.name), ribbon, parent);
     name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     name->setMinimumWidth(340);
     QFont font = name->font();
@@ -64,7 +82,7 @@ QWidget* ContentsPanel::buildRibbons() {
         QToolButton* ribbon = makeRibbon(row, panel);
         connect(ribbon, &QToolButton::clicked, this, [this, &row] { openGroup(row); });
         grid->addWidget(ribbon, rowNumber, 0);
-        grid->addWidget(makeGroupName(row, panel), rowNumber, 1);
+        grid->addWidget(makeGroupName(row, ribbon, panel), rowNumber, 1);
         ++rowNumber;
     }
     return panel;

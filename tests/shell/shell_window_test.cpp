@@ -106,6 +106,20 @@ private slots:
         }
     }
 
+    void aClickOnAGroupNamePressesItsRibbon() {
+        ContentsPanel* contents = openContents();
+        QLabel* name = nullptr;
+        for (QLabel* label : contents->findChildren<QLabel*>()) {
+            name = label->text() == QStringLiteral(" Geometry/Trigonometry") ? label : name;
+        }
+        QVERIFY(name != nullptr);
+
+        QTest::mouseClick(name, Qt::LeftButton);
+
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+        QVERIFY(fx->window(QStringLiteral("GEOTRIG")) != nullptr);
+    }
+
     void summaryOfOptionsShowsTheWholeSummary() {
         ContentsPanel* contents = openContents();
         QVERIFY(chooseMenuItem(contents, {"&Help", "&Summary of Options"}));
