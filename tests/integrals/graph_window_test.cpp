@@ -102,6 +102,20 @@ class GraphWindowTest : public QObject {
         return fx->window("G_LABELS");
     }
 
+    // Moves the pointer to where `value` of line `line` is drawn, shifted by `offset`, and lets
+    // it rest there; returns that point of the view.
+    static QPoint restOn(GraphWindow* graph, int line, QPointF value, QPoint offset = {}) {
+        QTest::qWait(20);
+        QChartView* view = graph->chartView();
+        QChart* chart = view->chart();
+        const QPointF scene = chart->mapToScene(chart->mapToPosition(value, series(graph, line)));
+        const QPoint at = view->mapFromScene(scene) + offset;
+        QTest::mouseMove(view->viewport(), at);
+        QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &rest);
+        return at;
+    }
+
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
@@ -128,16 +142,7 @@ private slots:
         QFETCH(QPointF, value);
         QFETCH(QPoint, offset);
         QFETCH(QString, tipStart);
-        GraphWindow* graph = openSquares();
-        QTest::qWait(20);
-        QChartView* view = graph->chartView();
-        QChart* chart = view->chart();
-        const QPointF scene = chart->mapToScene(chart->mapToPosition(value, series(graph, line)));
-        const QPoint at = view->mapFromScene(scene) + offset;
-
-        QTest::mouseMove(view->viewport(), at);
-        QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &rest);
+        restOn(openSquares(), line, value, offset);
 
         if (tipStart.isEmpty()) {
             QVERIFY(!QToolTip::isVisible());
@@ -150,17 +155,10 @@ private slots:
 
     void aTipGoesWhenThePointerLeavesItsPoint() {
         GraphWindow* graph = openSquares();
-        QTest::qWait(20);
-        QWidget* viewport = graph->chartView()->viewport();
-        QChart* chart = graph->chartView()->chart();
-        const QPoint at = graph->chartView()->mapFromScene(
-            chart->mapToScene(chart->mapToPosition(QPointF(0.5, 0.25), series(graph, 0))));
-        QTest::mouseMove(viewport, at);
-        QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &rest);
+        const QPoint at = restOn(graph, 0, QPointF(0.5, 0.25));
         QTRY_VERIFY(QToolTip::isVisible());
 
-        QTest::mouseMove(viewport, at + QPoint(30, 0));
+        QTest::mouseMove(graph->chartView()->viewport(), at + QPoint(30, 0));
 
         QTRY_VERIFY(!QToolTip::isVisible());
     }
