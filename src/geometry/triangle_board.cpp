@@ -49,14 +49,14 @@ TriangleBoard::TriangleBoard(QWidget* parent) : QWidget(parent) {
     writeCaptionsInStyle();
 }
 
-DrawingStyle TriangleBoard::style() const {
+DrawingStyle TriangleBoard::drawingStyle() const {
     return drawingStyleOn(palette().color(backgroundRole()), palette().color(foregroundRole()));
 }
 
 // Three captions stand on the triangle's shade: they take the drawing's letter colour, which
 // stays legible there whatever the palette.
 void TriangleBoard::writeCaptionsInStyle() {
-    const QColor letters = style().letters;
+    const QColor letters = drawingStyle().letters;
     for (QLabel* caption : captions_) {
         QPalette colours = caption->palette();
         colours.setColor(QPalette::WindowText, letters);
@@ -132,7 +132,7 @@ void TriangleBoard::paintEvent(QPaintEvent*) {
     outline.lineTo(c.left);
     outline.lineTo(c.right);
     outline.closeSubpath();
-    const DrawingStyle colours = style();
+    const DrawingStyle colours = drawingStyle();
     painter.setPen(colours.outline(2));
     painter.setBrush(colours.shade);
     painter.drawPath(outline);

@@ -38,7 +38,7 @@ private:
     Corners corners() const;
     QSize holderSize() const;
     void placeHolders();
-    DrawingStyle style() const;
+    DrawingStyle drawingStyle() const;
     void writeCaptionsInStyle();
 
     std::array<QLineEdit*, TriangleParts.size()> boxes_{};
