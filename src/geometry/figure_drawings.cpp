@@ -1,5 +1,6 @@
 #include "geometry/figure_drawings.hpp"
 
+#include "geometry/drawing_style.hpp"
 #include "geometry/figures.hpp"
 #include "services/form_widgets.hpp"
 
@@ -15,226 +16,231 @@ namespace {
 constexpr double GridWidth = 100;
 constexpr double GridHeight = 70;
 
-const QColor Ink{25, 45, 95};
-const QColor Shade{205, 224, 250};
-
-void solid(QPainter& p) {
-    QPen pen(Ink, 1.6);
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-}
-
-void dashed(QPainter& p) {
-    QPen pen(Ink, 1.1, Qt::DashLine);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-}
-
-void shaded(QPainter& p) {
-    solid(p);
-    p.setBrush(Shade);
-}
-
-void line(QPainter& p, double x1, double y1, double x2, double y2) {
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
 QRectF around(double cx, double cy, double rx, double ry) {
     return {cx - rx, cy - ry, 2 * rx, 2 * ry};
 }
 
-// Qt's arcs count degrees anticlockwise from three o'clock, in sixteenths.
-void arc(QPainter& p, double cx, double cy, double rx, double ry, double start, double span) {
-    p.drawArc(around(cx, cy, rx, ry), static_cast<int>(start * 16), static_cast<int>(span * 16));
+// A painter with the drawing style at hand: the figures below say what to draw, the style says
+// in which colours.
+class Sketch {
+public:
+    Sketch(QPainter& painter, const DrawingStyle& style) : painter_(painter), style_(style) {}
+    QPainter* operator->() { return &painter_; }
+
+    void solid() {
+        painter_.setPen(style_.outline());
+        painter_.setBrush(Qt::NoBrush);
+    }
+
+    void dashed() {
+        painter_.setPen(style_.dashes());
+        painter_.setBrush(Qt::NoBrush);
+    }
+
+    void shaded() {
+        solid();
+        painter_.setBrush(style_.shade);
+    }
+
+    void dot(double x, double y) {
+        solid();
+        painter_.setBrush(style_.ink);
+        painter_.drawEllipse(QPointF(x, y), 0.9, 0.9);
+    }
+
+    void line(double x1, double y1, double x2, double y2) {
+        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+
+    // Qt's arcs count degrees anticlockwise from three o'clock, in sixteenths.
+    void arc(double cx, double cy, double rx, double ry, double start, double span) {
+        painter_.drawArc(around(cx, cy, rx, ry), static_cast<int>(start * 16),
+                         static_cast<int>(span * 16));
+    }
+
+    // A circle seen at a slant: its near half drawn, its far half dashed.
+    void slantedCircle(double cx, double cy, double rx, double ry) {
+        solid();
+        arc(cx, cy, rx, ry, 180, 180);
+        dashed();
+        arc(cx, cy, rx, ry, 0, 180);
+    }
+
+    void polygon(std::initializer_list<QPointF> corners) {
+        shaded();
+        painter_.drawPolygon(std::data(corners), static_cast<int>(corners.size()));
+    }
+
+private:
+    QPainter& painter_;
+    const DrawingStyle& style_;
+};
+
+void circle(Sketch& s) {
+    s.shaded();
+    s->drawEllipse(QPointF(50, 35), 30, 30);
+    s.line(50, 35, 80, 35);
+    s.dot(50, 35);
 }
 
-// A circle seen at a slant: its near half drawn, its far half dashed.
-void slantedCircle(QPainter& p, double cx, double cy, double rx, double ry) {
-    solid(p);
-    arc(p, cx, cy, rx, ry, 180, 180);
-    dashed(p);
-    arc(p, cx, cy, rx, ry, 0, 180);
-}
-
-void dot(QPainter& p, double x, double y) {
-    solid(p);
-    p.setBrush(Ink);
-    p.drawEllipse(QPointF(x, y), 0.9, 0.9);
-}
-
-void polygon(QPainter& p, std::initializer_list<QPointF> corners) {
-    shaded(p);
-    p.drawPolygon(std::data(corners), static_cast<int>(corners.size()));
-}
-
-void circle(QPainter& p) {
-    shaded(p);
-    p.drawEllipse(QPointF(50, 35), 30, 30);
-    line(p, 50, 35, 80, 35);
-    dot(p, 50, 35);
-}
-
-void circleSegment(QPainter& p) {
+void circleSegment(Sketch& s) {
     const QRectF circle = around(50, 64, 48, 48);
     QPainterPath segment(QPointF(77.53, 24.68));
     segment.arcTo(circle, 55, 70);
     segment.closeSubpath();
-    shaded(p);
-    p.drawPath(segment);
-    dashed(p);
-    p.drawArc(circle, 20 * 16, 35 * 16);
-    p.drawArc(circle, 125 * 16, 35 * 16);
-    line(p, 50, 64, 77.53, 24.68);
-    line(p, 50, 64, 22.47, 24.68);
-    solid(p);
-    arc(p, 50, 64, 9, 9, 55, 70);
-    dot(p, 50, 64);
+    s.shaded();
+    s->drawPath(segment);
+    s.dashed();
+    s->drawArc(circle, 20 * 16, 35 * 16);
+    s->drawArc(circle, 125 * 16, 35 * 16);
+    s.line(50, 64, 77.53, 24.68);
+    s.line(50, 64, 22.47, 24.68);
+    s.solid();
+    s.arc(50, 64, 9, 9, 55, 70);
+    s.dot(50, 64);
 }
 
-void circleSector(QPainter& p) {
+void circleSector(Sketch& s) {
     QPainterPath sector(QPointF(22, 60));
     sector.arcTo(around(22, 60, 52, 52), 0, 62);
     sector.closeSubpath();
-    shaded(p);
-    p.drawPath(sector);
-    arc(p, 22, 60, 13, 13, 0, 62);
-    dot(p, 22, 60);
+    s.shaded();
+    s->drawPath(sector);
+    s.arc(22, 60, 13, 13, 0, 62);
+    s.dot(22, 60);
 }
 
-void ellipse(QPainter& p) {
-    shaded(p);
-    p.drawEllipse(QPointF(50, 35), 44, 26);
-    line(p, 50, 35, 94, 35);
-    line(p, 50, 35, 50, 9);
-    dot(p, 50, 35);
+void ellipse(Sketch& s) {
+    s.shaded();
+    s->drawEllipse(QPointF(50, 35), 44, 26);
+    s.line(50, 35, 94, 35);
+    s.line(50, 35, 50, 9);
+    s.dot(50, 35);
 }
 
-void parabola(QPainter& p) {
+void parabola(Sketch& s) {
     QPainterPath curve(QPointF(15, 60));
     curve.quadTo(QPointF(50, -46), QPointF(85, 60));
     curve.closeSubpath();
-    shaded(p);
-    p.drawPath(curve);
-    dashed(p);
-    line(p, 50, 60, 50, 7);
+    s.shaded();
+    s->drawPath(curve);
+    s.dashed();
+    s.line(50, 60, 50, 7);
 }
 
-void triangle(QPainter& p) {
-    polygon(p, {{10, 60}, {88, 60}, {62, 8}});
-    dashed(p);
-    line(p, 62, 8, 62, 60);
+void triangle(Sketch& s) {
+    s.polygon({{10, 60}, {88, 60}, {62, 8}});
+    s.dashed();
+    s.line(62, 8, 62, 60);
 }
 
-void parallelogram(QPainter& p) {
-    polygon(p, {{8, 60}, {70, 60}, {92, 10}, {30, 10}});
-    dashed(p);
-    line(p, 30, 10, 30, 60);
+void parallelogram(Sketch& s) {
+    s.polygon({{8, 60}, {70, 60}, {92, 10}, {30, 10}});
+    s.dashed();
+    s.line(30, 10, 30, 60);
 }
 
-void trapezoid(QPainter& p) {
-    polygon(p, {{8, 60}, {92, 60}, {70, 14}, {30, 14}});
-    dashed(p);
-    line(p, 30, 14, 30, 60);
+void trapezoid(Sketch& s) {
+    s.polygon({{8, 60}, {92, 60}, {70, 14}, {30, 14}});
+    s.dashed();
+    s.line(30, 14, 30, 60);
 }
 
-void regularPolygon(QPainter& p) {
-    polygon(p, {{80, 34}, {65, 8}, {35, 8}, {20, 34}, {35, 60}, {65, 60}});
+void regularPolygon(Sketch& s) {
+    s.polygon({{80, 34}, {65, 8}, {35, 8}, {20, 34}, {35, 60}, {65, 60}});
 }
 
-void sphere(QPainter& p) {
-    shaded(p);
-    p.drawEllipse(QPointF(50, 35), 30, 30);
-    slantedCircle(p, 50, 35, 30, 8);
-    solid(p);
-    line(p, 50, 35, 80, 35);
-    dot(p, 50, 35);
+void sphere(Sketch& s) {
+    s.shaded();
+    s->drawEllipse(QPointF(50, 35), 30, 30);
+    s.slantedCircle(50, 35, 30, 8);
+    s.solid();
+    s.line(50, 35, 80, 35);
+    s.dot(50, 35);
 }
 
-void sphereSegment(QPainter& p) {
-    dashed(p);
-    p.drawEllipse(QPointF(50, 42), 27, 27);
+void sphereSegment(Sketch& s) {
+    s.dashed();
+    s->drawEllipse(QPointF(50, 42), 27, 27);
     QPainterPath cap(QPointF(75.79, 34));
     cap.arcTo(around(50, 42, 27, 27), 17.2, 145.6);
     cap.closeSubpath();
-    shaded(p);
-    p.drawPath(cap);
-    slantedCircle(p, 50, 34, 25.79, 5);
-    dashed(p);
-    line(p, 50, 34, 50, 15);
-    line(p, 50, 42, 77, 42);
-    dot(p, 50, 42);
+    s.shaded();
+    s->drawPath(cap);
+    s.slantedCircle(50, 34, 25.79, 5);
+    s.dashed();
+    s.line(50, 34, 50, 15);
+    s.line(50, 42, 77, 42);
+    s.dot(50, 42);
 }
 
-void sphereSector(QPainter& p) {
+void sphereSector(Sketch& s) {
     QPainterPath sector(QPointF(50, 56));
     sector.lineTo(82.2, 26);
     sector.arcTo(around(50, 56, 44, 44), 43, 94);
     sector.closeSubpath();
-    shaded(p);
-    p.drawPath(sector);
-    slantedCircle(p, 50, 26, 32.2, 5);
-    dashed(p);
-    line(p, 50, 26, 50, 12);
-    dot(p, 50, 56);
+    s.shaded();
+    s->drawPath(sector);
+    s.slantedCircle(50, 26, 32.2, 5);
+    s.dashed();
+    s.line(50, 26, 50, 12);
+    s.dot(50, 56);
 }
 
-void ellipsoid(QPainter& p) {
-    shaded(p);
-    p.drawEllipse(QPointF(50, 35), 44, 24);
-    solid(p);
-    arc(p, 50, 35, 8, 24, 270, 180);
-    dashed(p);
-    arc(p, 50, 35, 8, 24, 90, 180);
-    solid(p);
-    line(p, 50, 35, 94, 35);
-    line(p, 50, 35, 50, 11);
-    dot(p, 50, 35);
+void ellipsoid(Sketch& s) {
+    s.shaded();
+    s->drawEllipse(QPointF(50, 35), 44, 24);
+    s.solid();
+    s.arc(50, 35, 8, 24, 270, 180);
+    s.dashed();
+    s.arc(50, 35, 8, 24, 90, 180);
+    s.solid();
+    s.line(50, 35, 94, 35);
+    s.line(50, 35, 50, 11);
+    s.dot(50, 35);
 }
 
-void paraboloid(QPainter& p) {
+void paraboloid(Sketch& s) {
     QPainterPath bowl(QPointF(20, 18));
     bowl.quadTo(QPointF(50, 114), QPointF(80, 18));
-    shaded(p);
-    p.drawPath(bowl);
-    p.drawEllipse(QPointF(50, 18), 30, 6);
-    dashed(p);
-    line(p, 50, 18, 50, 66);
-    solid(p);
-    line(p, 50, 18, 80, 18);
+    s.shaded();
+    s->drawPath(bowl);
+    s->drawEllipse(QPointF(50, 18), 30, 6);
+    s.dashed();
+    s.line(50, 18, 50, 66);
+    s.solid();
+    s.line(50, 18, 80, 18);
 }
 
-void cone(QPainter& p) {
-    polygon(p, {{50, 8}, {20, 58}, {80, 58}});
-    shaded(p);
-    p.drawChord(around(50, 58, 30, 7), 180 * 16, 180 * 16);
-    slantedCircle(p, 50, 58, 30, 7);
-    dashed(p);
-    line(p, 50, 8, 50, 58);
-    solid(p);
-    line(p, 50, 58, 80, 58);
+void cone(Sketch& s) {
+    s.polygon({{50, 8}, {20, 58}, {80, 58}});
+    s.shaded();
+    s->drawChord(around(50, 58, 30, 7), 180 * 16, 180 * 16);
+    s.slantedCircle(50, 58, 30, 7);
+    s.dashed();
+    s.line(50, 8, 50, 58);
+    s.solid();
+    s.line(50, 58, 80, 58);
 }
 
-void cylinder(QPainter& p) {
+void cylinder(Sketch& s) {
     QPainterPath body(QPointF(22, 14));
     body.lineTo(22, 60);
     body.arcTo(around(50, 60, 28, 7), 180, 180);
     body.lineTo(78, 14);
     body.closeSubpath();
-    shaded(p);
-    p.drawPath(body);
-    p.drawEllipse(QPointF(50, 14), 28, 7);
-    slantedCircle(p, 50, 60, 28, 7);
-    solid(p);
-    line(p, 50, 14, 78, 14);
-    dot(p, 50, 14);
+    s.shaded();
+    s->drawPath(body);
+    s->drawEllipse(QPointF(50, 14), 28, 7);
+    s.slantedCircle(50, 60, 28, 7);
+    s.solid();
+    s.line(50, 14, 78, 14);
+    s.dot(50, 14);
 }
 
 struct Drawing {
     std::string_view figureName;
-    void (*paint)(QPainter&);
+    void (*paint)(Sketch&);
     std::vector<QPointF> letterPlaces;
 };
 
@@ -279,8 +285,8 @@ std::span<const QPointF> letterPlaces(std::string_view figureName) {
     return drawing == nullptr ? std::span<const QPointF>{} : drawing->letterPlaces;
 }
 
-void paintFigure(QPainter& painter, const QRectF& area, std::string_view figureName,
-                 std::span<const std::string_view> letters) {
+void paintFigure(QPainter& painter, const QRectF& area, const DrawingStyle& style,
+                 std::string_view figureName, std::span<const std::string_view> letters) {
     const Drawing* drawing = findDrawing(figureName);
     if (drawing == nullptr) {
         return;
@@ -292,7 +298,8 @@ void paintFigure(QPainter& painter, const QRectF& area, std::string_view figureN
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(origin);
     painter.scale(scale, scale);
-    drawing->paint(painter);
+    Sketch sketch(painter, style);
+    drawing->paint(sketch);
     painter.restore();
 
     painter.save();
@@ -301,7 +308,7 @@ void paintFigure(QPainter& painter, const QRectF& area, std::string_view figureN
     font.setItalic(true);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(style.letters);
     const std::size_t count = std::min(letters.size(), drawing->letterPlaces.size());
     for (std::size_t i = 0; i < count; ++i) {
         writeLetter(painter, origin + drawing->letterPlaces[i] * scale, letters[i]);
@@ -327,13 +334,10 @@ QSize FigureDrawing::minimumSizeHint() const {
 
 void FigureDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ground = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(ground, 4, 4);
+    const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const DrawingStyle style = paintTile(painter, tile, palette());
     const double margin = fontMetrics().height() * 0.4;
-    paintFigure(painter, ground.adjusted(margin, margin, -margin, -margin), figure_.name,
+    paintFigure(painter, tile.adjusted(margin, margin, -margin, -margin), style, figure_.name,
                 figure_.drawingLetters);
 }
 

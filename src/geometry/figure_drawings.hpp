@@ -12,17 +12,18 @@ class QPainter;
 
 namespace quantera::geometry {
 
+struct DrawingStyle;
 struct Figure;
 
 // Where the drawing of that figure writes its letters, in drawing order, on a 100 x 70 grid.
 std::span<const QPointF> letterPlaces(std::string_view figureName);
 
-// Paints the figure centred in `area`, keeping its proportions; `letters` go to their places
-// (pass none for an icon).
-void paintFigure(QPainter& painter, const QRectF& area, std::string_view figureName,
-                 std::span<const std::string_view> letters);
+// Paints the figure centred in `area` in the colours of `style`, keeping its proportions;
+// `letters` go to their places (pass none for an icon).
+void paintFigure(QPainter& painter, const QRectF& area, const DrawingStyle& style,
+                 std::string_view figureName, std::span<const std::string_view> letters);
 
-// The drawing of one figure with its letters, on a white ground.
+// The drawing of one figure with its letters, on a tile of its own.
 class FigureDrawing : public QWidget {
 public:
     FigureDrawing(const Figure& figure, QWidget* parent);

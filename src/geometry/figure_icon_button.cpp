@@ -1,5 +1,6 @@
 #include "geometry/figure_icon_button.hpp"
 
+#include "geometry/drawing_style.hpp"
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
 #include "services/form_widgets.hpp"
@@ -53,15 +54,18 @@ QRectF FigureIconButton::drawingArea() const {
 void FigureIconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Pressed and hovered icons stand on a wash of the highlight; the drawing's ink follows
+    // the ground it really stands on.
+    QColor ground = palette().color(backgroundRole());
     if (isDown() || hovered_) {
-        QColor wash = palette().color(QPalette::Highlight);
-        wash.setAlpha(isDown() ? 70 : 30);
+        ground = blended(ground, palette().color(QPalette::Highlight), isDown() ? 0.28 : 0.12);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(wash);
+        painter.setBrush(ground);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
     const QRectF drawing = drawingArea();
-    paintFigure(painter, drawing, figure_.name, {});
+    paintFigure(painter, drawing, drawingStyleOn(ground, palette().color(foregroundRole())),
+                figure_.name, {});
 
     const QRectF caption(2, drawing.bottom() + 2, width() - 4, height() - drawing.bottom() - 4);
     painter.setPen(

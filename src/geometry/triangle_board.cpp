@@ -1,5 +1,6 @@
 #include "geometry/triangle_board.hpp"
 
+#include "geometry/drawing_style.hpp"
 #include "geometry/number_field_width.hpp"
 #include "services/form_widgets.hpp"
 
@@ -14,11 +15,9 @@ namespace {
 
 const QColor AngleColour{0, 255, 0};
 const QColor SideColour{0, 255, 255};
-const QColor Ink{25, 45, 95};
-const QColor Shade{235, 242, 252};
 
 // A part's box with its caption above it, as one piece to place on the drawing.
-QWidget* makeHolder(TrianglePart part, QLineEdit*& box, QWidget* parent) {
+QWidget* makeHolder(TrianglePart part, QLabel*& label, QLineEdit*& box, QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto [caption, entry] = makeEntry(toQt(AccessibleName(part)), toQt(BoxName(part)), holder);
     caption->setAlignment(Qt::AlignCenter);
@@ -30,6 +29,7 @@ QWidget* makeHolder(TrianglePart part, QLineEdit*& box, QWidget* parent) {
     column->setSpacing(2);
     column->addWidget(caption);
     column->addWidget(entry);
+    label = caption;
     box = entry;
     return holder;
 }
@@ -43,9 +43,32 @@ double lerp(double from, double to, double share) {
 TriangleBoard::TriangleBoard(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Triangle"));
     for (TrianglePart part : TriangleParts) {
-        holders_[Index(part)] = makeHolder(part, boxes_[Index(part)], this);
+        holders_[Index(part)] = makeHolder(part, captions_[Index(part)], boxes_[Index(part)], this);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    writeCaptionsInStyle();
+}
+
+DrawingStyle TriangleBoard::drawingStyle() const {
+    return drawingStyleOn(palette().color(backgroundRole()), palette().color(foregroundRole()));
+}
+
+// Three captions stand on the triangle's shade: they take the drawing's letter colour, which
+// stays legible there whatever the palette.
+void TriangleBoard::writeCaptionsInStyle() {
+    const QColor letters = drawingStyle().letters;
+    for (QLabel* caption : captions_) {
+        QPalette colours = caption->palette();
+        colours.setColor(QPalette::WindowText, letters);
+        caption->setPalette(colours);
+    }
+}
+
+void TriangleBoard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        writeCaptionsInStyle();
+    }
 }
 
 QSize TriangleBoard::holderSize() const {
@@ -109,13 +132,15 @@ void TriangleBoard::paintEvent(QPaintEvent*) {
     outline.lineTo(c.left);
     outline.lineTo(c.right);
     outline.closeSubpath();
-    painter.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Shade);
+    const DrawingStyle colours = drawingStyle();
+    painter.setPen(colours.outline(2));
+    painter.setBrush(colours.shade);
     painter.drawPath(outline);
 
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
+    painter.setPen(colours.letters);
     const double unit = fontMetrics().height();
     const auto number = [&](QPointF at, const QString& text) {
         painter.drawText(QRectF(at - QPointF(unit, unit / 2), QSizeF(2 * unit, unit)),

@@ -9,9 +9,12 @@
 #include <QWidget>
 #include <array>
 
+class QLabel;
 class QLineEdit;
 
 namespace quantera::geometry {
+
+struct DrawingStyle;
 
 class TriangleBoard : public QWidget {
 public:
@@ -24,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Corners {
@@ -34,8 +38,11 @@ private:
     Corners corners() const;
     QSize holderSize() const;
     void placeHolders();
+    DrawingStyle drawingStyle() const;
+    void writeCaptionsInStyle();
 
     std::array<QLineEdit*, TriangleParts.size()> boxes_{};
+    std::array<QLabel*, TriangleParts.size()> captions_{};
     std::array<QWidget*, TriangleParts.size()> holders_{};
 };
 

@@ -1,13 +1,12 @@
 #include "geometry/vertex_drawing.hpp"
 
+#include "geometry/drawing_style.hpp"
+
 #include <QPainter>
 #include <array>
 
 namespace quantera::geometry {
 namespace {
-
-const QColor Ink{25, 45, 95};
-const QColor Shade{205, 224, 250};
 
 // The polygon on a grid of 100 x 70 units, scaled to the room left between the labels.
 constexpr double GridWidth = 100;
@@ -42,14 +41,12 @@ QFont labelFont(QFont font) {
     return font;
 }
 
-void paintPolygon(QPainter& painter, const std::array<QPointF, 8>& corners) {
-    QPen pen(Ink, 1.6);
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Shade);
+void paintPolygon(QPainter& painter, const DrawingStyle& style,
+                  const std::array<QPointF, 8>& corners) {
+    painter.setPen(style.outline());
+    painter.setBrush(style.shade);
     painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
-    painter.setBrush(Ink);
+    painter.setBrush(style.ink);
     for (const QPointF& corner : corners) {
         painter.drawEllipse(corner, 2.5, 2.5);
     }
@@ -76,17 +73,15 @@ QSize VertexDrawing::minimumSizeHint() const {
 void VertexDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ground = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(ground, 4, 4);
+    const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const DrawingStyle style = paintTile(painter, tile, palette());
 
     painter.setFont(labelFont(font()));
     const QFontMetricsF metrics(painter.font());
     const QSizeF label(metrics.horizontalAdvance(cornerLabel(7)), metrics.height());
     const double gap = metrics.height() * 0.3;
-    const QRectF room = ground.adjusted(label.width() + 2 * gap, label.height() + 2 * gap,
-                                        -label.width() - 2 * gap, -label.height() - 2 * gap);
+    const QRectF room = tile.adjusted(label.width() + 2 * gap, label.height() + 2 * gap,
+                                      -label.width() - 2 * gap, -label.height() - 2 * gap);
     const double scale = std::min(room.width() / GridWidth, room.height() / GridHeight);
     const QPointF origin = room.center() - QPointF(GridWidth, GridHeight) * (scale / 2);
 
@@ -94,9 +89,9 @@ void VertexDrawing::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < Corners.size(); ++i) {
         corners[i] = origin + Corners[i].place * scale;
     }
-    paintPolygon(painter, corners);
+    paintPolygon(painter, style, corners);
 
-    painter.setPen(Qt::black);
+    painter.setPen(style.letters);
     for (std::size_t i = 0; i < Corners.size(); ++i) {
         const QPointF shift(Corners[i].outward.x() * (label.width() / 2 + gap),
                             Corners[i].outward.y() * (label.height() / 2 + gap));

@@ -1,11 +1,12 @@
 #include "platform/qt_platform.hpp"
 
+#include "platform/qt_input_box.hpp"
 #include "platform/qt_printer.hpp"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <chrono>
 #include <memory>
@@ -97,10 +98,8 @@ MessageAnswer QtMessageBoxes::show(const Message& message) {
 }
 
 QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& proposed) {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                 QLineEdit::Normal, proposed, &accepted);
-    return accepted ? answer : QString();
+    QtInputBox box(prompt, title, proposed, QApplication::activeWindow());
+    return box.exec() == QDialog::Accepted ? box.answerBox()->text() : QString();
 }
 
 void QtClipboard::setText(const QString& text) {

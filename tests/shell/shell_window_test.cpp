@@ -1,3 +1,4 @@
+#include "contrast_check.hpp"
 #include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
 #include "window_fixture.hpp"
@@ -89,6 +90,38 @@ private slots:
             nameShown = nameShown || label->text() == groupName;
         }
         QVERIFY(nameShown);
+    }
+
+    void ribbonPicturesKeepTheirMarksLegible_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<QColor>>("marks");
+        QTest::newRow("integrals: curve, integral sign")
+            << "GroupPush3D1" << QList<QColor>{"#2c5282", "#1a202c"};
+        QTest::newRow("algebra: x²+y, n!") << "GroupPush3D4" << QList<QColor>{"#1a202c", "#9c4221"};
+        QTest::newRow("geometry: triangle, circle")
+            << "GroupPush3D5" << QList<QColor>{"#22543d", "#276749"};
+        QTest::newRow("random: dice") << "GroupPush3D6" << QList<QColor>{"#44337a"};
+        QTest::newRow("conversions: ruler, arrows")
+            << "GroupPush3D2" << QList<QColor>{"#744210", "#975a16"};
+    }
+
+    // Each picture brings its own light tile, so it reads alike in a light and a dark scheme;
+    // its marks stand on the tile and on the areas drawn on it.
+    void ribbonPicturesKeepTheirMarksLegible() {
+        QFETCH(QString, button);
+        QFETCH(QList<QColor>, marks);
+        auto* ribbon = openContents()->findChild<QToolButton*>(button);
+        QVERIFY(ribbon != nullptr);
+        constexpr int size = 128;
+        const QImage picture = ribbon->icon()
+                                   .pixmap(QSize(size, size))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(size, size));
+        // Inside the tile's frame.
+        const QImage tile = picture.copy(QRect(10, 10, size - 20, size - 20));
+        const QString fault = legibilityFault(tile, marks);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void ribbonOpensItsGroupWhenBuiltAndIsDisabledOtherwise() {
