@@ -3,6 +3,7 @@
 #include "geometry/xy_pairs.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/data_points_texts.hpp"
+#include "integrals/group_windows.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/data_box.hpp"
 #include "services/form_widgets.hpp"
@@ -73,7 +74,7 @@ std::vector<MenuEntry> DataIntegralWindow::menus() {
              {data_->openItem(), data_->saveItem(), data_->clearItem(), separator(),
               menu(QStringLiteral("&Print"),
                    {printCommand(QStringLiteral("&Data Display, Integral"), [this] { print(); })}),
-              separator(), contentsPanelItem(), exitItem()}),
+              separator(), contentsPanelItem(restOfGroup(context(), this)), exitItem()}),
         data_->editMenu(),
         menu(QStringLiteral("&Help"), {helpItem(DataPointsHelp), separator(), aboutItem()}),
     };

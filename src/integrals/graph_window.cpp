@@ -21,19 +21,22 @@ namespace {
 
 const QColor FunctionColour(Qt::blue);
 const QColor IntegralColour(Qt::red);
-// Printed graphs are drawn at this multiple of the window's size, so lines stay sharp on paper.
-constexpr qreal PrintScale = 3;
 
-// A line one pixel wide is drawn by the painter's fast path, some three times faster than a
-// wider one; on a denser screen and in print it widens with the scale.
+// Lines as wide as the toolkit draws them by default, which stay clear on an ordinary screen;
+// on a denser screen and in print they widen with the scale.
 QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
     auto* series = new QLineSeries(chart);
     QPen pen(colour);
-    pen.setWidthF(1);
+    pen.setWidthF(2);
     pen.setCosmetic(false);
     series->setPen(pen);
     chart->addSeries(series);
     return series;
+}
+
+void setScale(QValueAxis* axis, const AxisScale& scale) {
+    axis->setRange(scale.low, scale.high);
+    axis->setTickCount(scale.tickCount);
 }
 
 // The scale is set before the axis joins the chart, which would otherwise lay out its labels
@@ -41,8 +44,7 @@ QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
 QValueAxis* makeAxis(Qt::Alignment side, const AxisScale& scale, QChart* chart) {
     auto* axis = new QValueAxis(chart);
     axis->setLabelFormat(QStringLiteral("%.6g"));
-    axis->setRange(scale.low, scale.high);
-    axis->setTickCount(scale.tickCount);
+    setScale(axis, scale);
     chart->addAxis(axis, side);
     return axis;
 }
@@ -148,8 +150,22 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
+    if (auto* open = context.windows().find<GraphWindow>(QStringLiteral("KNOPF3"))) {
+        open->showPoints(points);
+    }
     return context.windows().showSingle(
         QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
+}
+
+void GraphWindow::showPoints(const GraphPoints& points) {
+    functionPoints_ = finitePoints(points.x, points.function);
+    integralPoints_ = finitePoints(points.x, points.integral);
+    setScale(xAxis_, scaleOf(functionPoints_, integralPoints_, &xOf));
+    setScale(yAxis_, scaleOf(functionPoints_, integralPoints_, &yOf));
+    if (!chartToPlace_) {
+        function_->replace(functionPoints_);
+        integral_->replace(integralPoints_);
+    }
 }
 
 // Every change of size lays out the axes and the lines afresh, so the graph joins its view,
@@ -223,28 +239,36 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
     return nearestX;
 }
 
-QImage GraphWindow::picture(qreal scale) const {
-    QImage image(view_->viewport()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->render(&painter, target, view_->viewport()->rect());
+}
+
+QImage GraphWindow::picture() const {
+    QImage image(view_->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    view_->render(&painter, QRectF(image.rect()), view_->viewport()->rect());
+    paintGraph(painter, QRectF(image.rect()));
     return image;
 }
 
 void GraphWindow::print() {
     BusyCursor busy(context().platform().cursor);
     std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
-    job->printImage(picture(PrintScale));
+    job->printDrawing(
+        {QSizeF(view_->viewport()->size()),
+         [this](QPainter& painter, const QRectF& target) { paintGraph(painter, target); }});
     job->end();
 }
 
 void GraphWindow::copyToClipboard() {
-    context().platform().clipboard.setImage(picture(1));
+    context().platform().clipboard.setImage(picture());
 }
 
 void GraphWindow::changeLabels() {
-    LabelEditor::open(context(), *this);
+    LabelEditor* editor = LabelEditor::open(context(), *this);
+    connect(editor, &LabelEditor::labelsChosen, this, &GraphWindow::applyLabels,
+            Qt::UniqueConnection);
 }
 
 } // namespace quantera::integrals

@@ -13,6 +13,7 @@
 class QChartView;
 class QHelpEvent;
 class QLineSeries;
+class QPainter;
 class QValueAxis;
 
 namespace quantera {
@@ -28,11 +29,12 @@ struct GraphPoints {
 };
 
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
-// It copies its points when it opens and keeps them while it is open; a second opening only
-// brings it to the front.
+// It copies the points it is shown and keeps them until it is shown others.
 class GraphWindow : public AppWindow {
     Q_OBJECT
 public:
+    // Shows the graph of `points` in front: a new window with the default labels, or the open
+    // one with its lines and axes drawn afresh from `points` and its labels kept.
     static GraphWindow* open(AppContext& context, const GraphPoints& points);
 
     void applyLabels(const GraphLabels& labels);
@@ -41,12 +43,15 @@ public:
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
+    void showPoints(const GraphPoints& points);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showPointTip(const QHelpEvent& help);
     // The X of the table point that the pointer rests on, if any.
     std::optional<double> pointNear(const QPointF& scenePosition) const;
-    QImage picture(qreal scale) const;
+    // The graph as the window shows it, drawn into `target` of any painter.
+    void paintGraph(QPainter& painter, const QRectF& target) const;
+    QImage picture() const;
     void print();
     void copyToClipboard();
     void changeLabels();

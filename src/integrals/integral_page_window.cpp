@@ -1,5 +1,6 @@
 #include "integrals/integral_page_window.hpp"
 
+#include "integrals/group_windows.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/form_widgets.hpp"
@@ -42,15 +43,15 @@ IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const Integral
         toQt(page.objectName), [&context, &page] { return new IntegralPageWindow(context, page); });
 }
 
-// Contents Panel closes both pages.
+// Contents Panel closes the group's windows.
 std::vector<MenuEntry> IntegralPageWindow::menus() {
     using namespace page_captions;
     return {
-        menu(toQt(FileMenu), {command(
-                                  toQt(UnknownFunctionItem), [this] { openDataPoints(); },
-                                  QStringLiteral("UnknownFunctionItem")),
-                              contentsPanelItem([this] { return QList<QWidget*>{otherPage()}; }),
-                              separator(), exitItem()}),
+        menu(toQt(FileMenu),
+             {command(
+                  toQt(UnknownFunctionItem), [this] { openDataPoints(); },
+                  QStringLiteral("UnknownFunctionItem")),
+              contentsPanelItem(restOfGroup(context(), this)), separator(), exitItem()}),
         menu(toQt(HelpMenu), {helpItem(page_.symbols), helpItem(page_.instructions), aboutItem()}),
         command(toQt(page_.otherPageItem), [this] { showOtherPage(); }),
     };

@@ -1,17 +1,40 @@
 #include "integrals/label_editor.hpp"
 
-#include "integrals/graph_window.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quantera::integrals {
+namespace {
 
-LabelEditor::LabelEditor(GraphWindow& graph) : QDialog(&graph), graph_(graph) {
+// Inside its frame a line edit keeps two pixels of room on each side of its text, and one
+// more for the text cursor after the last character.
+constexpr int LineEditTextRoom = 2 * 2 + 1;
+
+// The width at which `box` shows `text` whole, figured as the box figures its own size: the
+// text, the room around it and the frame its style draws.
+int widthShowing(const QLineEdit* box, const QString& text) {
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    const QSize contents(box->fontMetrics().horizontalAdvance(text) + LineEditTextRoom +
+                             margins.left() + margins.right(),
+                         box->fontMetrics().height());
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, box).width();
+}
+
+} // namespace
+
+LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     setWindowTitle(QStringLiteral("Label Editor"));
     setWindowModality(Qt::ApplicationModal);
     QGroupBox* panel = makePanel(QStringLiteral(" Enter Changes"), this);
@@ -21,9 +44,17 @@ LabelEditor::LabelEditor(GraphWindow& graph) : QDialog(&graph), graph_(graph) {
         const auto number = QString::number(boxes_.size() + 1);
         auto [caption, box] = makeEntry(toQt(row.caption), QStringLiteral("Text") + number, panel);
         box->setText(toQt(defaults.*row.text));
-        box->setMinimumWidth(characterWidth(box, 28));
         rows->addRow(caption, box);
         boxes_.append(box);
+    }
+    // Every box as wide as the longest default text and a little more, so each default shows
+    // whole without touching the frame.
+    int width = 0;
+    for (QLineEdit* box : boxes_) {
+        width = std::max(width, widthShowing(box, box->text()) + characterWidth(box, 2));
+    }
+    for (QLineEdit* box : boxes_) {
+        box->setMinimumWidth(width);
     }
     auto* update = new QPushButton(QStringLiteral("&Update Graph"), this);
     update->setObjectName(QStringLiteral("Command1"));
@@ -44,7 +75,7 @@ LabelEditor::LabelEditor(GraphWindow& graph) : QDialog(&graph), graph_(graph) {
     WindowRegistry::centre(this);
 }
 
-LabelEditor* LabelEditor::open(AppContext& context, GraphWindow& graph) {
+LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {
     return context.windows().showSingle(QStringLiteral("G_LABELS"),
                                         [&graph] { return new LabelEditor(graph); });
 }
@@ -54,7 +85,7 @@ void LabelEditor::updateGraph() {
     for (qsizetype i = 0; i < boxes_.size(); ++i) {
         labels.*LabelEditorRows()[static_cast<std::size_t>(i)].text = toStd(boxes_[i]->text());
     }
-    graph_.applyLabels(labels);
+    emit labelsChosen(labels);
 }
 
 } // namespace quantera::integrals

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "integrals/graph_labels.hpp"
+
 #include <QDialog>
 #include <QList>
 
@@ -11,20 +13,21 @@ class AppContext;
 
 namespace integrals {
 
-class GraphWindow;
-
 // Edits the five texts of a graph. It always opens with the default texts, whatever the graph
-// shows; each update applies all five as typed and keeps the editor open.
+// shows; each update offers all five as typed and keeps the editor open.
 class LabelEditor : public QDialog {
     Q_OBJECT
 public:
-    static LabelEditor* open(AppContext& context, GraphWindow& graph);
+    // The editor over `graph`, modal.
+    static LabelEditor* open(AppContext& context, QWidget& graph);
+
+signals:
+    void labelsChosen(const quantera::integrals::GraphLabels& labels);
 
 private:
-    explicit LabelEditor(GraphWindow& graph);
+    explicit LabelEditor(QWidget& graph);
     void updateGraph();
 
-    GraphWindow& graph_;
     QList<QLineEdit*> boxes_;
 };
 

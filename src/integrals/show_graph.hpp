@@ -8,8 +8,8 @@ namespace integrals {
 
 class GraphWindow;
 
-// Opens the graph window on the program's shared graph data, points 1 to graphPointCount;
-// an open graph window only comes to the front, keeping the data it opened with.
+// Shows the graph window in front with the program's shared graph data, points 1 to
+// graphPointCount; an open graph window takes them in place of its old ones and keeps its labels.
 GraphWindow* ShowGraph(AppContext& context);
 
 } // namespace integrals

@@ -1,21 +1,50 @@
 #include "platform/qt_printer.hpp"
 
+#include "platform/fixed_pitch_font.hpp"
+
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cmath>
 #include <functional>
 
 namespace quantera {
 namespace {
 
-// Lays lines and pictures down a sheet and starts a new sheet when the next one does not fit.
+// Lines of text are sized so that this many characters fit across the sheet, as on a
+// typewriter's page, but never larger than a typewriter's type.
+constexpr int ColumnsAcross = 80;
+constexpr qreal LargestPoints = 12;
+
+QFont columnFont(QPaintDevice* sheet, qreal width) {
+    QFont font = fixedPitchFont();
+    font.setPointSizeF(LargestPoints);
+    const QString columns(ColumnsAcross, QLatin1Char('M'));
+    const auto across = [&font, sheet, &columns] {
+        return QFontMetricsF(font, sheet).horizontalAdvance(columns);
+    };
+    if (across() > width) {
+        font.setPointSizeF(LargestPoints * width / across());
+    }
+    // The advance grows only nearly in proportion to the size; shrink the rest of the way.
+    while (across() > width && font.pointSizeF() > 1) {
+        font.setPointSizeF(font.pointSizeF() * 0.99);
+    }
+    return font;
+}
+
+// Lays lines and drawings down a sheet and starts a new sheet when the next one does not fit.
 class PainterPrintJob final : public PrintJob {
 public:
     PainterPrintJob(std::unique_ptr<QPrinter> printer, std::function<void(bool)> onEnd)
         : printer_(std::move(printer)), onEnd_(std::move(onEnd)) {
         ready_ = painter_.begin(printer_.get());
+        if (ready_) {
+            painter_.setFont(columnFont(printer_.get(), pageRect().width()));
+        }
     }
 
     ~PainterPrintJob() override {
@@ -34,15 +63,17 @@ public:
         top_ += height;
     }
 
-    void printImage(const QImage& image) override {
-        if (!ready_ || image.isNull()) {
+    void printDrawing(const Drawing& drawing) override {
+        if (!ready_ || drawing.size.isEmpty() || !drawing.paint) {
             return;
         }
-        const QRect page = pageRect();
-        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-        makeRoomFor(size.height());
-        painter_.drawImage(QRect(QPoint(0, top_), size), image);
-        top_ += size.height();
+        const QSizeF size = drawing.size.scaled(QSizeF(pageRect().size()), Qt::KeepAspectRatio);
+        const int height = static_cast<int>(std::ceil(size.height()));
+        makeRoomFor(height);
+        painter_.save();
+        drawing.paint(painter_, QRectF(QPointF(0, top_), size));
+        painter_.restore();
+        top_ += height;
     }
 
     void end() override {

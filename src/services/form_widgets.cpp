@@ -1,7 +1,6 @@
 #include "services/form_widgets.hpp"
 
-#include <QFontDatabase>
-#include <QFontInfo>
+#include "platform/fixed_pitch_font.hpp"
 
 namespace quantera {
 
@@ -75,15 +74,6 @@ int characterWidth(const QWidget* widget, int count, QChar sample) {
     return widget->fontMetrics().horizontalAdvance(QString(count, sample));
 }
 
-QFont courierFont() {
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    }
-    return font;
-}
-
 QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
                               QWidget* parent, bool fixedPitch) {
     auto* box = new QPlainTextEdit(parent);
@@ -93,7 +83,7 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (fixedPitch) {
-        box->setFont(courierFont());
+        box->setFont(fixedPitchFont());
     }
     return box;
 }

@@ -58,7 +58,4 @@ void paintEntry(QWidget* box, const QColor& background);
 // sized on digits, which are wider than the average character.
 int characterWidth(const QWidget* widget, int count, QChar sample = QLatin1Char('0'));
 
-// A fixed-pitch font: Courier where present, else the system's fixed font.
-QFont courierFont();
-
 } // namespace quantera

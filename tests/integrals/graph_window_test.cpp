@@ -8,6 +8,8 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -64,17 +66,36 @@ QList<QLineEdit*> editorBoxes(QWidget* editor) {
     return boxes;
 }
 
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 int pdfPages(const QString& pdf) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : run(QStringLiteral("pdfinfo"), {pdf}).split('\n')) {
         if (line.startsWith(QStringLiteral("Pages:"))) {
             return line.mid(6).trimmed().toInt();
         }
     }
     return -1;
 }
+
+// Where the box draws its text cursor, as an input method asks.
+int cursorX(const QLineEdit* box) {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// Every job goes to one PDF file, as to a printer.
+class PdfPrinters final : public Printers {
+public:
+    explicit PdfPrinters(QString path) : path_(std::move(path)) {}
+    std::unique_ptr<PrintJob> startJob() override { return startPdfJob(path_); }
+
+private:
+    QString path_;
+};
 
 bool hasColour(const QImage& image, bool (*matches)(QColor)) {
     for (int y = 0; y < image.height(); ++y) {
@@ -223,16 +244,28 @@ private slots:
         QVERIFY(!graph->chartView()->grab().isNull());
     }
 
-    void aSecondOpeningBringsTheOpenGraphWithItsOldData() {
+    // The open graph takes the new points in place of the old, with axes to match, and keeps
+    // the labels the user chose; a closed one opens afresh with the default labels.
+    void aSecondOpeningShowsTheNewPointsInTheOpenGraphWithItsLabels() {
         GraphWindow* first = openSquares();
-        const std::vector<double> x{5, 6}, y{1, 2};
-        QCOMPARE(GraphWindow::open(fx->context, {x, y, y}), first);
-        QCOMPARE(series(first, 0)->count(), 21);
+        const GraphLabels chosen{"Mine", "Left", "Bottom", "One", "Two"};
+        first->applyLabels(chosen);
+        const std::vector<double> x{5, 6}, function{-30, 40}, integral{0, 5};
+        QCOMPARE(GraphWindow::open(fx->context, {x, function, integral}), first);
+        QCOMPARE(series(first, 0)->points(), (QList<QPointF>{{5, -30}, {6, 40}}));
+        QCOMPARE(series(first, 1)->points(), (QList<QPointF>{{5, 0}, {6, 5}}));
+        QCOMPARE(axis(first, Qt::Horizontal)->min(), 5.0);
+        QCOMPARE(axis(first, Qt::Horizontal)->max(), 6.0);
+        QCOMPARE(axis(first, Qt::Vertical)->min(), -30.0);
+        QCOMPARE(axis(first, Qt::Vertical)->max(), 40.0);
+        QCOMPARE(first->labels(), chosen);
+        QCOMPARE(labelTexts(first), (QStringList{"Mine", "Left", "Bottom", "One", "Two"}));
 
         QVERIFY(chooseMenuItem(first, {"&File", "&Return to Work Sheet"}));
         QCOMPARE(fx->window("KNOPF3"), nullptr);
-        GraphWindow* fresh = GraphWindow::open(fx->context, {x, y, y});
+        GraphWindow* fresh = GraphWindow::open(fx->context, {x, function, integral});
         QCOMPARE(series(fresh, 0)->count(), 2);
+        QCOMPARE(labelTexts(fresh), DefaultTexts);
     }
 
     void labelEditorOpensWithTheDefaultsWhateverTheGraphShows() {
@@ -249,6 +282,27 @@ private slots:
         }
         QCOMPARE(texts, DefaultTexts);
         QCOMPARE(editorBoxes(editor)[1]->accessibleName(), QStringLiteral("Y - Axis Label"));
+    }
+
+    // With the text cursor after the last character the box has not scrolled: the cursor
+    // stands the whole text's advance to the right of where it stands before the first.
+    void labelEditorBoxesShowTheirDefaultTextsWhole() {
+        QWidget* editor = openEditor(openSquares());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        for (QLineEdit* box : editorBoxes(editor)) {
+            box->home(false);
+            box->grab();
+            const int start = cursorX(box);
+            box->end(false);
+            box->grab();
+            const int end = cursorX(box);
+            const int advance = box->fontMetrics().horizontalAdvance(box->text());
+            QVERIFY2(std::abs(end - start - advance) <= 1,
+                     qPrintable(QStringLiteral("%1: cursor moved %2 for a text %3 wide")
+                                    .arg(box->accessibleName())
+                                    .arg(end - start)
+                                    .arg(advance)));
+        }
     }
 
     void updateAppliesAllFiveTextsAsTypedAndKeepsTheEditorOpen() {
@@ -291,7 +345,7 @@ private slots:
         QCOMPARE(labelTexts(openSquares()), DefaultTexts);
     }
 
-    void printSendsThePictureUnderTheHourglass() {
+    void printSendsADrawingUnderTheHourglass() {
         GraphWindow* graph = openSquares();
         QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
         QCOMPARE(menuItem(graph, {"&File", "&Print"})->shortcut(),
@@ -300,10 +354,56 @@ private slots:
         const RecordedJob& job = *fx->platform.printers.jobs.front();
         QVERIFY(job.ended);
         QCOMPARE(job.items.size(), 1);
-        QVERIFY(job.items.front().isImage);
-        QVERIFY(job.items.front().image.width() > graph->chartView()->viewport()->width());
+        const PrintedItem& item = job.items.front();
+        QVERIFY(item.isDrawing);
+        QCOMPARE(item.drawingSize, QSizeF(graph->chartView()->viewport()->size()));
+        QImage drawn(item.drawingSize.toSize(), QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        painter.drawPicture(0, 0, item.drawing);
+        painter.end();
+        QVERIFY(hasColour(drawn, [](QColor c) { return c.blue() > 200 && c.red() < 80; }));
+        QVERIFY(hasColour(drawn, [](QColor c) { return c.red() > 200 && c.blue() < 80; }));
         QCOMPARE(fx->platform.cursor.timesShown(), 1);
         QVERIFY(!fx->platform.cursor.busy());
+    }
+
+    // A drawing keeps its texts as text and holds no picture of pixels, so it stays sharp at
+    // any zoom and its words can be found.
+    void thePrintedGraphIsAVectorDrawingWithItsTextsAsText() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
+            QSKIP("needs pdftotext and pdfimages (poppler-utils)");
+        }
+        const QString pdf = fx->workFolder.filePath(QStringLiteral("graph.pdf"));
+        PdfPrinters printers(pdf);
+        Platform recording = fx->platform.services();
+        AppContext context(Platform{recording.messages, recording.inputs, recording.clipboard,
+                                    recording.cursor, recording.clock, recording.random, printers,
+                                    recording.files, recording.fileDialogs},
+                           applicationGroups());
+        GraphWindow* graph = GraphWindow::open(context, Squares().points());
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        graph->applyLabels({"Squares", "Left title", "X Value(blue) or Upper Bound Value(red)",
+                            "Function F(X)", "Integral F'(X)"});
+        // The chart lays out its new texts when the event loop next runs, as before any choice
+        // of a menu item.
+        QApplication::processEvents();
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(pdfPages(pdf), 1);
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const QString& word :
+             {QStringLiteral("Squares"), QStringLiteral("X Value(blue) or Upper Bound Value(red)"),
+              QStringLiteral("Function F(X)"), QStringLiteral("Integral F'(X)")}) {
+            QVERIFY2(text.contains(word), qPrintable(word + " not in: " + text));
+        }
+        // The list's two heading lines, and no image below them.
+        const QStringList images =
+            run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+        QCOMPARE(images.size() - images.count(QString()), 2);
     }
 
     void copyPutsTheDrawnGraphOnTheClipboard() {

@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(lines[TableHeading.size() + 20], tableRow("2.", "0.5", "0.6931"));
     }
 
-    void graphicalDisplayOpensTheGraphOnceAndThenOnlyRaisesIt() {
+    void graphicalDisplayOpensTheGraphOnceAndThenShowsTheNewResultInIt() {
         QWidget* window = openGroupAt(Algebraic);
         compute(window, "L1", SquareFromZeroToOne);
         press(window, "Graphical");
@@ -542,8 +542,8 @@ private slots:
         press(window, "Graphical");
         QCOMPARE(fx->window<GraphWindow>("KNOPF3"), graph.data());
         QVERIFY(QTest::qWaitForWindowActive(graph));
-        QCOMPARE(plotted(graph, 0).front(), QPointF(0, 0));
-        QCOMPARE(plotted(graph, 0).back(), QPointF(1, 1));
+        QCOMPARE(plotted(graph, 0).front(), QPointF(1, 1));
+        QCOMPARE(plotted(graph, 0).back(), QPointF(2, 0.5));
 
         QVERIFY(chooseMenuItem(graph, {"&File", "&Return to Work Sheet"}));
         press(window, "Graphical");

@@ -3,11 +3,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace quantera;
 
@@ -28,6 +31,33 @@ int pageCount(const QString& pdf) {
         }
     }
     return -1;
+}
+
+// A word of a PDF page and its box, in points from the sheet's top left corner.
+struct Word {
+    QString text;
+    double left, top, right, bottom;
+};
+
+QList<Word> wordsOf(const QString& pdf) {
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> words;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(5), found.captured(1).toDouble(), found.captured(2).toDouble(),
+                      found.captured(3).toDouble(), found.captured(4).toDouble()});
+    }
+    return words;
+}
+
+double pageWidth(const QString& pdf) {
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)")re"));
+    return page.match(boxes).captured(1).toDouble();
 }
 
 } // namespace
@@ -59,6 +89,64 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("Line number 57")) <
                 text.indexOf(QStringLiteral("Line number 58")));
         QVERIFY(pageCount(pdf) > 1);
+    }
+
+    // Narrow and wide letters take the same width, and a line of 80 of them fits the sheet,
+    // so the columns of a printed table line up as they do on screen.
+    void linesAreFixedPitchAndEightyColumnsFitAcrossTheSheet() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("columns.pdf"));
+        std::unique_ptr<PrintJob> job = startPdfJob(pdf);
+        job->printLine(QString(80, QLatin1Char('i')));
+        job->printLine(QString(80, QLatin1Char('W')));
+        job->printLine(QStringLiteral("i") + QString(78, QLatin1Char(' ')) + QStringLiteral("W"));
+        job->end();
+
+        const QList<Word> words = wordsOf(pdf);
+        QCOMPARE(words.size(), 4);
+        const Word narrow = words[0];
+        const Word wide = words[1];
+        QVERIFY(narrow.text.startsWith(QStringLiteral("iiii")));
+        QVERIFY(wide.text.startsWith(QStringLiteral("WWWW")));
+        QVERIFY2(std::abs(narrow.right - wide.right) < 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(narrow.right).arg(wide.right)));
+        // The last column of the third line lies under the last column of the others.
+        QVERIFY(std::abs(words[3].right - wide.right) < 1);
+        QVERIFY(std::abs(words[2].left - wide.left) < 1);
+        QVERIFY(wide.right <= pageWidth(pdf) - wide.left + 1);
+        // Not shrunk to a size nobody reads: 80 columns take most of the printable width.
+        QVERIFY(wide.right - wide.left > 0.8 * (pageWidth(pdf) - 2 * wide.left));
+    }
+
+    // A drawing of aspect 2 : 1 takes the sheet's width and half as much height, and its
+    // text stays text.
+    void aDrawingFillsTheWidthWithItsAspectKept() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("drawing.pdf"));
+        std::unique_ptr<PrintJob> job = startPdfJob(pdf);
+        job->printDrawing({QSizeF(200, 100), [](QPainter& painter, const QRectF& target) {
+                               QFont font = painter.font();
+                               font.setPixelSize(static_cast<int>(target.height() / 10));
+                               painter.setFont(font);
+                               painter.drawText(target, Qt::AlignLeft | Qt::AlignTop,
+                                                QStringLiteral("TopLeft"));
+                               painter.drawText(target, Qt::AlignRight | Qt::AlignBottom,
+                                                QStringLiteral("BottomRight"));
+                           }});
+        job->end();
+
+        const QList<Word> words = wordsOf(pdf);
+        QCOMPARE(words.size(), 2);
+        const Word topLeft = words[0];
+        const Word bottomRight = words[1];
+        QCOMPARE(topLeft.text, QStringLiteral("TopLeft"));
+        QCOMPARE(bottomRight.text, QStringLiteral("BottomRight"));
+        const double margin = topLeft.left;
+        const double width = pageWidth(pdf) - 2 * margin;
+        QVERIFY(std::abs(bottomRight.right - (margin + width)) < 0.02 * width);
+        const double height = bottomRight.bottom - topLeft.top;
+        QVERIFY2(std::abs(height - width / 2) < 0.03 * width,
+                 qPrintable(QStringLiteral("%1 high, %2 wide").arg(height).arg(width)));
     }
 
     void withoutAnyPrinterTheJobIsSavedAsPdfAndTheUserTold() {

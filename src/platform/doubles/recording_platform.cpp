@@ -1,5 +1,6 @@
 #include "platform/doubles/recording_platform.hpp"
 
+#include <QPainter>
 #include <memory>
 
 namespace quantera {
@@ -14,8 +15,21 @@ MessageAnswer firstButton(MessageButtons buttons) {
 class RecordingJob final : public PrintJob {
 public:
     explicit RecordingJob(RecordedJob& record) : record_(record) {}
-    void printLine(const QString& line) override { record_.items.append({line, {}, false}); }
-    void printImage(const QImage& image) override { record_.items.append({{}, image, true}); }
+    void printLine(const QString& line) override {
+        PrintedItem item;
+        item.line = line;
+        record_.items.append(item);
+    }
+
+    void printDrawing(const Drawing& drawing) override {
+        PrintedItem item;
+        item.isDrawing = true;
+        item.drawingSize = drawing.size;
+        QPainter painter(&item.drawing);
+        drawing.paint(painter, QRectF(QPointF(), drawing.size));
+        painter.end();
+        record_.items.append(item);
+    }
     void end() override { record_.ended = true; }
 
 private:
@@ -72,7 +86,7 @@ UniformSource ScriptedRandomSources::freshSource() {
 QStringList RecordedJob::lines() const {
     QStringList result;
     for (const PrintedItem& item : items) {
-        if (!item.isImage) {
+        if (!item.isDrawing) {
             result.append(item.line);
         }
     }

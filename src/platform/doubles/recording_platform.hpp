@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 
 #include <QList>
+#include <QPicture>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -78,10 +79,13 @@ public:
     int sourcesMade = 0;
 };
 
+// A line, or a drawing as it was painted into a rectangle of its own size (replay it with
+// QPainter::drawPicture to look at it).
 struct PrintedItem {
     QString line;
-    QImage image;
-    bool isImage = false;
+    QPicture drawing;
+    QSizeF drawingSize;
+    bool isDrawing = false;
 };
 
 struct RecordedJob {
