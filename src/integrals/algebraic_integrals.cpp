@@ -86,6 +86,39 @@ Poles PowerSumPoles(K k) {
     return poles;
 }
 
+// The radicands: the number under a row's root or logarithm, or the base of its power.
+RealDomain WhereXNotNegative(K) {
+    return RealDomain::WherePolynomialNotNegative(0, 1, 0);
+}
+
+RealDomain WhereLinearNotNegative(K k) {
+    return RealDomain::WherePolynomialNotNegative(k.a.value(), k.b.value(), 0);
+}
+
+// a^2 - X^2.
+RealDomain WhereSquareDifferenceNotNegative(K k) {
+    return RealDomain::WherePolynomialNotNegative(Pow(k.a, 2).value(), 0, -1);
+}
+
+RealDomain WhereQuadraticNotNegative(K k) {
+    return RealDomain::WherePolynomialNotNegative(k.a.value(), k.b.value(), k.c.value());
+}
+
+// X ^ n: a negative X takes only a whole n.
+RealDomain WherePowerOfXIsReal(K k) {
+    return IsWhole(k.n) ? RealDomain::Everywhere() : WhereXNotNegative(k);
+}
+
+// (a + bX) ^ n likewise.
+RealDomain WherePowerOfLinearIsReal(K k) {
+    return IsWhole(k.n) ? RealDomain::Everywhere() : WhereLinearNotNegative(k);
+}
+
+// LN(X) ^ n: a fractional n takes only LN(X) >= 0, that is X >= 1.
+RealDomain WherePowerOfLogIsReal(K k) {
+    return IsWhole(k.n) ? WhereXNotNegative(k) : RealDomain::WherePolynomialNotNegative(-1, 1, 0);
+}
+
 // The quadratic rows' q, formed once before F'(Upper Bound).
 void FormQ(Constants& k) {
     k.q = 4 * k.a * k.c - Pow(k.b, 2);
@@ -119,7 +152,8 @@ const std::array<IntegralEntry, 50> Rows{{
      .position = "L1",
      .integrand = [](K k, Real X) { return Pow(X, k.n); },
      .antiderivative = {[](K k, Real X) { return Pow(X, k.n + 1) / (k.n + 1); }, " X^(n+1)/(n+1)"},
-     .poles = [](K k) { return PowerProductPoles(0, 1, k.n.value(), 0); }},
+     .poles = [](K k) { return PowerProductPoles(0, 1, k.n.value(), 0); },
+     .domain = WherePowerOfXIsReal},
     {.caption = "1 / X",
      .position = "L2",
      .integrand = [](K, Real X) { return 1 / X; },
@@ -148,7 +182,11 @@ const std::array<IntegralEntry, 50> Rows{{
      .position = "L7",
      .integrand = [](K k, Real X) { return Pow(k.b, k.a * X); },
      .antiderivative = {[](K k, Real X) { return Pow(k.b, k.a * X) / (k.a * Ln(Abs(k.b))); },
-                        " b ^ (a*X) / (a*LN(b))"}},
+                        " b ^ (a*X) / (a*LN(b))"},
+     .domain =
+         [](K k) {
+             return k.b < 0 && k.a != 0 ? RealDomain::Nowhere() : RealDomain::Everywhere();
+         }},
     {.caption = "1 / (a + b * e^X)",
      .position = "L8",
      .integrand = [](K k, Real X) { return 1 / (k.a + k.b * Exp(X)); },
@@ -158,18 +196,21 @@ const std::array<IntegralEntry, 50> Rows{{
     {.caption = "LN(X)",
      .position = "L9",
      .integrand = [](K, Real X) { return Ln(X); },
-     .antiderivative = {[](K, Real X) { return X * Ln(X) - X; }, " X * LN(X) - X"}},
+     .antiderivative = {[](K, Real X) { return X * Ln(X) - X; }, " X * LN(X) - X"},
+     .domain = WhereXNotNegative},
     {.caption = "LN(X) ^ 2",
      .position = "L10",
      .integrand = [](K, Real X) { return Pow(Ln(X), 2); },
      .antiderivative = {[](K, Real X) { return X * Pow(Ln(X), 2) - 2 * X * Ln(X) + 2 * X; },
-                        " X*LN(X)^2 - 2*X*LN(X) + 2*X"}},
+                        " X*LN(X)^2 - 2*X*LN(X) + 2*X"},
+     .domain = WhereXNotNegative},
     {.caption = "LN(X) ^ n /  X",
      .position = "L11",
      .integrand = [](K k, Real X) { return Pow(Ln(X), k.n) / X; },
      .antiderivative = {[](K k, Real X) { return 1 / (k.n + 1) * Pow(Ln(X), k.n + 1); },
                         " 1/(n+1) * LN(X)^(n+1)"},
-     .poles = LogPowerPoles},
+     .poles = LogPowerPoles,
+     .domain = WherePowerOfLogIsReal},
     {.caption = "X ^ n * LN(X)",
      .position = "L12",
      .integrand = [](K k, Real X) { return Pow(X, k.n) * Ln(X); },
@@ -177,11 +218,13 @@ const std::array<IntegralEntry, 50> Rows{{
                             return Pow(X, k.n + 1) * (Ln(X) / (k.n + 1) - 1 / Pow(k.n + 1, 2));
                         },
                         "X^(n+1) * (LN(X)/(n+1) - 1/(n+1)^2)"},
-     .poles = [](K k) { return PowerProductPoles(0, 1, k.n.value(), 0); }},
+     .poles = [](K k) { return PowerProductPoles(0, 1, k.n.value(), 0); },
+     .domain = WhereXNotNegative},
     {.caption = "a ^ X * LN(a)",
      .position = "L13",
      .integrand = [](K k, Real X) { return Pow(k.a, X) * Ln(k.a); },
-     .antiderivative = {[](K k, Real X) { return Pow(k.a, X); }, " a ^ X"}},
+     .antiderivative = {[](K k, Real X) { return Pow(k.a, X); }, " a ^ X"},
+     .domain = [](K k) { return k.a > 0 ? RealDomain::Everywhere() : RealDomain::Nowhere(); }},
     {.caption = "1 / (X * LN(X))",
      .position = "L14",
      .integrand = [](K, Real X) { return 1 / (X * Ln(X)); },
@@ -189,7 +232,8 @@ const std::array<IntegralEntry, 50> Rows{{
      .poles =
          [](K) {
              return Poles{{0, 1}};
-         }},
+         },
+     .domain = WhereXNotNegative},
     {.caption = "1 / (a^2 + X^2)",
      .position = "L15",
      .integrand = [](K k, Real X) { return 1 / (Pow(k.a, 2) + Pow(X, 2)); },
@@ -219,12 +263,14 @@ const std::array<IntegralEntry, 50> Rows{{
      .antiderivative = {[](K k, Real X) {
                             return -1.0 / 3 * Pow(Pow(Pow(k.a, 2) - Pow(X, 2), 3), 0.5);
                         },
-                        "-1/3 * SQR((a^2 - X^2)^3)"}},
+                        "-1/3 * SQR((a^2 - X^2)^3)"},
+     .domain = WhereSquareDifferenceNotNegative},
     {.caption = "X / SQR(a^2 - X^2)",
      .position = "L19",
      .integrand = [](K k, Real X) { return X / Pow(Pow(k.a, 2) - Pow(X, 2), 0.5); },
      .antiderivative = {[](K k, Real X) { return -(Pow(Pow(k.a, 2) - Pow(X, 2), 0.5)); },
-                        "-SQR(a^2 - X^2)"}},
+                        "-SQR(a^2 - X^2)"},
+     .domain = WhereSquareDifferenceNotNegative},
     {.caption = "1 / (X^2 * SQR(a^2 - X^2))",
      .position = "L20",
      .integrand = [](K k, Real X) { return 1 / (Pow(X, 2) * Pow(Pow(k.a, 2) - Pow(X, 2), 0.5)); },
@@ -232,14 +278,16 @@ const std::array<IntegralEntry, 50> Rows{{
                             return -(Pow(Pow(k.a, 2) - Pow(X, 2), 0.5)) / (Pow(k.a, 2) * X);
                         },
                         "-SQR(a^2 - X^2) / (a^2 * X)"},
-     .poles = [](K) { return Poles{{0}}; }},
+     .poles = [](K) { return Poles{{0}}; },
+     .domain = WhereSquareDifferenceNotNegative},
     {.caption = "(a + bX) ^ n",
      .position = "L21",
      .integrand = [](K k, Real X) { return Pow(k.a + k.b * X, k.n); },
      .antiderivative = {[](K k, Real X) { return Pow(k.a + k.b * X, k.n + 1) / (k.b * k.n + k.b); },
                         "(a + bX) ^ (n+1) / (b*n+b)"},
      .redirect = [](K k) { return k.n == -1 ? &AlgebraicRow("R1") : nullptr; },
-     .poles = [](K k) { return ProductPoles(k, 0, k.n.value()); }},
+     .poles = [](K k) { return ProductPoles(k, 0, k.n.value()); },
+     .domain = WherePowerOfLinearIsReal},
     {.caption = "X * (a + bX) ^ n",
      .position = "L22",
      .integrand = [](K k, Real X) { return X * Pow(k.a + k.b * X, k.n); },
@@ -254,7 +302,8 @@ const std::array<IntegralEntry, 50> Rows{{
          }
          return k.n == -2 ? &LinearSquaredQuotient : nullptr;
      },
-     .poles = [](K k) { return ProductPoles(k, 1, k.n.value()); }},
+     .poles = [](K k) { return ProductPoles(k, 1, k.n.value()); },
+     .domain = WherePowerOfLinearIsReal},
     {.caption = "X^2 * (a + bX)^n",
      .position = "L23",
      .integrand = [](K k, Real X) { return Pow(X, 2) * Pow(k.a + k.b * X, k.n); },
@@ -266,7 +315,8 @@ const std::array<IntegralEntry, 50> Rows{{
                         },
                         "1/b^3 * ((a + b*X)^(n+3) / (n+3) - 2*a*(a + b*X)^(n+2) / (n+2) + "
                         "a^2*(a + b*X) ^ (n+1) / (n+1))"},
-     .poles = [](K k) { return ProductPoles(k, 2, k.n.value()); }},
+     .poles = [](K k) { return ProductPoles(k, 2, k.n.value()); },
+     .domain = WherePowerOfLinearIsReal},
     {.caption = "X^2 * SQR(a + bX)",
      .position = "L24",
      .integrand = [](K k, Real X) { return Pow(X, 2) * Pow(k.a + k.b * X, 0.5); },
@@ -276,7 +326,8 @@ const std::array<IntegralEntry, 50> Rows{{
                                     8 * Pow(k.a, 2)) *
                                    Pow(Pow(k.b * X + k.a, 3), 0.5) / (105 * Pow(k.b, 3));
                         },
-                        "2 * (15*b^2*X^2 - 12*a*b*X+8*a^2) * SQR((b*X+a)^3) / (105*b^3)"}},
+                        "2 * (15*b^2*X^2 - 12*a*b*X+8*a^2) * SQR((b*X+a)^3) / (105*b^3)"},
+     .domain = WhereLinearNotNegative},
     {.caption = "SQR(a + bX) / X",
      .position = "L25",
      .integrand = [](K k, Real X) { return Pow(k.a + k.b * X, 0.5) / X; },
@@ -293,7 +344,8 @@ const std::array<IntegralEntry, 50> Rows{{
                    },
                    "2*SQR(b*X+a) - 2*SQR(-a)*ATAN(SQR((b*X+a)/-a))"},
      .choice = FormChoice::BySignOfA,
-     .poles = [](K k) { return ProductPoles(k, -1, 0.5); }},
+     .poles = [](K k) { return ProductPoles(k, -1, 0.5); },
+     .domain = WhereLinearNotNegative},
     {.caption = "1 / (a + bX)",
      .position = "R1",
      .integrand = [](K k, Real X) { return 1 / (k.a + k.b * X); },
@@ -373,7 +425,8 @@ const std::array<IntegralEntry, 50> Rows{{
      .position = "R10",
      .integrand = [](K k, Real X) { return Pow(k.a + k.b * X, 0.5); },
      .antiderivative = {[](K k, Real X) { return 2 / (3 * k.b) * Pow(Pow(k.a + k.b * X, 3), 0.5); },
-                        "2/(3*b) * SQR((a+b*X)^3)"}},
+                        "2/(3*b) * SQR((a+b*X)^3)"},
+     .domain = WhereLinearNotNegative},
     {.caption = "X * SQR(a + bX)",
      .position = "R11",
      .integrand = [](K k, Real X) { return X * Pow(k.a + k.b * X, 0.5); },
@@ -381,12 +434,14 @@ const std::array<IntegralEntry, 50> Rows{{
                             return -2 * (2 * k.a - 3 * k.b * X) * Pow(Pow(k.a + k.b * X, 3), 0.5) /
                                    (15 * Pow(k.b, 2));
                         },
-                        "-2 * (2*a-3*b*X) * SQR((a+b*X)^3) / (15*b^2)"}},
+                        "-2 * (2*a-3*b*X) * SQR((a+b*X)^3) / (15*b^2)"},
+     .domain = WhereLinearNotNegative},
     {.caption = "1 / SQR(a + bX)",
      .position = "R12",
      .integrand = [](K k, Real X) { return 1 / Pow(k.a + k.b * X, 0.5); },
      .antiderivative = {[](K k, Real X) { return 2 * Pow(k.a + k.b * X, 0.5) / k.b; },
-                        "2 * SQR(a+b*X) / b"}},
+                        "2 * SQR(a+b*X) / b"},
+     .domain = WhereLinearNotNegative},
     {.caption = "X / SQR(a + bX)",
      .position = "R13",
      .integrand = [](K k, Real X) { return X / Pow(k.a + k.b * X, 0.5); },
@@ -394,7 +449,8 @@ const std::array<IntegralEntry, 50> Rows{{
                             return -2 * (2 * k.a - k.b * X) * Pow(k.a + k.b * X, 0.5) /
                                    (3 * Pow(k.b, 2));
                         },
-                        "-2*(2*a-b*X) * SQR(a+b*X) / (3*b^2)"}},
+                        "-2*(2*a-b*X) * SQR(a+b*X) / (3*b^2)"},
+     .domain = WhereLinearNotNegative},
     {.caption = "X^2 / SQR(a + bX)",
      .position = "R14",
      .integrand = [](K k, Real X) { return Pow(X, 2) / Pow(k.a + k.b * X, 0.5); },
@@ -404,7 +460,8 @@ const std::array<IntegralEntry, 50> Rows{{
                                     8 * Pow(k.a, 2)) /
                                    (15 * Pow(k.b, 3)) * Pow(k.b * X + k.a, 0.5);
                         },
-                        "2*(3*b^2 * X^2 - 4*a*b*X + 8*a^2) / (15*b^3) * SQR(b*X+a)"}},
+                        "2*(3*b^2 * X^2 - 4*a*b*X + 8*a^2) / (15*b^3) * SQR(b*X+a)"},
+     .domain = WhereLinearNotNegative},
     {.caption = "1 / (X * SQR(a + bX))",
      .position = "R15",
      .integrand = [](K k, Real X) { return 1 / (X * Pow(k.a + k.b * X, 0.5)); },
@@ -415,7 +472,8 @@ const std::array<IntegralEntry, 50> Rows{{
                         },
                         "1/SQR(a) * LN((SQR(a+b*X)-SQR(a)) / (SQR(a+b*X)+SQR(a)))"},
      .discontinuousAtZero = true,
-     .poles = [](K k) { return ProductPoles(k, -1, -0.5); }},
+     .poles = [](K k) { return ProductPoles(k, -1, -0.5); },
+     .domain = WhereLinearNotNegative},
     {.caption = "1 / (a + bX^2)",
      .position = "R16",
      .integrand = [](K k, Real X) { return 1 / (k.a + k.b * Pow(X, 2)); },
@@ -449,7 +507,8 @@ const std::array<IntegralEntry, 50> Rows{{
                         },
                         "1/(a*n) * LN(X^n / (a+b*X^n))"},
      .discontinuousAtZero = true,
-     .poles = PowerSumPoles},
+     .poles = PowerSumPoles,
+     .domain = WherePowerOfXIsReal},
     {.caption = "1 / (a + bX + cX^2)",
      .position = "R20",
      .integrand = [](K k, Real X) { return 1 / (k.a + k.b * X + k.c * Pow(X, 2)); },
@@ -484,7 +543,8 @@ const std::array<IntegralEntry, 50> Rows{{
                         },
                         "q=4ac-b^2: k=4c/q: J=a+bX+cX^2: "
                         "F'x=1/SQR(c)*LN(SQR(J)+X*SQR(c)+b/(2*SQR(c)))"},
-     .prepare = FormQAndK},
+     .prepare = FormQAndK,
+     .domain = WhereQuadraticNotNegative},
     {.caption = "X / (a + bX + cX^2)",
      .position = "R23",
      .integrand = [](K k, Real X) { return X / (k.a + k.b * X + k.c * Pow(X, 2)); },

@@ -16,9 +16,13 @@ Real operator/(Real left, Real right) {
     return left.value_ / right.value_;
 }
 
+bool IsWhole(Real x) {
+    return std::floor(x.value()) == x.value();
+}
+
 Real Pow(Real base, Real exponent) {
     const double e = exponent.value();
-    if (base.value() < 0 && std::floor(e) != e) {
+    if (base.value() < 0 && !IsWhole(exponent)) {
         Fail();
     }
     if (base.value() == 0 && e < 0) {

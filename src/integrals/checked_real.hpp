@@ -45,6 +45,8 @@ private:
     double value_;
 };
 
+// A negative base takes only a whole exponent.
+bool IsWhole(Real x);
 // base ^ exponent as the tables write it.
 Real Pow(Real base, Real exponent);
 Real Exp(Real x);

@@ -40,6 +40,10 @@ bool HasPoleBetween(const IntegralEntry& entry, const Constants& k, Real upper, 
     return entry.poles != nullptr && entry.poles(k).AnyBetween(upper.value(), lower.value());
 }
 
+bool IsRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, Real lower) {
+    return entry.domain == nullptr || entry.domain(k).Covers(upper.value(), lower.value());
+}
+
 void ClearGraphValues(GraphData& graph) {
     graph.graphXValues.fill(0);
     graph.graphFunctionValues.fill(0);
@@ -98,9 +102,11 @@ void Compute(const IntegralEntry* selected, const IntegralInputs& inputs, GraphD
         run.message = ReversedBoundsRefusal();
         return;
     }
-    // The closed forms stay finite on both sides of a pole, so only this check keeps a
-    // divergent integral from showing a value.
-    if (HasPoleBetween(entry, k, upper, lower)) {
+    // The closed forms stay finite on both sides of a pole, and across a part where the
+    // integrand is not real but no table point lies, so only these checks keep an integral
+    // that does not exist from showing a value. They fail as the arithmetic would have failed
+    // there, leaving the table built so far.
+    if (HasPoleBetween(entry, k, upper, lower) || !IsRealBetween(entry, k, upper, lower)) {
         Fail();
     }
     const Real value = FU - FL;

@@ -8,6 +8,8 @@
 // GraphData and the table's text, and returns what the page shows: the antiderivative text,
 // the value, the table text and the message box the run ends with. Every operation goes
 // through Real (checked_real.hpp), so any arithmetic failure ends the run with one message.
+// A value is shown only when no pole (poles.hpp) lies between the bounds and the integrand is
+// real throughout them (real_domain.hpp), even where no table point meets the fault.
 // The page description (integral_pages.hpp) says how each page looks; the page keeps the last
 // IntegralRun and hands its tableText to the text output window.
 
@@ -15,6 +17,7 @@
 #include "integrals/checked_real.hpp"
 #include "integrals/graph_data.hpp"
 #include "integrals/poles.hpp"
+#include "integrals/real_domain.hpp"
 
 #include <optional>
 #include <span>
@@ -53,6 +56,7 @@ using Redirection = const IntegralEntry* (*)(const Constants& k);
 // Forms derived constants before F'(Upper Bound); may fail.
 using Preparation = void (*)(Constants& k);
 using PoleFinder = Poles (*)(const Constants& k);
+using DomainFinder = RealDomain (*)(const Constants& k);
 
 struct IntegralEntry {
     std::string_view caption;
@@ -67,6 +71,8 @@ struct IntegralEntry {
     Redirection redirect = nullptr;
     Preparation prepare = nullptr;
     PoleFinder poles = nullptr;
+    // nullptr: the integrand is real everywhere.
+    DomainFinder domain = nullptr;
 };
 
 std::span<const IntegralEntry> AlgebraicIntegrals(); // the 50 rows in panel order L1..L25, R1..R25

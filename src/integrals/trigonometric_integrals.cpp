@@ -30,6 +30,15 @@ Poles AtQuarterTurns(K) {
     return PeriodicPoles(0, TruePi / 2);
 }
 
+// SIN(X) ^ n and COS(X) ^ n: a negative sine or cosine takes only a whole n.
+RealDomain WherePowerOfSineIsReal(K k) {
+    return IsWhole(k.n) ? RealDomain::Everywhere() : RealDomain::WhereSineNotNegative();
+}
+
+RealDomain WherePowerOfCosineIsReal(K k) {
+    return IsWhole(k.n) ? RealDomain::Everywhere() : RealDomain::WhereCosineNotNegative();
+}
+
 // +1 for an even count of half turns, -1 for an odd one.
 Real Parity(Real halfTurns) {
     return std::fmod(halfTurns.value(), 2) == 0 ? 1 : -1;
@@ -230,13 +239,15 @@ const std::array<IntegralEntry, 40> Rows{{
      .integrand = [](K k, Real X) { return Pow(Sin(X), k.n) * Cos(X); },
      .antiderivative = {[](K k, Real X) { return Pow(Sin(X), k.n + 1) / (k.n + 1); },
                         "(SIN(X)) ^ (n+1) / (n+1)"},
-     .poles = [](K k) { return k.n <= -1 ? AtWholeTurnsOfPi(k) : Poles{}; }},
+     .poles = [](K k) { return k.n <= -1 ? AtWholeTurnsOfPi(k) : Poles{}; },
+     .domain = WherePowerOfSineIsReal},
     {.caption = "SIN(X) * COS(X)^n",
      .position = "R14",
      .integrand = [](K k, Real X) { return Sin(X) * Pow(Cos(X), k.n); },
      .antiderivative = {[](K k, Real X) { return -(Pow(Cos(X), k.n + 1)) / (k.n + 1); },
                         " -(COS(X)) ^ (n+1) / (n+1)"},
-     .poles = [](K k) { return k.n <= -1 ? AtHalfTurnsOfPi(k) : Poles{}; }},
+     .poles = [](K k) { return k.n <= -1 ? AtHalfTurnsOfPi(k) : Poles{}; },
+     .domain = WherePowerOfCosineIsReal},
     {.caption = "1 / (SIN(X) * COS(X))",
      .position = "R15",
      .integrand = [](K, Real X) { return 1 / (Sin(X) * Cos(X)); },

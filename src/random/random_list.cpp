@@ -53,11 +53,22 @@ double WithinUpperBound(const RandomListRequest& request, double x) {
     return std::isfinite(step) && highest < u ? highest : std::nextafter(u, l);
 }
 
+// (top - bottom) x r + start. Bounds of opposite signs near the ends of the double range have a
+// span beyond it; then r x top + (start - r x bottom), fused so that only the inner product and
+// the sum are rounded, keeps every step between the bounds.
+double Spread(double top, double bottom, double r, double start) {
+    const double span = top - bottom;
+    if (std::isfinite(span)) {
+        return span * r + start;
+    }
+    return std::fma(r, top, std::fma(-r, bottom, start));
+}
+
 double RandomValue(const RandomListRequest& request, double r) {
     const double u = request.upper;
     const double l = request.lower;
-    const double x = request.kind == RandomValueKind::Integer ? std::floor((u - (l - 1)) * r + l)
-                                                              : (u - l) * r + l;
+    const double x = request.kind == RandomValueKind::Integer ? std::floor(Spread(u, l - 1, r, l))
+                                                              : Spread(u, l, r, l);
     return WithinUpperBound(request, CutToSevenDecimals(x));
 }
 

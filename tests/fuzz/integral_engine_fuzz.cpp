@@ -1,8 +1,9 @@
 // The integral engine on both pages. Any row (or none), any constants and bounds, typed or as
 // numbers: texts without "nan" or "inf"; a value exactly when no message ends the run; on a
 // failure no value and no antiderivative; reversed bounds only when the upper is below the
-// lower; every table row's X within the bounds. Where the integrand is smooth on the interval
-// (Simpson's rule on 500 and on 1000 panels agree on it), the value agrees with them.
+// lower; every table row's X within the bounds; the integrand real between the bounds, at
+// points that no table row need meet. Where the integrand is smooth on the interval (Simpson's
+// rule on 500 and on 1000 panels agree on it), the value agrees with them.
 
 #include "core/numbers.hpp"
 #include "fuzz_checks.hpp"
@@ -150,6 +151,31 @@ void CheckAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& in
             high, "]: ", run.valueText, " vs ", expected);
 }
 
+// A value is shown only for an integral that exists, so the integrand has a real value at
+// every point strictly between the bounds, but where it is undefined at an isolated point (as
+// SIN(LN(X)) at X = 0) or runs off to infinity at a pole (which no shown value lies across).
+// The bounds themselves are left to the arithmetic: a root may be zero there.
+void CheckIntegrandRealBetweenBounds(const IntegralEntry& entry, const IntegralInputs& inputs) {
+    const double low = inputs.lower, high = inputs.upper;
+    const bool ordinary = std::max({std::fabs(inputs.n), std::fabs(inputs.a), std::fabs(inputs.b),
+                                    std::fabs(inputs.c), std::fabs(low), std::fabs(high)}) <= 8;
+    const auto k = Prepared(entry, inputs);
+    if (!ordinary || !k || !(low < high)) {
+        return;
+    }
+    constexpr int Points = 1000;
+    for (int i = 1; i < Points; ++i) {
+        const double x = low + (high - low) * i / Points;
+        if (x == 0 || x <= low || x >= high) {
+            continue;
+        }
+        Require(Integrand(entry, *k, x).has_value(),
+                "a value only where the integrand is real between the bounds", entry.position, " ",
+                entry.caption, " n=", inputs.n, " a=", inputs.a, " b=", inputs.b, " c=", inputs.c,
+                " on [", low, ", ", high, "] fails at ", x);
+    }
+}
+
 void CheckTableRows(const IntegralRun& run, const IntegralInputs& inputs) {
     std::size_t at = run.tableText.find("\r\n");
     int line = 0;
@@ -191,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(graph.graphPointCount == 21, "a value graphs 21 points", graph.graphPointCount);
         Require(!run.antiderivativeText.empty(), "a value shows its antiderivative", "");
         CheckTableRows(run, inputs);
+        CheckIntegrandRealBetweenBounds(*selected, inputs);
         CheckAgainstQuadrature(*selected, inputs, run);
         return 0;
     }

@@ -1,7 +1,9 @@
 // The random list with a scripted source: the limit refused above 2000, one line per I <= Q,
 // no "nan" or "inf", at most seven decimals, and every value within its bounds: a whole number
 // from L to U for whole bounds, and for decimals a value from L (cut to seven decimals) up to,
-// but not including, U.
+// but not including, U. Whatever the size of the bounds, every line is a number, and it lies
+// where its drawn fraction R puts it: near L + R x (U - L) (U + 1 - L for whole values),
+// worked out here in halves so that no span leaves the double range.
 
 #include "core/numbers.hpp"
 #include "fuzz_checks.hpp"
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,24 @@ void CheckValue(double value, const RandomListRequest& request) {
     }
 }
 
+// L + R x (U - L), or with U + 1 for whole values, halved: every step of it is finite.
+double HalfOfSpread(const RandomListRequest& request, double r) {
+    const double top =
+        request.kind == RandomValueKind::Integer ? request.upper / 2 + 0.5 : request.upper / 2;
+    return (top - request.lower / 2) * r + request.lower / 2;
+}
+
+// Rounding takes a few units of the bounds' last place, cutting to seven decimals less than
+// 1E-7, and a whole value may lie one below its spread by the floor or by the clamp to U.
+void CheckSpread(double value, const RandomListRequest& request, double r) {
+    const double size = std::max(std::fabs(request.lower), std::fabs(request.upper));
+    const double whole = request.kind == RandomValueKind::Integer ? 1 : 0;
+    const double tolerance = 4e-15 * size + 1e-7 + whole;
+    Require(std::fabs(value / 2 - HalfOfSpread(request, r)) <= tolerance / 2,
+            "a value lies where its fraction puts it", "L ", request.lower, " U ", request.upper,
+            " R ", r, " value ", value);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,7 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.lower = Bound(input);
     request.quantity = Quantity(input);
     request.kind = input.Byte() % 2 == 0 ? RandomValueKind::Integer : RandomValueKind::Decimal;
-    const auto outcome = RandomListText(request, [&input] { return Fraction(input); });
+    std::vector<double> drawn;
+    const auto outcome = RandomListText(request, [&input, &drawn] {
+        drawn.push_back(Fraction(input));
+        return drawn.back();
+    });
     if (std::holds_alternative<Refusal>(outcome)) {
         Require(request.quantity > RandomListLimit, "only a quantity above 2000 is refused", "Q ",
                 request.quantity);
@@ -94,14 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(end != std::string_view::npos, "every line ends with CR LF", list);
         const std::string_view line = list.substr(0, end);
         quantera::fuzz::RequireNoNanOrInf(line, "random value");
-        if (line != OutOfRangeText) {
-            const double value = EntryNumber(line);
-            const std::size_t point = line.find('.');
-            Require(point == std::string_view::npos || line.find('E') != std::string_view::npos ||
-                        line.size() - point - 1 <= 7,
-                    "at most seven decimals", line);
-            CheckValue(value, request);
-        }
+        Require(line != OutOfRangeText, "every line is a number", "L ", request.lower, " U ",
+                request.upper);
+        const double value = EntryNumber(line);
+        const std::size_t point = line.find('.');
+        Require(point == std::string_view::npos || line.find('E') != std::string_view::npos ||
+                    line.size() - point - 1 <= 7,
+                "at most seven decimals", line);
+        CheckValue(value, request);
+        CheckSpread(RandomValue(request, drawn[static_cast<std::size_t>(lines)]), request,
+                    drawn[static_cast<std::size_t>(lines)]);
         list.remove_prefix(end + 2);
         ++lines;
     }

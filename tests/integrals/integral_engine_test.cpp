@@ -390,6 +390,36 @@ TEST(ToleranceRowCounts, EightThousandthsRunTwoRowsBeyondTheUpperBound) {
     EXPECT_EQ(graph.graphXValues[24], 0);
 }
 
+// In units of 2^-53: Lo = 0.5 is 2^52, U - Lo is exact and h = 9007199254741 exactly, so each
+// x = Lo + k x h is exact too. The limit U + 0.001 rounds to Lo + 21 x h, which the 22nd row's x
+// reaches exactly: the row is made because x may equal the limit.
+TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMade) {
+    GraphData graph;
+    const IntegralRun run =
+        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.5, 0.52), graph);
+    EXPECT_EQ(run.message, std::nullopt);
+    EXPECT_EQ(TableRowCount(run.tableText), 22);
+    EXPECT_EQ(graph.graphXValues[22], 0.52 + 0.001);
+    EXPECT_EQ(graph.graphXValues[22], 0.521);
+    EXPECT_EQ(graph.graphXValues[23], 0);
+    // 0.521^2 = 0.271441; (0.521^3 - 0.5^3) / 3 = 0.005473587.
+    EXPECT_TRUE(
+        run.tableText.ends_with("          0.521               0.2714              0.0055\r\n"));
+    EXPECT_EQ(graph.graphPointCount, 21);
+}
+
+// The same steps downwards from Lo = 0.52: the limit 0.5 + 0.001 rounds to Lo - 19 x h, the
+// 20th row's x, which is made as well.
+TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMadeGoingDown) {
+    GraphData graph;
+    const IntegralRun run =
+        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.52, 0.5), graph);
+    EXPECT_EQ(run.message, Reversed);
+    EXPECT_EQ(TableRowCount(run.tableText), 20);
+    EXPECT_EQ(graph.graphXValues[20], 0.5 + 0.001);
+    EXPECT_EQ(graph.graphXValues[21], 0);
+}
+
 TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
     GraphData graph = EarlierGraph();
     const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(1, 1), graph);

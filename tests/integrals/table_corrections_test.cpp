@@ -1,10 +1,12 @@
 // Where the tables as printed would show a wrong text or value: the balanced text of
 // X^2 * SQR(a + bX), the roots of 1 +- COS(X) beyond the range of their tabled forms, divergent
-// integrals across a pole, and X * (a + bX)^n for n = -2.
+// integrals across a pole, integrands that are not real between the table points, and
+// X * (a + bX)^n for n = -2.
 
 #include "integral_test_support.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace quantera::integrals {
@@ -93,21 +95,21 @@ TEST(TableCorrections, RootOfOneMinusCosineKeepsTheTabledValueInsideItsRange) {
     EXPECT_EQ(run.valueText, "0.953972624774623");
 }
 
-struct PoleCase {
+struct NoIntegralCase {
     std::string name;
     Page page;
     std::string_view position;
     IntegralInputs inputs;
 };
 
-void PrintTo(const PoleCase& row, std::ostream* out) {
+void PrintTo(const NoIntegralCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class DivergentIntegrals : public testing::TestWithParam<PoleCase> {};
+class IntegralsThatDoNotExist : public testing::TestWithParam<NoIntegralCase> {};
 
-TEST_P(DivergentIntegrals, EndWithTheGeneralMessage) {
-    const PoleCase& row = GetParam();
+TEST_P(IntegralsThatDoNotExist, EndWithTheGeneralMessage) {
+    const NoIntegralCase& row = GetParam();
     GraphData graph;
     graph.graphPointCount = 99;
     const IntegralRun run = ComputeIntegral(&Row(row.page, row.position), row.inputs, graph);
@@ -118,39 +120,106 @@ TEST_P(DivergentIntegrals, EndWithTheGeneralMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AcrossAPole, DivergentIntegrals,
+    AcrossAPole, IntegralsThatDoNotExist,
     testing::Values(
-        PoleCase{"TanSquaredOverHalfPi", Page::Trigonometric, "L9", Bounds(1, 2)},
-        PoleCase{"TanSquaredOverMinusHalfPi", Page::Trigonometric, "L9", Bounds(-2, -1)},
-        PoleCase{"SecSquaredOverThreeHalvesPi", Page::Trigonometric, "L11", Bounds(4, 5)},
-        PoleCase{"CotSquaredOverPi", Page::Trigonometric, "L10", Bounds(3, 3.5)},
-        PoleCase{"ReciprocalOfSinOverPi", Page::Trigonometric, "L13", Bounds(3, 3.5)},
-        PoleCase{"ReciprocalOfCosOverHalfPi", Page::Trigonometric, "L14", Bounds(1, 2)},
-        PoleCase{"ReciprocalOfSinCosOverHalfPi", Page::Trigonometric, "R16", Bounds(1, 2)},
-        PoleCase{"SinPowerMinusTwoOverZero", Page::Trigonometric, "R13",
-                 Constants(-2, 0, 0, -1, 1)},
-        PoleCase{"ReciprocalOfLinearOverItsRoot", Page::Algebraic, "R1", Constants(0, 1, 1, -2, 0)},
-        PoleCase{"ReciprocalOfLinearEndingAtItsRoot", Page::Algebraic, "R1",
-                 Constants(0, 1, 1, -1, 0)},
-        PoleCase{"ReciprocalOfLinearSquaredOverItsRoot", Page::Algebraic, "R2",
-                 Constants(0, 1, 1, -2, 0)},
-        PoleCase{"XPowerMinusTwoOverZero", Page::Algebraic, "L1", Constants(-2, 0, 0, -1, 1)},
-        PoleCase{"ReciprocalOfXLogXOverOne", Page::Algebraic, "L14", Bounds(0.5, 2)},
-        PoleCase{"ReciprocalOfSquareDifferenceOverA", Page::Algebraic, "L16",
-                 Constants(0, 1, 0, 0, 2)},
-        PoleCase{"ReciprocalOfXSquaredTimesRootOverZero", Page::Algebraic, "L20",
-                 Constants(0, 2, 0, -1, 1)},
-        PoleCase{"XOverEvenQuadraticOverItsRoot", Page::Algebraic, "R17",
-                 Constants(0, -1, 1, 0, 2)},
-        PoleCase{"XTimesLinearPowerMinusTwoOverItsRoot", Page::Algebraic, "L22",
-                 Constants(-2, 1, 1, -2, 0)},
-        PoleCase{"ReciprocalOfXTimesQuadraticOverZero",
-                 Page::Algebraic,
-                 "R25",
-                 {.a = 2, .b = 1, .c = 1, .upper = 1, .lower = -1}},
-        PoleCase{"ReciprocalOfExpSumOverItsPole", Page::Algebraic, "L8",
-                 Constants(0, -2, 1, 0, 1)}),
+        NoIntegralCase{"TanSquaredOverHalfPi", Page::Trigonometric, "L9", Bounds(1, 2)},
+        NoIntegralCase{"TanSquaredOverMinusHalfPi", Page::Trigonometric, "L9", Bounds(-2, -1)},
+        NoIntegralCase{"SecSquaredOverThreeHalvesPi", Page::Trigonometric, "L11", Bounds(4, 5)},
+        NoIntegralCase{"CotSquaredOverPi", Page::Trigonometric, "L10", Bounds(3, 3.5)},
+        NoIntegralCase{"ReciprocalOfSinOverPi", Page::Trigonometric, "L13", Bounds(3, 3.5)},
+        NoIntegralCase{"ReciprocalOfCosOverHalfPi", Page::Trigonometric, "L14", Bounds(1, 2)},
+        NoIntegralCase{"ReciprocalOfSinCosOverHalfPi", Page::Trigonometric, "R16", Bounds(1, 2)},
+        NoIntegralCase{"SinPowerMinusTwoOverZero", Page::Trigonometric, "R13",
+                       Constants(-2, 0, 0, -1, 1)},
+        NoIntegralCase{"ReciprocalOfLinearOverItsRoot", Page::Algebraic, "R1",
+                       Constants(0, 1, 1, -2, 0)},
+        NoIntegralCase{"ReciprocalOfLinearEndingAtItsRoot", Page::Algebraic, "R1",
+                       Constants(0, 1, 1, -1, 0)},
+        NoIntegralCase{"ReciprocalOfLinearSquaredOverItsRoot", Page::Algebraic, "R2",
+                       Constants(0, 1, 1, -2, 0)},
+        NoIntegralCase{"XPowerMinusTwoOverZero", Page::Algebraic, "L1", Constants(-2, 0, 0, -1, 1)},
+        NoIntegralCase{"ReciprocalOfXLogXOverOne", Page::Algebraic, "L14", Bounds(0.5, 2)},
+        NoIntegralCase{"ReciprocalOfSquareDifferenceOverA", Page::Algebraic, "L16",
+                       Constants(0, 1, 0, 0, 2)},
+        NoIntegralCase{"ReciprocalOfXSquaredTimesRootOverZero", Page::Algebraic, "L20",
+                       Constants(0, 2, 0, -1, 1)},
+        NoIntegralCase{"XOverEvenQuadraticOverItsRoot", Page::Algebraic, "R17",
+                       Constants(0, -1, 1, 0, 2)},
+        NoIntegralCase{"XTimesLinearPowerMinusTwoOverItsRoot", Page::Algebraic, "L22",
+                       Constants(-2, 1, 1, -2, 0)},
+        NoIntegralCase{"ReciprocalOfXTimesQuadraticOverZero",
+                       Page::Algebraic,
+                       "R25",
+                       {.a = 2, .b = 1, .c = 1, .upper = 1, .lower = -1}},
+        NoIntegralCase{"ReciprocalOfExpSumOverItsPole", Page::Algebraic, "L8",
+                       Constants(0, -2, 1, 0, 1)}),
     NameOf);
+
+// Every table point lies where the integrand is real, but some part between them does not.
+INSTANTIATE_TEST_SUITE_P(
+    NotRealBetweenTablePoints, IntegralsThatDoNotExist,
+    testing::Values(
+        // X^2 - 1 < 0 on (-1, 1); the points -1.25 + 2.5k skip it.
+        NoIntegralCase{"RootOfQuadraticBelowZeroBetweenTablePoints",
+                       Page::Algebraic,
+                       "R22",
+                       {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = -1.25}},
+        // (-2)^X is real at whole X only; the points are 0, 1, ..., 20.
+        NoIntegralCase{"NegativeBaseBetweenWholeTablePoints", Page::Algebraic, "L7",
+                       Constants(0, 1, -2, 0, 20)},
+        // SIN(X) < 0 on (pi, 2 pi) and every turn after; the points step by whole turns from 1.5.
+        NoIntegralCase{"RootOfSineBelowZeroBetweenTablePoints", Page::Trigonometric, "R13",
+                       Constants(0.5, 0, 0, 1.5, 1.5 + 40 * std::numbers::pi)},
+        // COS(X) < 0 on (pi/2, 3/2 pi) and every turn after; the points step by whole turns from 0.
+        NoIntegralCase{"RootOfCosineBelowZeroBetweenTablePoints", Page::Trigonometric, "R14",
+                       Constants(0.5, 0, 0, 0, 40 * std::numbers::pi)}),
+    NameOf);
+
+TEST(TableCorrections, NotRealBetweenTablePointsLeavesTheTableItBuilt) {
+    GraphData graph;
+    graph.graphPointCount = 99;
+    const IntegralRun run =
+        ComputeIntegral(&Row(Page::Algebraic, "R22"),
+                        {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = -1.25}, graph);
+    EXPECT_EQ(run.message, NoSolution);
+    EXPECT_EQ(TableRowCount(run.tableText), 21);
+    EXPECT_EQ(graph.graphXValues[21], 48.75);
+    EXPECT_EQ(graph.graphPointCount, 99);
+}
+
+// With Upper 3 the third point, -0.825, lies where X^2 - 1 < 0: the table ends at its row.
+TEST(TableCorrections, ATablePointWhereTheIntegrandIsNotRealEndsTheTableThere) {
+    GraphData graph;
+    const IntegralRun run = ComputeIntegral(
+        &Row(Page::Algebraic, "R22"), {.a = -1, .b = 0, .c = 1, .upper = 3, .lower = -1.25}, graph);
+    EXPECT_EQ(run.message, NoSolution);
+    EXPECT_EQ(TableRowCount(run.tableText), 2);
+    EXPECT_NEAR(graph.graphXValues[3], -0.825, 1e-15);
+    EXPECT_EQ(graph.graphFunctionValues[3], 0);
+}
+
+// Beside the part where the integrand is not real the integral exists. The integral of
+// 1 / SQR(X^2 - 1) is ACOSH(X); ACOSH(1.25) = LN(2).
+TEST(TableCorrections, RootOfQuadraticBesideItsNegativePartHasAValue) {
+    const IntegralRun run =
+        RunRow(Page::Algebraic, "R22", {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = 1.25});
+    ASSERT_EQ(run.message, std::nullopt);
+    EXPECT_NEAR(std::stod(run.valueText), std::acosh(48.75) - std::log(2), 1e-13);
+}
+
+TEST(TableCorrections, RootsOfSineAndCosineWithinAPositiveHalfTurnHaveAValue) {
+    EXPECT_EQ(RunRow(Page::Trigonometric, "R13", Constants(0.5, 0, 0, 0.5, 3)).message,
+              std::nullopt);
+    EXPECT_EQ(RunRow(Page::Trigonometric, "R14", Constants(0.5, 0, 0, -1.5, 1.5)).message,
+              std::nullopt);
+}
+
+// Reversed bounds over the same points end with the bounds message, as across a pole.
+TEST(TableCorrections, ReversedBoundsOverANonRealPartKeepTheirMessage) {
+    const IntegralRun run = RunRow(Page::Algebraic, "L7", Constants(0, 1, -2, 20, 0));
+    EXPECT_EQ(run.message, (Refusal{"Your bounds are reversed?", "Error", MessageIcon::None}));
+    EXPECT_EQ(run.antiderivativeText, " b ^ (a*X) / (a*LN(b))");
+}
 
 TEST(TableCorrections, DivergentIntegralLeavesTheTableItBuilt) {
     GraphData graph;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -138,6 +139,69 @@ TEST(RandomValue, HugeDecimalBoundsStayBelowTheUpperBound) {
 
 TEST(RandomValue, HugeBoundsStayFinite) {
     EXPECT_EQ(RandomValue({1e305, 0, 1, Integer}, 0.5), 5e304);
+}
+
+// Between L = -U and U = 1E308, whose span has no double, the value is L + R x (U - L), that is
+// U x (2R - 1): -U, -U/2, 0 and U/2 exactly, since U is a multiple of eight units of its last
+// place. For R = 1 - 2^-53 it is U - U x 2^-52, that is U less 1.11 units of its last place,
+// whose nearest double is the one just below U. With the bounds this size the integer formula's
+// L - 1 is L, and every such value is whole.
+struct ExtremeCase {
+    const char* name;
+    RandomValueKind kind;
+    double r;
+    double expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExtremeCase& c) {
+    return out << c.name;
+}
+
+class ExtremeBounds : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeBounds, SpreadTheValuesBetweenThem) {
+    const ExtremeCase& c = GetParam();
+    EXPECT_EQ(RandomValue({1e308, -1e308, 1, c.kind}, c.r), c.expected);
+}
+
+constexpr double U = 1e308;
+const double BelowOne = std::nextafter(1.0, 0.0);
+const double BelowU = std::nextafter(U, 0.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtremeBounds,
+    testing::Values(ExtremeCase{"DecimalAtZero", Decimal, 0, -U},
+                    ExtremeCase{"DecimalAtOneQuarter", Decimal, 0.25, -U / 2},
+                    ExtremeCase{"DecimalAtOneHalf", Decimal, 0.5, 0},
+                    ExtremeCase{"DecimalAtThreeQuarters", Decimal, 0.75, U / 2},
+                    ExtremeCase{"DecimalJustBelowOne", Decimal, BelowOne, BelowU},
+                    ExtremeCase{"IntegerAtZero", Integer, 0, -U},
+                    ExtremeCase{"IntegerAtOneQuarter", Integer, 0.25, -U / 2},
+                    ExtremeCase{"IntegerAtOneHalf", Integer, 0.5, 0},
+                    ExtremeCase{"IntegerAtThreeQuarters", Integer, 0.75, U / 2},
+                    ExtremeCase{"IntegerJustBelowOne", Integer, BelowOne, BelowU}),
+    [](const testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
+
+// The other order of the same bounds runs the formula from L = 1E308 down towards U = -1E308.
+TEST(RandomValue, ReversedExtremeBoundsSpreadTheValuesBetweenThem) {
+    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0), U);
+    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0.25), U / 2);
+    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0.5), 0);
+}
+
+// The largest doubles of both signs: their span is twice the largest double.
+TEST(RandomValue, LargestBoundsOfBothSignsStayBetweenThem) {
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(RandomValue({largest, -largest, 1, Decimal}, 0.5), 0);
+    EXPECT_EQ(RandomValue({largest, -largest, 1, Decimal}, 0.75), largest / 2);
+    EXPECT_LT(RandomValue({largest, -largest, 1, Decimal}, BelowOne), largest);
+}
+
+TEST(RandomListText, ExtremeDecimalBoundsListTheMiddle) {
+    ScriptedSource source{{0.5, 0.5}};
+    const auto list = RandomListText({U, -U, 2, Decimal}, std::ref(source));
+    ASSERT_TRUE(std::holds_alternative<std::string>(list));
+    EXPECT_EQ(std::get<std::string>(list), " 0\r\n 0\r\n");
 }
 
 } // namespace
