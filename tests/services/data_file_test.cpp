@@ -205,8 +205,10 @@ private slots:
         QVERIFY(opened.loaded.has_value());
         const QString text = QString::fromStdString(opened.loaded->text);
         QCOMPARE(text, QStringLiteral("1 \uFFFD\uFFFD 2\r\n\u0001\u0002\r\n"));
-        QCOMPARE(geometry::PolygonAreaText(opened.loaded->text),
-                 Outcome<std::string>(geometry::BadDataPoints()));
+        // The first line, "1 " and two replacement characters of three bytes each and " 2".
+        Refusal refused = geometry::BadDataPoints();
+        refused.line = TextLine{1, 0, 10};
+        QCOMPARE(geometry::PolygonAreaText(opened.loaded->text), Outcome<std::string>(refused));
     }
 
     void saveWritesTheBoxTextAndOneLineBreak() {
