@@ -141,17 +141,11 @@ MenuEntry DataBox::editMenu() {
 }
 
 bool DataBox::eventFilter(QObject* watched, QEvent* event) {
-    const bool inBox = watched == box_ || watched == box_->viewport();
-    switch (inBox ? event->type() : QEvent::None) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        if (takeUrlDrag(static_cast<QDropEvent*>(event))) {
-            return true;
-        }
-        break;
-    default:
-        break;
+    const QEvent::Type type = event->type();
+    const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+    if (drag && (watched == box_ || watched == box_->viewport()) &&
+        takeUrlDrag(static_cast<QDropEvent*>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
