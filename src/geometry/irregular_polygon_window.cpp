@@ -75,7 +75,7 @@ QGroupBox* IrregularPolygonWindow::buildAreaPanel(QWidget* parent) {
     return panel;
 }
 
-// The refusal is shown after the hourglass has gone.
+// The refusal is shown after the hourglass has gone; the box then selects the line it names.
 void IrregularPolygonWindow::compute() {
     if (data_->isEmpty()) {
         showRefusal(context().platform().messages, EmptyDisplay());
@@ -86,7 +86,7 @@ void IrregularPolygonWindow::compute() {
         return PolygonAreaText(data_->text());
     }();
     if (const auto* refusal = std::get_if<Refusal>(&area)) {
-        showRefusal(context().platform().messages, *refusal);
+        data_->showRefusal(*refusal);
         return;
     }
     area_->setText(toQt(std::get<std::string>(area)));

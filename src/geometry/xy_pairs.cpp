@@ -19,26 +19,42 @@ bool IsNumberCharacter(char c) {
     return NumberCharacters.find(c) != std::string_view::npos;
 }
 
+// Where the reading of a line stands: in X, in the separators after it, in Y, or in the
+// separators after Y, where only separators may follow.
+enum class LinePart { X, BeforeY, Y, AfterY };
+
 // One trimmed, non-empty line that holds a separator; the buffer is handed in to be reused.
 Outcome<XYPair> ReadPair(std::string_view line, std::string& buffer) {
     XYPair pair;
-    bool separated = false;
+    LinePart part = LinePart::X;
     buffer.clear();
     for (const char c : line) {
         if (IsSeparator(c)) {
-            if (!separated) {
-                separated = true;
+            if (part == LinePart::X) {
                 pair.x = EntryNumber(buffer);
                 buffer.clear();
+                part = LinePart::BeforeY;
+            } else if (part == LinePart::Y) {
+                part = LinePart::AfterY;
             }
-        } else if (IsNumberCharacter(c)) {
+        } else if (IsNumberCharacter(c) && part != LinePart::AfterY) {
             buffer.push_back(c);
+            if (part == LinePart::BeforeY) {
+                part = LinePart::Y;
+            }
         } else {
             return BadDataPoints();
         }
     }
     pair.y = EntryNumber(buffer);
     return pair;
+}
+
+// `line` is a view into `text`, the `number`th line.
+Refusal OnLine(Refusal refusal, std::string_view text, std::string_view line, std::size_t number) {
+    const auto begin = static_cast<std::size_t>(line.data() - text.data());
+    refusal.line = TextLine{number, begin, begin + line.size()};
+    return refusal;
 }
 
 } // namespace
@@ -57,17 +73,19 @@ Refusal BadDataPoints() {
 Outcome<XYPairs> ReadXYPairs(std::string_view text, std::optional<std::size_t> maximum) {
     XYPairs result;
     std::string buffer;
+    std::size_t number = 0;
     for (const std::string_view rawLine : SplitLines(text)) {
+        ++number;
         const std::string_view line = TrimBlanks(rawLine);
         if (line.empty()) {
             continue;
         }
         if (line.find_first_of(Separators) == std::string_view::npos) {
-            return NotAnXYDataFile();
+            return OnLine(NotAnXYDataFile(), text, rawLine, number);
         }
         Outcome<XYPair> pair = ReadPair(line, buffer);
         if (const auto* refusal = std::get_if<Refusal>(&pair)) {
-            return *refusal;
+            return OnLine(*refusal, text, rawLine, number);
         }
         if (maximum && result.pairs.size() == *maximum) {
             result.limitReached = true;

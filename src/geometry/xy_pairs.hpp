@@ -33,12 +33,15 @@ struct XYPairs {
 
 // A non-empty line without a comma or a blank ("File Error").
 Refusal NotAnXYDataFile();
-// A character other than digits, ".-+EeDd", commas and blanks ("Bad Data Point(s)").
+// A character other than digits, ".-+EeDd", commas and blanks, or a third number on a line
+// ("Bad Data Point(s)").
 Refusal BadDataPoints();
 
 // Each line, blanks at both ends removed, is skipped when empty; otherwise everything up to its
-// first comma or blank is X, and every number character after it, further separators left out,
-// is Y. Both are read with EntryNumber, so "1 2 3" is (1, 23) and ",5" is (0, 5).
+// first comma or blank is X, and the next number after one or more separators is Y. Both are
+// read with EntryNumber, so ",5" is (0, 5) and "5," is (5, 0). Separators may also end a line,
+// but a number after them would merge into Y: "1 2 3" and "1,5 2,5" are refused. A refusal
+// names its line, the first that the reader could not take.
 Outcome<XYPairs> ReadXYPairs(std::string_view text,
                              std::optional<std::size_t> maximum = std::nullopt);
 

@@ -119,8 +119,8 @@ QPushButton* DataIntegralWindow::makeButton(const QString& caption, const QStrin
     return button;
 }
 
-// A refusal leaves the box, the value, the table and the graph as they were. Messages show
-// after the hourglass has gone.
+// A refusal leaves the box's text, the value, the table and the graph as they were, and the
+// box selects the line it names. Messages show after the hourglass has gone.
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
     if (const std::optional<Refusal> empty = EmptyDataBoxRefusal(text)) {
@@ -132,7 +132,7 @@ void DataIntegralWindow::compute() {
         return integrateBoxText(text);
     }();
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+        data_->showRefusal(*refusal);
         return;
     }
     const auto& result = std::get<DataIntegral>(outcome);

@@ -93,16 +93,26 @@ void BoxFiller::appendPart() {
 }
 
 // The parts make one text as the first part was set: no undo step and no change to undo.
+// The box's own cursor stays where it was: at the end of the text it would move along with
+// the part, and a selection reaching the end would take the part in.
 void BoxFiller::append(QStringView text) {
     QTextDocument* document = box_->document();
     const bool undo = document->isUndoRedoEnabled();
     const bool modified = document->isModified();
+    const int anchor = box_->textCursor().anchor();
+    const int position = box_->textCursor().position();
     document->setUndoRedoEnabled(false);
     QTextCursor end(document);
     end.movePosition(QTextCursor::End);
     end.insertText(text.toString());
     document->setUndoRedoEnabled(undo);
     document->setModified(modified);
+    if (box_->textCursor().anchor() != anchor || box_->textCursor().position() != position) {
+        QTextCursor kept(document);
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        box_->setTextCursor(kept);
+    }
 }
 
 } // namespace quantera

@@ -3,12 +3,16 @@
 #include "services/box_filler.hpp"
 #include "services/data_file.hpp"
 #include "services/form_widgets.hpp"
+#include "services/text_box_editing.hpp"
 
-#include <QKeyEvent>
-#include <QMenu>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quantera {
 namespace {
@@ -32,13 +36,19 @@ protected:
     }
 };
 
-QString selectedText(const QPlainTextEdit* box) {
-    return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+// The box's position of a byte offset into `crlfText`, its text as text() gives it: UTF-8
+// with CR LF where the box holds LF.
+int boxPosition(const std::string& crlfText, std::size_t offset) {
+    const QString before = QString::fromUtf8(
+        crlfText.data(), static_cast<qsizetype>(std::min(offset, crlfText.size())));
+    return static_cast<int>(before.size() - before.count(QLatin1Char('\r')));
 }
 
-// Lines from elsewhere may end with CR LF or CR alone; each end stays a line break.
-QString lineFeedText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+// A dropped file as the open dialog gives a choice: its folder, with the separator, and its
+// name.
+ChosenFile chosenFileOf(const QString& path) {
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    return {path.first(nameStart), path.sliced(nameStart)};
 }
 
 } // namespace
@@ -47,14 +57,18 @@ DataBox::DataBox(Platform& platform, FileState& files, const QString& accessible
                  QWidget* parent)
     : QWidget(parent), platform_(platform), files_(files), label_(new FileNameLabel(this)),
       box_(makeOutputBox(accessibleName, QStringLiteral("FileTextBox"), this)),
-      filler_(new BoxFiller(box_)) {
+      filler_(new BoxFiller(box_)),
+      editing_(new TextBoxEditing(platform, box_,
+                                  TextBoxEditing::EmptySelection::LeavesTheClipboard,
+                                  // An edit waits for the rest of a file, whose parts would
+                                  // otherwise drop its undo step.
+                                  [this] { filler_->finish(); })) {
     label_->setObjectName(QStringLiteral("FNameLBL"));
     paintEntry(box_, EntryCyan);
     // A tab would make a line unreadable, so Tab moves on, as in every other box.
     box_->setTabChangesFocus(true);
-    box_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box_, &QWidget::customContextMenuRequested, this, &DataBox::showContextMenu);
     box_->installEventFilter(this);
+    box_->viewport()->installEventFilter(this);
     setFileName(toQt(NewFileLabel));
     const QFontMetrics metrics = box_->fontMetrics();
     box_->setMinimumSize(characterWidth(box_, 16), metrics.lineSpacing() * 8);
@@ -84,14 +98,7 @@ QSize DataBox::sizeHint() const {
 }
 
 void DataBox::openFile() {
-    const DataFileOpen opened = OpenDataFile(platform_, files_, text());
-    if (opened.emptyBox) {
-        box_->clear();
-    }
-    if (opened.loaded) {
-        setText(opened.loaded->text);
-        setFileName(opened.loaded->fileName);
-    }
+    apply(OpenDataFile(platform_, files_, text()));
 }
 
 void DataBox::saveFile() {
@@ -108,39 +115,21 @@ void DataBox::clear() {
     emit cleared();
 }
 
-void DataBox::cut() {
-    copy();
-    deleteSelection();
-}
-
-void DataBox::copy() {
-    if (box_->textCursor().hasSelection()) {
-        platform_.clipboard.setText(selectedText(box_));
+void DataBox::showRefusal(const Refusal& refusal) {
+    quantera::showRefusal(platform_.messages, refusal);
+    if (refusal.line) {
+        selectLine(*refusal.line);
     }
-}
-
-// An edit waits for the rest of a file, whose parts would otherwise drop its undo step.
-// A long paste takes as long as filling the box, hence the hourglass.
-void DataBox::paste() {
-    const QString text = platform_.clipboard.text();
-    if (!text.isEmpty()) {
-        BusyCursor busy(platform_.cursor);
-        filler_->finish();
-        box_->textCursor().insertText(lineFeedText(text));
-    }
-}
-
-void DataBox::deleteSelection() {
-    filler_->finish();
-    box_->textCursor().removeSelectedText();
 }
 
 MenuEntry DataBox::openItem() {
-    return command(QStringLiteral("&Open"), [this] { openFile(); });
+    return withShortcut(command(QStringLiteral("&Open"), [this] { openFile(); }),
+                        QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
 MenuEntry DataBox::saveItem() {
-    return command(QStringLiteral("&Save"), [this] { saveFile(); });
+    return withShortcut(command(QStringLiteral("&Save"), [this] { saveFile(); }),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 MenuEntry DataBox::clearItem() {
@@ -148,55 +137,86 @@ MenuEntry DataBox::clearItem() {
 }
 
 MenuEntry DataBox::editMenu() {
-    return menu(QStringLiteral("&Edit"),
-                {command(QStringLiteral("&Cut"), [this] { cut(); }),
-                 command(QStringLiteral("C&opy"), [this] { copy(); }),
-                 command(QStringLiteral("&Paste"), [this] { paste(); }),
-                 command(QStringLiteral("&Del"), [this] { deleteSelection(); })});
+    return editing_->editMenu({editing_->deleteItem()});
 }
 
-// The box's own clipboard keys would reach the system clipboard directly.
 bool DataBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_ || event->type() != QEvent::KeyPress) {
-        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+    if (drag && (watched == box_ || watched == box_->viewport()) &&
+        takeUrlDrag(static_cast<QDropEvent*>(event))) {
+        return true;
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Cut)) {
-        cut();
-    } else if (key->matches(QKeySequence::Copy)) {
-        copy();
-    } else if (key->matches(QKeySequence::Paste)) {
-        paste();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataBox::apply(const DataFileOpen& opened) {
+    if (opened.emptyBox) {
+        box_->clear();
+    }
+    if (opened.loaded) {
+        setText(opened.loaded->text);
+        setFileName(opened.loaded->fileName);
+    }
+}
+
+// A drag of URLs brings files, never text into the box. It is taken as a copy, so that the
+// source never deletes a file it was asked to move. The file opens once the drop is over:
+// its questions must not hold up the program the file came from.
+bool DataBox::takeUrlDrag(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!data->hasUrls()) {
+        return false;
+    }
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->type() != QEvent::Drop) {
+        return true;
+    }
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        const QString path = urls.front().toLocalFile();
+        QMetaObject::invokeMethod(
+            this, [this, path] { openDroppedFile(path); }, Qt::QueuedConnection);
     } else {
-        return QWidget::eventFilter(watched, event);
+        event->ignore();
+        QMetaObject::invokeMethod(this, &DataBox::refuseDrop, Qt::QueuedConnection);
     }
     return true;
+}
+
+void DataBox::refuseDrop() {
+    platform_.messages.show({QStringLiteral("Please drop a single file from this computer."),
+                             QStringLiteral("File Message"),
+                             MessageButtons::Ok,
+                             MessageIcon::Exclamation,
+                             {}});
+}
+
+void DataBox::openDroppedFile(const QString& path) {
+    apply(OpenDroppedFile(platform_, files_, text(), chosenFileOf(path)));
+}
+
+// The cursor ends at the line's start, so that a long line shows its beginning.
+void DataBox::selectLine(const TextLine& line) {
+    const std::string crlf = text();
+    const int last = box_->document()->characterCount() - 1;
+    QTextCursor cursor(box_->document());
+    cursor.setPosition(std::min(boxPosition(crlf, line.end), last));
+    cursor.setPosition(std::min(boxPosition(crlf, line.begin), last), QTextCursor::KeepAnchor);
+    box_->setTextCursor(cursor);
+    box_->centerCursor();
+    box_->setFocus();
 }
 
 void DataBox::setFileName(const QString& name) {
     label_->setText(name);
     label_->setToolTip(name);
     box_->setAccessibleDescription(name);
-}
-
-void DataBox::showContextMenu(const QPoint& position) {
-    auto* menu = new QMenu(box_);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool selected = box_->textCursor().hasSelection();
-    menu->addAction(QStringLiteral("&Undo"), box_, &QPlainTextEdit::undo)
-        ->setEnabled(box_->document()->isUndoAvailable());
-    menu->addAction(QStringLiteral("&Redo"), box_, &QPlainTextEdit::redo)
-        ->setEnabled(box_->document()->isRedoAvailable());
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Cu&t"), this, &DataBox::cut)->setEnabled(selected);
-    menu->addAction(QStringLiteral("&Copy"), this, &DataBox::copy)->setEnabled(selected);
-    menu->addAction(QStringLiteral("&Paste"), this, &DataBox::paste)
-        ->setEnabled(!platform_.clipboard.text().isEmpty());
-    menu->addAction(QStringLiteral("&Delete"), this, &DataBox::deleteSelection)
-        ->setEnabled(selected);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Select &All"), box_, &QPlainTextEdit::selectAll);
-    menu->popup(box_->viewport()->mapToGlobal(position));
 }
 
 } // namespace quantera

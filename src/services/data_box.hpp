@@ -3,10 +3,11 @@
 // with the commands their File and Edit menus run on it. The window places the component,
 // puts its menu items into its menus and reads the box for its own Compute.
 //
-// Open and Save go through the file services on the program-wide file state; Cut, Copy and
-// Paste, from the menu, the keyboard or the box's own context menu, go through the platform's
-// clipboard.
+// Open and Save go through the file services on the program-wide file state; a file dropped
+// on the box opens as Open does after its dialog. Cut, Copy and Paste, from the menu, the
+// keyboard or the box's own context menu, go through the platform's clipboard.
 
+#include "core/refusal.hpp"
 #include "platform/platform.hpp"
 #include "services/file_state.hpp"
 #include "services/menu_bar.hpp"
@@ -16,11 +17,14 @@
 #include <string>
 #include <string_view>
 
+class QDropEvent;
 class QPlainTextEdit;
 
 namespace quantera {
 
 class BoxFiller;
+struct DataFileOpen;
+class TextBoxEditing;
 
 class DataBox : public QWidget {
     Q_OBJECT
@@ -44,17 +48,16 @@ public:
     // File > Clear: empties the box, shows "New File" and gives the box the focus; emits
     // cleared() so the window can empty what it computed from the box.
     void clear();
-    void cut();
-    void copy();
-    void paste();
-    // Deletes the selection without touching the clipboard.
-    void deleteSelection();
+
+    // A refusal of the window's Compute. When it names a line of text(), that line is selected
+    // and shown once the message has closed, with the focus in the box, so typing replaces it.
+    void showRefusal(const Refusal& refusal);
 
     // Room for some twenty lines of pairs; it shrinks to eight.
     QSize sizeHint() const override;
 
-    // The File menu's "&Open", "&Save" and "C&lear", and the "&Edit" menu with Cut, Copy,
-    // Paste and Del, for the window's setMenus.
+    // The File menu's "&Open" and "&Save" with Ctrl+O and Ctrl+S, and "C&lear"; the "&Edit"
+    // menu with Cut, Copy, Paste and Del and their keys; for the window's setMenus.
     MenuEntry openItem();
     MenuEntry saveItem();
     MenuEntry clearItem();
@@ -67,14 +70,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void apply(const DataFileOpen& opened);
+    bool takeUrlDrag(QDropEvent* event);
+    void refuseDrop();
+    void openDroppedFile(const QString& path);
+    void selectLine(const TextLine& line);
     void setFileName(const QString& name);
-    void showContextMenu(const QPoint& position);
 
     Platform& platform_;
     FileState& files_;
     QLabel* label_;
     QPlainTextEdit* box_;
     BoxFiller* filler_;
+    TextBoxEditing* editing_;
 };
 
 } // namespace quantera

@@ -2,6 +2,8 @@
 
 #include "services/file_services.hpp"
 
+#include <functional>
+
 namespace quantera {
 namespace {
 
@@ -55,15 +57,15 @@ std::optional<LoadedFile> ReadFile(Platform& platform, FileState& files, const Q
                       QString::fromStdString(files.dialogFile)};
 }
 
-} // namespace
-
-DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view boxText) {
+// The save question, then `choose` names the file, which is confirmed, created or read.
+DataFileOpen OpenChosenFile(Platform& platform, FileState& files, std::string_view boxText,
+                            const std::function<void()>& choose) {
     DataFileOpen result;
     if (!AskSaveText(platform, files, boxText)) {
         return result;
     }
     result.emptyBox = true;
-    OpenFileDialog(platform, files);
+    choose();
     const QString name = QString::fromStdString(files.currentFileName);
     AccessMode mode = AccessMode::Input;
     if (name.isEmpty() || !ConfirmFile(platform, name, mode)) {
@@ -72,6 +74,17 @@ DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view
     result.loaded = mode == AccessMode::Output ? CreateFile(platform, files, name)
                                                : ReadFile(platform, files, name);
     return result;
+}
+
+} // namespace
+
+DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view boxText) {
+    return OpenChosenFile(platform, files, boxText, [&] { OpenFileDialog(platform, files); });
+}
+
+DataFileOpen OpenDroppedFile(Platform& platform, FileState& files, std::string_view boxText,
+                             const ChosenFile& dropped) {
+    return OpenChosenFile(platform, files, boxText, [&] { TakeChosenFile(files, dropped); });
 }
 
 std::optional<QString> SaveDataFile(Platform& platform, FileState& files,

@@ -36,6 +36,10 @@ struct DataFileOpen {
 // the reading of every line.
 DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view boxText);
 
+// A file dropped on the box: Open with `dropped` in place of the dialog's choice.
+DataFileOpen OpenDroppedFile(Platform& platform, FileState& files, std::string_view boxText,
+                             const ChosenFile& dropped);
+
 // File > Save: the "Save As:" prompt, the overwrite question and the atomic write of the text
 // and one CR LF. The name as typed, for the label, when the file was written; nothing else.
 std::optional<QString> SaveDataFile(Platform& platform, FileState& files, std::string_view boxText);

@@ -100,6 +100,10 @@ void OpenFileDialog(Platform& platform, FileState& files) {
     const ChosenFile chosen = platform.fileDialogs.chooseFileToOpen(
         QString::fromStdString(files.dialogTitle), QString::fromStdString(startFolder),
         QString::fromStdString(files.dialogFile));
+    TakeChosenFile(files, chosen);
+}
+
+void TakeChosenFile(FileState& files, const ChosenFile& chosen) {
     files.dialogPath = chosen.folder.toStdString();
     files.dialogFile = chosen.name.toStdString();
     files.currentFileName = files.dialogPath + files.dialogFile;

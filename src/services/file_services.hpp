@@ -51,9 +51,13 @@ bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText)
 // default folder. An empty answer empties CurrentFileName. Returns the name as typed.
 QString PromptFileName(Platform& platform, FileState& files, const QString& prompt);
 
-// The open dialog titled "Open File", opening where the last choice was made. DialogPath and
-// DialogFile take the choice (empty after Cancel); CurrentFileName becomes both joined.
+// The open dialog titled "Open File", opening where the last choice was made; its choice goes
+// to TakeChosenFile.
 void OpenFileDialog(Platform& platform, FileState& files);
+
+// A file chosen to open: DialogPath and DialogFile take it (empty after Cancel);
+// CurrentFileName becomes both joined.
+void TakeChosenFile(FileState& files, const ChosenFile& chosen);
 
 // Whether to go ahead with `name` in `mode`: asks before an existing file is overwritten and
 // before a missing one is created; OK to the latter turns `mode` from input into output.

@@ -46,7 +46,7 @@ private:
 
     void finish(QAction* action, const MenuEntry& entry) {
         action->setObjectName(entry.objectName);
-        action->setShortcut(shortcutOf(entry.role));
+        action->setShortcut(entry.shortcut.isEmpty() ? shortcutOf(entry.role) : entry.shortcut);
         if (entry.role == MenuRole::Help && !helpHasF1_) {
             action->setShortcut(QKeySequence(Qt::Key_F1));
             helpHasF1_ = true;
@@ -82,6 +82,11 @@ MenuEntry helpCommand(const QString& caption, std::function<void()> act) {
 
 MenuEntry separator() {
     return {};
+}
+
+MenuEntry withShortcut(MenuEntry item, const QKeySequence& shortcut) {
+    item.shortcut = shortcut;
+    return item;
 }
 
 void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries) {

@@ -2,13 +2,14 @@
 // A window's menus from a short description: each entry of the bar is a menu with its items,
 // or a command that stands on the menu bar itself. The shortcuts beside the access keys follow
 // from what an item is: Ctrl+P on a print item, Ctrl+Q on the Exit item, F1 on the first help
-// item of the window.
+// item of the window; any other item's shortcut is given with withShortcut.
 //
 //     buildMenuBar(menuBar(), {
 //         menu("&File", {printCommand("&Print", [this] { print(); }), separator(), ...}),
 //         menu("&Help", {helpCommand("&Options", [this] { showJobHelp(); }), ...}),
 //     });
 
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -25,6 +26,7 @@ struct MenuEntry {
     std::vector<MenuEntry> items; // a menu's items; a menu has no act of its own
     MenuRole role = MenuRole::Command;
     QString objectName = {};
+    QKeySequence shortcut = {}; // none: the role's
 };
 
 MenuEntry menu(const QString& caption, std::vector<MenuEntry> items);
@@ -34,6 +36,8 @@ MenuEntry printCommand(const QString& caption, std::function<void()> act);
 MenuEntry exitCommand(const QString& caption, std::function<void()> act);
 MenuEntry helpCommand(const QString& caption, std::function<void()> act);
 MenuEntry separator();
+// The item with `shortcut` shown beside its caption.
+MenuEntry withShortcut(MenuEntry item, const QKeySequence& shortcut);
 
 void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries);
 

@@ -2,6 +2,7 @@
 
 #include "services/form_widgets.hpp"
 #include "services/print_text.hpp"
+#include "services/text_box_editing.hpp"
 #include "shell/app_context.hpp"
 
 #include <QPlainTextEdit>
@@ -16,10 +17,6 @@ constexpr HelpText EditHelp{"&Help", "Help on Edit Options",
                             "Windows application. Use of the edit options will\r\n"
                             "NOT alter your original file."};
 
-QString selectedText(const QPlainTextEdit* box) {
-    return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-}
-
 } // namespace
 
 TextOutputWindow::TextOutputWindow(AppContext& context)
@@ -30,16 +27,15 @@ TextOutputWindow::TextOutputWindow(AppContext& context)
     text1_->setFont(font);
     paintEntry(text1_, Qt::white);
     setCentralWidget(text1_);
+    auto* editing = new TextBoxEditing(context.platform(), text1_,
+                                       TextBoxEditing::EmptySelection::EmptiesTheClipboard);
     setMenus({
         menu(QStringLiteral("&File"),
              {command(QStringLiteral("&Close Display"), [this] { close(); }),
               printCommand(
                   QStringLiteral("&Print"),
                   [this] { printTextBlock(this->context().platform(), text1_->toPlainText()); })}),
-        menu(QStringLiteral("&Edit"), {command(QStringLiteral("&Cut"), [this] { cut(); }),
-                                       command(QStringLiteral("C&opy"), [this] { copy(); }),
-                                       command(QStringLiteral("&Paste"), [this] { paste(); }),
-                                       separator(), helpItem(EditHelp)}),
+        editing->editMenu({separator(), helpItem(EditHelp)}),
     });
     resize(900, 640);
     setWindowState(Qt::WindowMaximized);
@@ -50,22 +46,6 @@ TextOutputWindow* TextOutputWindow::showText(AppContext& context, const QString&
         QStringLiteral("Blank"), [&context] { return new TextOutputWindow(context); });
     window->text1_->setPlainText(QString(crlfText).replace(QStringLiteral("\r\n"), "\n"));
     return window;
-}
-
-void TextOutputWindow::cut() {
-    copy();
-    text1_->textCursor().removeSelectedText();
-}
-
-void TextOutputWindow::copy() {
-    context().platform().clipboard.setText(selectedText(text1_));
-}
-
-void TextOutputWindow::paste() {
-    const QString text = context().platform().clipboard.text();
-    if (!text.isEmpty()) {
-        text1_->textCursor().insertText(QString(text).remove('\r'));
-    }
 }
 
 } // namespace quantera

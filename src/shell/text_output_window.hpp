@@ -19,9 +19,6 @@ public:
 
 private:
     explicit TextOutputWindow(AppContext& context);
-    void cut();
-    void copy();
-    void paste();
 
     QPlainTextEdit* text1_;
 };

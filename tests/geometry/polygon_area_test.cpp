@@ -16,6 +16,11 @@ void PrintTo(const PolygonCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+Refusal At(Refusal refusal, std::size_t number, std::size_t begin, std::size_t end) {
+    refusal.line = TextLine{number, begin, end};
+    return refusal;
+}
+
 class PolygonAreaTextTest : public testing::TestWithParam<PolygonCase> {};
 
 TEST_P(PolygonAreaTextTest, ShowsTheAreaOrTheRefusal) {
@@ -49,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PolygonCase{"SingleBlankIsNotEmpty", " ", TooFewVertices()},
                     PolygonCase{"OnlyBlankLines", "\r\n\r\n   \r\n", TooFewVertices()},
                     PolygonCase{"TwoVertices", "0 0\r\n4 0", TooFewVertices()},
-                    PolygonCase{"LoneNumber", "0 0\r\n7\r\n4 4", NotAnXYDataFile()},
-                    PolygonCase{"Semicolon", "0 0\r\n4; 0\r\n4 4", BadDataPoints()}),
+                    PolygonCase{"LoneNumber", "0 0\r\n7\r\n4 4", At(NotAnXYDataFile(), 2, 5, 6)},
+                    PolygonCase{"Semicolon", "0 0\r\n4; 0\r\n4 4", At(BadDataPoints(), 2, 5, 9)},
+                    PolygonCase{"EuropeanDecimals", "0 0\r\n4,5 0\r\n4,5 3",
+                                At(BadDataPoints(), 2, 5, 10)}),
     NameOf);
 
 TEST(PolygonAreaTextRefusals, HaveTheirExactTextsAndTitles) {

@@ -5,14 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QUrl>
 
 using namespace quantera;
 using namespace quantera::geometry;
-using Step = RecordingFileSystem::Step;
 
 namespace {
 
@@ -69,12 +69,7 @@ private slots:
         QVERIFY(dataBox() != nullptr);
         QCOMPARE(dataBox()->objectName(), QStringLiteral("FileTextBox"));
         QVERIFY(dataBox()->toPlainText().isEmpty());
-        QVERIFY(!dataBox()->isReadOnly());
-        QCOMPARE(dataBox()->palette().color(QPalette::Base), QColor(Qt::cyan));
-        QCOMPARE(dataBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(dataBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(dataBox()->accessibleDescription(), QStringLiteral("New File"));
         QVERIFY(area() != nullptr);
         QCOMPARE(area()->objectName(), QStringLiteral("LAREA"));
         QVERIFY(area()->isReadOnly());
@@ -96,21 +91,22 @@ private slots:
     }
 
     void menusAreThoseOfTheWindow() {
-        const auto captions = [this](const QString& menu) {
-            QStringList items;
-            for (QAction* action : menuItem(window, {menu})->menu()->actions()) {
-                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            }
-            return items;
-        };
-        QStringList bar;
-        for (QAction* action : window->findChild<QMenuBar*>()->actions()) {
-            bar << action->text();
+        QCOMPARE(menuCaptions(window, {}), (QStringList{"&File", "&Edit", "&Help"}));
+        QCOMPARE(menuCaptions(window, {"&File"}),
+                 (QStringList{"&Open", "&Save", "-", "C&lear", "-", "&Close"}));
+        QCOMPARE(menuCaptions(window, {"&Edit"}), (QStringList{"&Cut", "C&opy", "&Paste", "&Del"}));
+        QCOMPARE(menuCaptions(window, {"&Help"}),
+                 (QStringList{"&Entering your data", "&Save or Open File"}));
+    }
+
+    void menusShowTheKeysOfTheDataBox() {
+        const QList<QPair<QStringList, QString>> keys{
+            {{"&File", "&Open"}, "Ctrl+O"},  {{"&File", "&Save"}, "Ctrl+S"},
+            {{"&Edit", "&Cut"}, "Ctrl+X"},   {{"&Edit", "C&opy"}, "Ctrl+C"},
+            {{"&Edit", "&Paste"}, "Ctrl+V"}, {{"&Edit", "&Del"}, "Del"}};
+        for (const auto& [item, shortcut] : keys) {
+            QCOMPARE(menuItem(window, item)->shortcut(), QKeySequence(shortcut));
         }
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Help"}));
-        QCOMPARE(captions("&File"), (QStringList{"&Open", "&Save", "-", "C&lear", "-", "&Close"}));
-        QCOMPARE(captions("&Edit"), (QStringList{"&Cut", "C&opy", "&Paste", "&Del"}));
-        QCOMPARE(captions("&Help"), (QStringList{"&Entering your data", "&Save or Open File"}));
     }
 
     void computeShowsTheArea_data() {
@@ -164,6 +160,7 @@ private slots:
         QTest::addColumn<QString>("vertices");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("selected");
         const QString fileError = QStringLiteral("This is not a valid X,Y data file. Please edit "
                                                  "this file or get another file.");
         const QString badPoint = QStringLiteral(
@@ -172,19 +169,34 @@ private slots:
         const QString tooFew = QStringLiteral("At least THREE data pairs are required.");
         QTest::newRow("empty box") << ""
                                    << "There is no data displayed."
-                                   << "Empty Display";
-        QTest::newRow("a single blank") << " " << tooFew << "Insufficient data";
-        QTest::newRow("blank lines only") << "\n  \n\n" << tooFew << "Insufficient data";
-        QTest::newRow("two vertices") << "0 0\n4 0" << tooFew << "Insufficient data";
-        QTest::newRow("a lone number") << "0 0\n7\n4 4\n0 4" << fileError << "File Error";
-        QTest::newRow("a tab between X and Y") << "0 0\n4\t0\n4 4" << fileError << "File Error";
-        QTest::newRow("a semicolon") << "0 0\n4; 0\n4 4" << badPoint << "Bad Data Point(s)";
+                                   << "Empty Display"
+                                   << "";
+        QTest::newRow("a single blank") << " " << tooFew << "Insufficient data"
+                                        << "";
+        QTest::newRow("blank lines only") << "\n  \n\n"
+                                          << tooFew << "Insufficient data"
+                                          << "";
+        QTest::newRow("two vertices") << "0 0\n4 0" << tooFew << "Insufficient data"
+                                      << "";
+        QTest::newRow("a lone number") << "0 0\n7\n4 4\n0 4" << fileError << "File Error"
+                                       << "7";
+        QTest::newRow("a tab between X and Y") << "0 0\n4\t0\n4 4" << fileError << "File Error"
+                                               << "4\t0";
+        QTest::newRow("a semicolon") << "0 0\n4; 0\n4 4" << badPoint << "Bad Data Point(s)"
+                                     << "4; 0";
+        QTest::newRow("three numbers on a line")
+            << "0 0\n4 0 4\n4 4\n0 4" << badPoint << "Bad Data Point(s)"
+            << "4 0 4";
+        QTest::newRow("European decimals")
+            << "0 0\n4,5 0\n4,5 4,5\n0 4,5" << badPoint << "Bad Data Point(s)"
+            << "4,5 0";
     }
 
     void refusalsKeepTheBoxAndTheArea() {
         QFETCH(QString, vertices);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(QString, selected);
         computeTheSquare();
         dataBox()->setPlainText(vertices);
 
@@ -197,8 +209,35 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::Exclamation);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(dataBox()->toPlainText(), vertices);
+        QCOMPARE(dataBox()->textCursor().selectedText(), selected);
         QCOMPARE(area()->text(), QStringLiteral("16."));
         QVERIFY(!fx->platform.cursor.busy());
+    }
+
+    // The user's file of 500 vertices with a slip at line 347: the line is selected, in view,
+    // with the focus in the box, and typing the right pair computes.
+    void aBadLineFarDownIsSelectedForTheUserToMend() {
+        QString vertices;
+        for (int k = 1; k <= 500; ++k) {
+            vertices += k == 347 ? QStringLiteral("1,5 2,5\n") : QStringLiteral("%1 0\n").arg(k);
+        }
+        vertices += QStringLiteral("0 1\n");
+        dataBox()->setPlainText(vertices);
+        compute();
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown.front().title, QStringLiteral("Bad Data Point(s)"));
+        QCOMPARE(dataBox()->textCursor().selectedText(), QStringLiteral("1,5 2,5"));
+        QCOMPARE(dataBox()->textCursor().blockNumber(), 346);
+        QVERIFY(dataBox()->viewport()->rect().contains(dataBox()->cursorRect()));
+        QCOMPARE(window->focusWidget(), dataBox());
+
+        QTest::keyClicks(dataBox(), QStringLiteral("347 0"));
+        compute();
+
+        QCOMPARE(messages().shown.size(), 1);
+        // From (1, 0) along the X axis to (500, 0), then (0, 1): a triangle of base 499 and
+        // height 1.
+        QCOMPARE(area()->text(), QStringLiteral("249.5"));
     }
 
     void editingTheBoxKeepsTheArea() {
@@ -207,204 +246,52 @@ private slots:
         QCOMPARE(area()->text(), QStringLiteral("16."));
     }
 
-    void saveWritesTheBoxAndShowsTheName() {
-        dataBox()->setPlainText(Square);
-        fx->platform.inputs.answers = {QStringLiteral("  Square.txt ")};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
-
-        QCOMPARE(fx->platform.inputs.asked.size(), 1);
-        QCOMPARE(fx->platform.inputs.asked.front().prompt, QStringLiteral("Save As:"));
-        QCOMPARE(fx->platform.inputs.asked.front().title, QStringLiteral("File name."));
-        QCOMPARE(disk().files.value(Documents + "Square.txt"),
-                 QByteArray("0 0\r\n4 0\r\n4 4\r\n0 4\r\n"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("Square.txt"));
-        QCOMPARE(dataBox()->accessibleDescription(), QStringLiteral("Square.txt"));
-        QCOMPARE(dataBox()->toPlainText(), Square);
-        QVERIFY(messages().shown.isEmpty());
-    }
-
-    void saveOverAnExistingFileAsksFirst_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<QByteArray>("onDisk");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("OK overwrites")
-            << MessageAnswer::Ok << QByteArray("0 0\r\n4 0\r\n4 4\r\n0 4\r\n") << "v.txt";
-        QTest::newRow("Cancel keeps the old file")
-            << MessageAnswer::Cancel << QByteArray("old\r\n") << "New File";
-    }
-
-    void saveOverAnExistingFileAsksFirst() {
-        QFETCH(MessageAnswer, answer);
-        QFETCH(QByteArray, onDisk);
-        QFETCH(QString, label);
-        disk().files.insert(Documents + "v.txt", "old\r\n");
-        dataBox()->setPlainText(Square);
-        fx->platform.inputs.answers = {QStringLiteral("v.txt")};
-        messages().answers = {answer};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
-
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown.front().title, QStringLiteral("File Message"));
-        QVERIFY(messages().shown.front().text.contains(QStringLiteral("already exists on disk.")));
-        QCOMPARE(disk().files.value(Documents + "v.txt"), onDisk);
-        QCOMPARE(fileLabel()->text(), label);
-        QCOMPARE(dataBox()->toPlainText(), Square);
-    }
-
-    void aSaveRetriedWithOkTwiceThenCancelledWritesNothing() {
-        dataBox()->setPlainText(Square);
-        fx->platform.inputs.answers = {QStringLiteral("v.txt")};
-        disk().failNext(Step::WriteText, DiskError::NotReady, 5);
-        messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
-
-        QCOMPARE(disk().callsOf(Step::WriteText), 3);
-        QCOMPARE(messages().shown.size(), 3);
-        for (const Message& shown : messages().shown) {
-            QCOMPARE(shown.text, QStringLiteral("Insert a disk in the drive and close the door."));
-            QCOMPARE(shown.title, QStringLiteral("Disk Error"));
-        }
-        QVERIFY(!disk().files.contains(Documents + "v.txt"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(dataBox()->toPlainText(), Square);
-    }
-
-    void aSaveRetriedWithOkSucceedsWhenTheDiskIsBack() {
-        dataBox()->setPlainText(Square);
-        fx->platform.inputs.answers = {QStringLiteral("v.txt")};
-        disk().failNext(Step::WriteText, DiskError::NotReady, 2);
-        messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
-
-        QCOMPARE(disk().callsOf(Step::WriteText), 3);
-        QVERIFY(disk().files.contains(Documents + "v.txt"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("v.txt"));
-    }
-
-    void aFullDiskEndsTheSave_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::newRow("Yes") << MessageAnswer::Yes;
-        QTest::newRow("No") << MessageAnswer::No;
-        QTest::newRow("Cancel") << MessageAnswer::Cancel;
-    }
-
-    void aFullDiskEndsTheSave() {
-        QFETCH(MessageAnswer, answer);
-        disk().files.insert(Documents + "v.txt", "old\r\n");
-        dataBox()->setPlainText(Square);
-        fx->platform.inputs.answers = {QStringLiteral("v.txt")};
-        disk().failNext(Step::WriteText, DiskError::DiskFull);
-        messages().answers = {MessageAnswer::Ok, answer};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
-
-        QCOMPARE(messages().shown.size(), 2);
-        const Message& full = messages().shown.back();
-        QCOMPARE(full.text, QStringLiteral("Disk is full. Continue?"));
-        QCOMPARE(full.buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(full.icon, MessageIcon::Question);
-        QCOMPARE(disk().callsOf(Step::WriteText), 1);
-        QCOMPARE(disk().files.value(Documents + "v.txt"), QByteArray("old\r\n"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(dataBox()->toPlainText(), Square);
-    }
-
-    void openLoadsTheFileAndItsName() {
+    void openThenComputeShowsTheFilesArea() {
         disk().files.insert("/data/square.txt", "0 0\r\n4 0\r\n4 4\r\n0 4\r\n");
         choose("/data/", "square.txt");
 
         QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-
-        QCOMPARE(fx->platform.fileDialogs.asked.size(), 1);
-        QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
-        QCOMPARE(dataBox()->toPlainText(), Square + '\n');
-        QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
-        QCOMPARE(dataBox()->accessibleDescription(), QStringLiteral("square.txt"));
-        QVERIFY(messages().shown.isEmpty());
         compute();
+
+        QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
         QCOMPARE(area()->text(), QStringLiteral("16."));
+        QVERIFY(messages().shown.isEmpty());
     }
 
-    void openOfAFilledBoxOffersToSaveIt_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes saves the box first") << MessageAnswer::Yes << true;
-        QTest::newRow("No lets the box go") << MessageAnswer::No << false;
+    void aFileDroppedOnTheBoxOpensAndComputes() {
+        disk().files.insert("/data/square.txt", "0 0\r\n4 0\r\n4 4\r\n0 4\r\n");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile("/data/square.txt")});
+        QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dataBox()->viewport(), &enter);
+        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dataBox()->viewport(), &drop);
+
+        QTRY_COMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
+        compute();
+
+        QCOMPARE(area()->text(), QStringLiteral("16."));
+        QVERIFY(fx->platform.fileDialogs.asked.isEmpty());
+        QVERIFY(messages().shown.isEmpty());
     }
 
-    void openOfAFilledBoxOffersToSaveIt() {
-        QFETCH(MessageAnswer, answer);
-        QFETCH(bool, saved);
-        disk().files.insert("/data/tri.txt", "0 0\r\n4 0\r\n4 3\r\n");
+    void saveWritesTheBox() {
         dataBox()->setPlainText(Square);
-        messages().answers = {answer};
-        fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
-        choose("/data/", "tri.txt");
+        fx->platform.inputs.answers = {QStringLiteral("square.txt")};
 
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
+        QVERIFY(chooseMenuItem(window, {"&File", "&Save"}));
 
-        QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
-        QCOMPARE(messages().shown.front().title, QStringLiteral("Please respond."));
-        QCOMPARE(messages().shown.front().buttons, MessageButtons::YesNo);
-        QCOMPARE(disk().files.contains(Documents + "kept.txt"), saved);
-        if (saved) {
-            QCOMPARE(disk().files.value(Documents + "kept.txt"),
-                     QByteArray("0 0\r\n4 0\r\n4 4\r\n0 4\r\n"));
-        }
-        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("0 0\n4 0\n4 3\n"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("tri.txt"));
-    }
-
-    void cancelInTheOpenDialogLeavesTheBoxEmptyAndTheLabel() {
-        disk().files.insert("/data/square.txt", "0 0\r\n");
-        choose("/data/", "square.txt");
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-        dataBox()->setPlainText(Square);
-        messages().answers = {MessageAnswer::No};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-
-        QCOMPARE(fx->platform.fileDialogs.asked.size(), 2);
-        QVERIFY(dataBox()->toPlainText().isEmpty());
+        QCOMPARE(disk().files.value(Documents + "square.txt"),
+                 QByteArray("0 0\r\n4 0\r\n4 4\r\n0 4\r\n"));
         QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
     }
 
-    void cancelInTheOpenDialogOfAnEmptyBoxDoesNothing() {
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-        QCOMPARE(fx->platform.fileDialogs.asked.size(), 1);
-        QVERIFY(messages().shown.isEmpty());
-        QVERIFY(disk().calls.isEmpty());
-        QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QVERIFY(fx->context.state().files.currentFileName.empty());
-    }
-
-    void openOffersToCreateAMissingFile_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("OK creates it") << MessageAnswer::Ok << "new.txt";
-        QTest::newRow("Cancel creates nothing") << MessageAnswer::Cancel << "New File";
-    }
-
-    void openOffersToCreateAMissingFile() {
-        QFETCH(MessageAnswer, answer);
-        QFETCH(QString, label);
-        choose("/data/", "new.txt");
-        messages().answers = {answer};
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown.front().text,
-                 QStringLiteral("The file /data/new.txt doesn't exist.\r\nWould you like to "
-                                "create and edit it?\r\n\r\nChoose OK to create the file, Cancel "
-                                "to stop."));
-        QCOMPARE(disk().files.contains("/data/new.txt"), answer == MessageAnswer::Ok);
-        QVERIFY(dataBox()->toPlainText().isEmpty());
-        QCOMPARE(fileLabel()->text(), label);
+    void theEditMenuWorksOnTheBox() {
+        dataBox()->setPlainText(Square);
+        select(dataBox(), 0, 4);
+        QVERIFY(chooseMenuItem(window, {"&Edit", "&Cut"}));
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0\n"));
+        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("4 0\n4 4\n0 4"));
     }
 
     // A long file fills the box between events; Compute at once still reads every line.
@@ -422,55 +309,6 @@ private slots:
         QCOMPARE(dataBox()->blockCount(), 11004);
     }
 
-    void aPasteRightAfterOpeningALongFileCanBeUndone() {
-        const QByteArray data = QByteArray("1 1\r\n").repeated(5000);
-        disk().files.insert("/data/long.txt", data);
-        choose("/data/", "long.txt");
-        fx->platform.clipboard.setText(QStringLiteral("7 7\n"));
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-        QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
-        QCOMPARE(dataBox()->blockCount(), 5002);
-        dataBox()->undo();
-
-        QCOMPARE(dataBox()->toPlainText(), QString::fromLatin1(data).remove('\r'));
-    }
-
-    void openTakesFilesUpTo60000Bytes_data() {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("loaded");
-        QTest::newRow("60000 bytes") << 60000 << true;
-        QTest::newRow("60001 bytes") << 60001 << false;
-    }
-
-    void openTakesFilesUpTo60000Bytes() {
-        QFETCH(int, size);
-        QFETCH(bool, loaded);
-        // Lines "1 1" and CR LF; the first one longer by what the size needs.
-        QByteArray data = "1 1" + QByteArray(size % 5, '1') + "\r\n";
-        data += QByteArray("1 1\r\n").repeated(size / 5 - 1);
-        QCOMPARE(data.size(), size);
-        disk().files.insert("/data/big.txt", data);
-        choose("/data/", "big.txt");
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-
-        if (loaded) {
-            QVERIFY(messages().shown.isEmpty());
-            QVERIFY(dataBox()->toPlainText().startsWith("1 1"));
-            QTRY_COMPARE(dataBox()->blockCount(), 12001);
-            QCOMPARE(fileLabel()->text(), QStringLiteral("big.txt"));
-        } else {
-            QCOMPARE(messages().shown.size(), 1);
-            QCOMPARE(messages().shown.front().text,
-                     QStringLiteral("Sorry your file is too large to edit."));
-            QCOMPARE(messages().shown.front().title, QStringLiteral("File Too Big"));
-            QCOMPARE(messages().shown.front().icon, MessageIcon::Stop);
-            QVERIFY(dataBox()->toPlainText().isEmpty());
-            QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        }
-    }
-
     void clearEmptiesTheBoxTheNameAndTheArea() {
         disk().files.insert("/data/square.txt", "0 0\r\n4 0\r\n4 4\r\n0 4\r\n");
         choose("/data/", "square.txt");
@@ -483,127 +321,9 @@ private slots:
 
         QVERIFY(dataBox()->toPlainText().isEmpty());
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(dataBox()->accessibleDescription(), QStringLiteral("New File"));
         QVERIFY(area()->text().isEmpty());
         QCOMPARE(window->focusWidget(), dataBox());
         QVERIFY(messages().shown.isEmpty());
-    }
-
-    void cutAndCopyPutTheSelectionOnTheClipboard_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("left");
-        QTest::newRow("cut") << "&Cut"
-                             << "0 0\n 4\n0 4";
-        QTest::newRow("copy") << "C&opy" << Square;
-    }
-
-    void cutAndCopyPutTheSelectionOnTheClipboard() {
-        QFETCH(QString, item);
-        QFETCH(QString, left);
-        dataBox()->setPlainText(Square);
-        select(dataBox(), 4, 5);
-
-        QVERIFY(chooseMenuItem(window, {"&Edit", item}));
-
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("4 0\n4"));
-        QCOMPARE(dataBox()->toPlainText(), left);
-    }
-
-    void pasteReplacesTheSelection_data() {
-        QTest::addColumn<QString>("clipboard");
-        QTest::newRow("lines ending with LF") << "5 1\n6 2";
-        QTest::newRow("lines ending with CR LF") << "5 1\r\n6 2";
-        QTest::newRow("lines ending with CR") << "5 1\r6 2";
-    }
-
-    void pasteReplacesTheSelection() {
-        QFETCH(QString, clipboard);
-        dataBox()->setPlainText(Square);
-        select(dataBox(), 4, 3);
-        fx->platform.clipboard.setText(clipboard);
-
-        QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
-
-        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("0 0\n5 1\n6 2\n4 4\n0 4"));
-        QCOMPARE(fx->platform.clipboard.text(), clipboard);
-    }
-
-    void pasteInsertsAtTheCaret() {
-        dataBox()->setPlainText(Square);
-        select(dataBox(), 3, 0);
-        fx->platform.clipboard.setText(QStringLiteral("\n1 1"));
-
-        QVERIFY(chooseMenuItem(window, {"&Edit", "&Paste"}));
-
-        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("0 0\n1 1\n4 0\n4 4\n0 4"));
-    }
-
-    void delRemovesTheSelectionOnly() {
-        dataBox()->setPlainText(Square);
-        fx->platform.clipboard.setText(QStringLiteral("kept"));
-        select(dataBox(), 0, 4);
-
-        QVERIFY(chooseMenuItem(window, {"&Edit", "&Del"}));
-
-        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("4 0\n4 4\n0 4"));
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("kept"));
-    }
-
-    void clipboardKeysGoThroughThePlatform() {
-        dataBox()->setPlainText(Square);
-        select(dataBox(), 0, 3);
-        QTest::keyClick(dataBox(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0"));
-        QTest::keyClick(dataBox(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(dataBox(), Qt::Key_Return);
-        QTest::keyClick(dataBox(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(dataBox()->toPlainText(), Square + QStringLiteral("\n0 0"));
-        select(dataBox(), 0, 4);
-        QTest::keyClick(dataBox(), Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0\n"));
-        QCOMPARE(dataBox()->toPlainText(), QStringLiteral("4 0\n4 4\n0 4\n0 0"));
-    }
-
-    void theBoxOwnContextMenuGoesThroughThePlatform() {
-        dataBox()->setPlainText(Square);
-        select(dataBox(), 0, 3);
-        emit dataBox()->customContextMenuRequested(QPoint(4, 4));
-        auto* menu = dataBox()->findChild<QMenu*>();
-        QVERIFY(menu != nullptr);
-        QStringList items;
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions()) {
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            if (action->text() == QStringLiteral("&Copy")) {
-                copy = action;
-            }
-        }
-        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
-                                     "-", "Select &All"}));
-        copy->trigger();
-        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0"));
-        menu->close();
-    }
-
-    void aLongFileNameDoesNotWidenTheWindow() {
-        const int width = window->minimumSizeHint().width();
-        const QString name = QString(300, 'n') + QStringLiteral(".txt");
-        disk().files.insert("/data/" + name, "1 1\r\n");
-        choose("/data/", name);
-
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-
-        QCOMPARE(fileLabel()->text(), name);
-        QCOMPARE(dataBox()->accessibleDescription(), name);
-        QCOMPARE(window->minimumSizeHint().width(), width);
-    }
-
-    void editingTheBoxKeepsTheFileName() {
-        disk().files.insert("/data/square.txt", "0 0\r\n4 0\r\n4 4\r\n0 4\r\n");
-        choose("/data/", "square.txt");
-        QVERIFY(chooseMenuItem(window, {"&File", "&Open"}));
-        QTest::keyClicks(dataBox(), QStringLiteral("1 1\r"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
     }
 
     void tabMovesOnToTheButton() {

@@ -13,6 +13,11 @@ XYPairs Read(Pairs pairs, bool limitReached = false) {
     return {std::move(pairs), limitReached};
 }
 
+Refusal At(Refusal refusal, std::size_t number, std::size_t begin, std::size_t end) {
+    refusal.line = TextLine{number, begin, end};
+    return refusal;
+}
+
 struct ReaderCase {
     std::string name;
     std::string text;
@@ -62,63 +67,81 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"EmptyTextReadsNoPair", "", Read({})}),
     NameOf);
 
-// After the first separator of a line every further separator is left out, while the number
-// characters after it keep going into Y.
+// Between X and Y any run of separators; after Y separators only, since a further number would
+// merge into Y.
 INSTANTIATE_TEST_SUITE_P(
     SeparatorRules, ReadXYPairsTest,
-    testing::Values(ReaderCase{"ThreeNumbersJoinTheLastTwo", "1 2 3", Read({{1, 23}})},
-                    ReaderCase{"TwoCommas", "1,,2", Read({{1, 2}})},
-                    ReaderCase{"CommaAndBlank", "1, 2", Read({{1, 2}})},
-                    ReaderCase{"BlankAndComma", "1 ,2", Read({{1, 2}})},
-                    ReaderCase{"ManyBlanks", "1      2", Read({{1, 2}})},
-                    ReaderCase{"LeadingCommaIsXZero", ",5", Read({{0, 5}})},
-                    ReaderCase{"TrailingCommaIsYZero", "5,", Read({{5, 0}})},
-                    ReaderCase{"MinusInsideAValueEndsIt", "1-2 3", Read({{1, 3}})},
-                    ReaderCase{"TwoPointsEndTheValue", "1.2.3 4", Read({{1.2, 4}})},
-                    ReaderCase{"CommaIsNoDecimalSeparator", "3,75 1", Read({{3, 751}})}),
+    testing::Values(
+        ReaderCase{"TwoCommas", "1,,2", Read({{1, 2}})},
+        ReaderCase{"CommaAndBlank", "1, 2", Read({{1, 2}})},
+        ReaderCase{"BlankAndComma", "1 ,2", Read({{1, 2}})},
+        ReaderCase{"ManyBlanks", "1      2", Read({{1, 2}})},
+        ReaderCase{"TrailingComma", "1,2,", Read({{1, 2}})},
+        ReaderCase{"TrailingSeparatorsOfEachKind", "1 2 , ,", Read({{1, 2}})},
+        ReaderCase{"LeadingCommaIsXZero", ",5", Read({{0, 5}})},
+        ReaderCase{"LeadingCommasAreXZero", ",,5", Read({{0, 5}})},
+        ReaderCase{"TrailingCommaIsYZero", "5,", Read({{5, 0}})},
+        ReaderCase{"TrailingCommasAreYZero", "5,,", Read({{5, 0}})},
+        ReaderCase{"MinusInsideAValueEndsIt", "1-2 3", Read({{1, 3}})},
+        ReaderCase{"TwoPointsEndTheValue", "1.2.3 4", Read({{1.2, 4}})},
+        ReaderCase{"ThreeNumbersAreRefused", "1 2 3", At(BadDataPoints(), 1, 0, 5)},
+        ReaderCase{"EuropeanDecimalsAreRefused", "1,5 2,5", At(BadDataPoints(), 1, 0, 7)},
+        ReaderCase{"CommaIsNoDecimalSeparator", "3,75 1", At(BadDataPoints(), 1, 0, 6)},
+        ReaderCase{"ThirdNumberAfterTrailingSeparators", "1 2 , 3", At(BadDataPoints(), 1, 0, 7)},
+        ReaderCase{"LeadingCommaThenTwoNumbers", ",1 2", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"ThreeNumbersOnALaterLine", "0 0\r\n4 0\r\n4 4 4\r\n",
+                   At(BadDataPoints(), 3, 10, 15)}),
     NameOf);
 
+// The refusal names the first line it could not take: its number among all lines, empty ones
+// included, and its bytes with the blanks around it and without its break.
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ReadXYPairsTest,
-    testing::Values(ReaderCase{"LoneNumberRefusesTheWholeList", "0 0\r\n7\r\n4 0\r\n4 3",
-                               NotAnXYDataFile()},
-                    ReaderCase{"LoneNumberAtTheEnd", "0 0\r\n4 0\r\n7", NotAnXYDataFile()},
-                    ReaderCase{"TrailingBlankIsTrimmedAway", "5 ", NotAnXYDataFile()},
-                    ReaderCase{"TabAloneIsNoSeparator", "1\t2", NotAnXYDataFile()},
-                    ReaderCase{"TabBesideABlank", "1 \t2", BadDataPoints()},
-                    ReaderCase{"TabAtTheEndIsNotTrimmed", "1 2\t", BadDataPoints()},
-                    ReaderCase{"SemicolonBesideABlank", "1; 2", BadDataPoints()},
-                    ReaderCase{"SemicolonAlone", "1;2", NotAnXYDataFile()},
-                    ReaderCase{"LetterOtherThanAnExponent", "1 2x", BadDataPoints()},
-                    ReaderCase{"HexadecimalIsNoDataCharacter", "&H1F 2", BadDataPoints()},
-                    ReaderCase{"BadLineAfterGoodLines", "0 0\r\n4 0\r\n4 a", BadDataPoints()},
-                    ReaderCase{"FirstRefusalWins", "7\r\n1 x", NotAnXYDataFile()}),
+    testing::Values(
+        ReaderCase{"LoneNumberRefusesTheWholeList", "0 0\r\n7\r\n4 0\r\n4 3",
+                   At(NotAnXYDataFile(), 2, 5, 6)},
+        ReaderCase{"LoneNumberAtTheEnd", "0 0\r\n4 0\r\n7", At(NotAnXYDataFile(), 3, 10, 11)},
+        ReaderCase{"TrailingBlankIsTrimmedAway", "5 ", At(NotAnXYDataFile(), 1, 0, 2)},
+        ReaderCase{"TabAloneIsNoSeparator", "1\t2", At(NotAnXYDataFile(), 1, 0, 3)},
+        ReaderCase{"TabBesideABlank", "1 \t2", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"TabAtTheEndIsNotTrimmed", "1 2\t", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"SemicolonBesideABlank", "1; 2", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"SemicolonAlone", "1;2", At(NotAnXYDataFile(), 1, 0, 3)},
+        ReaderCase{"LetterOtherThanAnExponent", "1 2x", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"HexadecimalIsNoDataCharacter", "&H1F 2", At(BadDataPoints(), 1, 0, 6)},
+        ReaderCase{"BadLineAfterGoodLines", "0 0\r\n4 0\r\n4 a", At(BadDataPoints(), 3, 10, 13)},
+        ReaderCase{"FirstRefusalWins", "7\r\n1 x", At(NotAnXYDataFile(), 1, 0, 1)},
+        ReaderCase{"TheLineKeepsItsBlanks", "0 0\r\n  x 1  \r\n", At(BadDataPoints(), 2, 5, 12)},
+        ReaderCase{"EmptyLinesCount", "\r\n  \r\n7", At(NotAnXYDataFile(), 3, 6, 7)},
+        ReaderCase{"EveryKindOfBreakCounts", "0 0\n\r1 2 3\r\n", At(BadDataPoints(), 3, 5, 10)}),
     NameOf);
 
 // Bytes that are not text end in a refusal, never in harm.
 INSTANTIATE_TEST_SUITE_P(
     InvalidText, ReadXYPairsTest,
-    testing::Values(ReaderCase{"NulCharacter", std::string("1 2\0", 4), BadDataPoints()},
-                    ReaderCase{"InvalidUtf8", "1 \xff\xfe", BadDataPoints()},
-                    ReaderCase{"ReplacementCharacter", "1 \xef\xbf\xbd", BadDataPoints()},
-                    ReaderCase{"ControlBytesWithoutSeparator", "\x01\x02\x7f", NotAnXYDataFile()},
-                    ReaderCase{"NulAsSeparatorIsNone",
-                               std::string("1\0"
-                                           "2",
-                                           3),
-                               NotAnXYDataFile()}),
+    testing::Values(
+        ReaderCase{"NulCharacter", std::string("1 2\0", 4), At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"InvalidUtf8", "1 \xff\xfe", At(BadDataPoints(), 1, 0, 4)},
+        ReaderCase{"ReplacementCharacter", "1 \xef\xbf\xbd", At(BadDataPoints(), 1, 0, 5)},
+        ReaderCase{"ControlBytesWithoutSeparator", "\x01\x02\x7f", At(NotAnXYDataFile(), 1, 0, 3)},
+        ReaderCase{"NulAsSeparatorIsNone",
+                   std::string("1\0"
+                               "2",
+                               3),
+                   At(NotAnXYDataFile(), 1, 0, 3)}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Maximum, ReadXYPairsTest,
-    testing::Values(
-        ReaderCase{"ExactlyTheMaximum", "0 0\r\n4 0", Read({{0, 0}, {4, 0}}), 2},
-        ReaderCase{"OneMoreIsDroppedAndNoted", "0 0\r\n4 0\r\n4 3", Read({{0, 0}, {4, 0}}, true),
-                   2},
-        ReaderCase{"LinesAfterTheLimitAreNotLookedAt", "0 0\r\n4 0\r\n4 3\r\nbad",
-                   Read({{0, 0}, {4, 0}}, true), 2},
-        ReaderCase{"TheLineBeyondTheLimitIsStillChecked", "0 0\r\n4 0\r\n4 x", BadDataPoints(), 2},
-        ReaderCase{"BlankLinesDoNotCount", "0 0\r\n\r\n\r\n4 0", Read({{0, 0}, {4, 0}}), 2}),
+    testing::Values(ReaderCase{"ExactlyTheMaximum", "0 0\r\n4 0", Read({{0, 0}, {4, 0}}), 2},
+                    ReaderCase{"OneMoreIsDroppedAndNoted", "0 0\r\n4 0\r\n4 3",
+                               Read({{0, 0}, {4, 0}}, true), 2},
+                    ReaderCase{"LinesAfterTheLimitAreNotLookedAt", "0 0\r\n4 0\r\n4 3\r\nbad",
+                               Read({{0, 0}, {4, 0}}, true), 2},
+                    ReaderCase{"TheLineBeyondTheLimitIsStillChecked", "0 0\r\n4 0\r\n4 x",
+                               At(BadDataPoints(), 3, 10, 13), 2},
+                    ReaderCase{"BlankLinesDoNotCount", "0 0\r\n\r\n\r\n4 0", Read({{0, 0}, {4, 0}}),
+                               2}),
     NameOf);
 
 TEST(ReadXYPairsRefusals, HaveTheirExactTextsTitlesAndIcons) {

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QUrl>
 
 using namespace quantera;
 using namespace quantera::integrals;
@@ -165,6 +167,16 @@ private slots:
                  (QStringList{"&Integrals from Data", "-", "&About"}));
     }
 
+    void menusShowTheKeysOfTheDataBox() {
+        const QList<QPair<QStringList, QString>> keys{
+            {{"&File", "&Open"}, "Ctrl+O"},  {{"&File", "&Save"}, "Ctrl+S"},
+            {{"&Edit", "&Cut"}, "Ctrl+X"},   {{"&Edit", "C&opy"}, "Ctrl+C"},
+            {{"&Edit", "&Paste"}, "Ctrl+V"}, {{"&Edit", "&Del"}, "Del"}};
+        for (const auto& [item, shortcut] : keys) {
+            QCOMPARE(menuItem(window, item)->shortcut(), QKeySequence(shortcut));
+        }
+    }
+
     // In the order of work: the pairs, Compute, the value, then its displays.
     void tabGoesFromTheBoxThroughTheValueToTheDisplays() {
         window->show();
@@ -251,34 +263,44 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("selected");
+        const QString fileError = QStringLiteral(
+            "This is not a valid X,Y data file. Please edit this file or get another file.");
+        const QString badPoint = QStringLiteral(
+            "At least one of your data points contains a non-numeric character which cannot "
+            "be properly processed. Please review your file.");
         QTest::newRow("empty box") << ""
                                    << "There is no data displayed."
-                                   << "Empty Display";
+                                   << "Empty Display"
+                                   << "";
         QTest::newRow("a single pair") << "5 5"
                                        << "At least two data pairs are required. "
-                                       << "Insufficient data";
+                                       << "Insufficient data"
+                                       << "";
         QTest::newRow("blank lines only") << "  \n \n"
                                           << "At least two data pairs are required. "
-                                          << "Insufficient data";
-        QTest::newRow("a line with a single number")
-            << "0 0\n7\n1 1"
-            << "This is not a valid X,Y data file. Please edit this file or get another file."
-            << "File Error";
-        QTest::newRow("a tab between X and Y")
-            << "0 0\n1\t1"
-            << "This is not a valid X,Y data file. Please edit this file or get another file."
-            << "File Error";
-        QTest::newRow("a semicolon")
-            << "0 0\n1 1;"
-            << "At least one of your data points contains a non-numeric character which cannot "
-               "be properly processed. Please review your file."
-            << "Bad Data Point(s)";
+                                          << "Insufficient data"
+                                          << "";
+        QTest::newRow("a line with a single number") << "0 0\n7\n1 1" << fileError << "File Error"
+                                                     << "7";
+        QTest::newRow("a tab between X and Y") << "0 0\n1\t1" << fileError << "File Error"
+                                               << "1\t1";
+        QTest::newRow("a semicolon") << "0 0\n1 1;" << badPoint << "Bad Data Point(s)"
+                                     << "1 1;";
+        QTest::newRow("European decimals")
+            << "0,5 0,25\n1,5 2,25" << badPoint << "Bad Data Point(s)"
+            << "0,5 0,25";
+        QTest::newRow("a third number on a line with blanks around")
+            << descendingOnes(3) + "  0 0 0  \n"
+            << badPoint << "Bad Data Point(s)"
+            << "  0 0 0  ";
     }
 
     void refusalsKeepTheBoxAndTheLastResult() {
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(QString, selected);
         computeTheParabola();
 
         computeWith(typed);
@@ -290,6 +312,7 @@ private slots:
         QCOMPARE(shown().front().buttons, MessageButtons::Ok);
         QVERIFY(!fx->platform.cursor.busy());
         QCOMPARE(dataBox()->toPlainText(), typed);
+        QCOMPARE(dataBox()->textCursor().selectedText(), selected);
         QCOMPARE(value()->text(), QStringLiteral(" 9.5"));
         verifyTheParabolaTable();
         verifyTheParabolaGraph();
@@ -394,6 +417,23 @@ private slots:
 
         QCOMPARE(value()->text(), QStringLiteral(" 9.5"));
         QCOMPARE(dataBox()->toPlainText(), ParabolaSorted);
+        QVERIFY(shown().isEmpty());
+    }
+
+    void aFileDroppedOnTheBoxOpensAndIntegrates() {
+        fx->platform.files.files.insert("/data/squares.txt", "3 9\r\n1 1\r\n0 0\r\n2 4\r\n");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile("/data/squares.txt")});
+        QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dataBox()->viewport(), &enter);
+        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dataBox()->viewport(), &drop);
+
+        QTRY_COMPARE(fileLabel()->text(), QStringLiteral("squares.txt"));
+        press("Compute");
+
+        QCOMPARE(value()->text(), QStringLiteral(" 9.5"));
+        QVERIFY(fx->platform.fileDialogs.asked.isEmpty());
         QVERIFY(shown().isEmpty());
     }
 

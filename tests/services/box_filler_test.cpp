@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace quantera;
@@ -94,6 +95,31 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(text(), firstPart);
         QVERIFY(Lines(5000).startsWith(firstPart));
+    }
+
+    // Set by code or a screen reader, which finish nothing; the parts must not move it.
+    void theCursorStaysWhereItWasWhileTheRestComes_data() {
+        QTest::addColumn<int>("fromEnd");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a selection up to the end") << 4 << 4;
+        QTest::newRow("the caret at the end") << 0 << 0;
+        QTest::newRow("a selection from the end backwards") << 0 << -4;
+    }
+
+    void theCursorStaysWhereItWasWhileTheRestComes() {
+        QFETCH(int, fromEnd);
+        QFETCH(int, count);
+        filler->fill(Lines(2500));
+        const int end = static_cast<int>(text().size());
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(end - fromEnd);
+        cursor.setPosition(end - fromEnd + count, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+
+        QTRY_VERIFY(!filler->filling());
+
+        QCOMPARE(box->textCursor().anchor(), end - fromEnd);
+        QCOMPARE(box->textCursor().position(), end - fromEnd + count);
     }
 
     void aTextWithoutAFinalLineBreakEndsAsItWas() {

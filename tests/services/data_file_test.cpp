@@ -90,6 +90,26 @@ private slots:
         QVERIFY(fx->platform.fileDialogs.asked.isEmpty());
     }
 
+    // The drop takes the dialog's place: the file state holds it as the dialog's choice.
+    void aDroppedFileOpensAsTheDialogsChoice() {
+        disk().files.insert("/data/v.txt", "0 0\r\n4 0\r\n");
+        messages().answers = {MessageAnswer::No};
+
+        const DataFileOpen opened =
+            OpenDroppedFile(platform(), files(), "1 1", {QStringLiteral("/data/"), "v.txt"});
+
+        QVERIFY(fx->platform.fileDialogs.asked.isEmpty());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
+        QVERIFY(opened.emptyBox);
+        QCOMPARE(opened.loaded->text, std::string("0 0\r\n4 0\r\n"));
+        QCOMPARE(opened.loaded->fileName, QStringLiteral("v.txt"));
+        QCOMPARE(files().dialogPath, std::string("/data/"));
+        QCOMPARE(files().dialogFile, std::string("v.txt"));
+        QCOMPARE(files().currentFileName, std::string("/data/v.txt"));
+        QCOMPARE(files().lastFolder, std::string("/data/"));
+    }
+
     void openOffersToCreateAMissingFile_data() {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("created");
@@ -205,8 +225,10 @@ private slots:
         QVERIFY(opened.loaded.has_value());
         const QString text = QString::fromStdString(opened.loaded->text);
         QCOMPARE(text, QStringLiteral("1 \uFFFD\uFFFD 2\r\n\u0001\u0002\r\n"));
-        QCOMPARE(geometry::PolygonAreaText(opened.loaded->text),
-                 Outcome<std::string>(geometry::BadDataPoints()));
+        // The first line, "1 " and two replacement characters of three bytes each and " 2".
+        Refusal refused = geometry::BadDataPoints();
+        refused.line = TextLine{1, 0, 10};
+        QCOMPARE(geometry::PolygonAreaText(opened.loaded->text), Outcome<std::string>(refused));
     }
 
     void saveWritesTheBoxTextAndOneLineBreak() {

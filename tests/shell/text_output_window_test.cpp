@@ -74,6 +74,51 @@ private slots:
         QCOMPARE(blank->textBox()->toPlainText(), QStringLiteral("a12\n3a"));
     }
 
+    // No CR reaches the box, and none goes unseen: each line break of the clipboard's text,
+    // whatever its kind, stays a line break.
+    void pasteBreaksLinesAtEveryKindOfBreak_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("CR LF") << "12\r\n3\r\n4";
+        QTest::newRow("CR alone") << "12\r3\r4";
+        QTest::newRow("LF alone") << "12\n3\n4";
+        QTest::newRow("all three") << "12\r3\r\n4";
+    }
+
+    void pasteBreaksLinesAtEveryKindOfBreak() {
+        QFETCH(QString, clipboard);
+        TextOutputWindow* blank = show("alpha");
+        select(blank->textBox(), 1, 4);
+        fx->platform.clipboard.setText(clipboard);
+
+        QVERIFY(chooseMenuItem(blank, {"&Edit", "&Paste"}));
+
+        QCOMPARE(blank->textBox()->toPlainText(), QStringLiteral("a12\n3\n4a"));
+        QCOMPARE(blank->textBox()->blockCount(), 3);
+    }
+
+    void theEditMenuShowsTheClipboardKeys() {
+        TextOutputWindow* blank = show("alpha");
+        QCOMPARE(menuCaptions(blank, {"&Edit"}),
+                 (QStringList{"&Cut", "C&opy", "&Paste", "-", "&Help"}));
+        QCOMPARE(menuItem(blank, {"&Edit", "&Cut"})->shortcut(), QKeySequence("Ctrl+X"));
+        QCOMPARE(menuItem(blank, {"&Edit", "C&opy"})->shortcut(), QKeySequence("Ctrl+C"));
+        QCOMPARE(menuItem(blank, {"&Edit", "&Paste"})->shortcut(), QKeySequence("Ctrl+V"));
+    }
+
+    void clipboardKeysGoThroughThePlatform() {
+        TextOutputWindow* blank = show("alpha\r\nbeta");
+        QPlainTextEdit* box = blank->textBox();
+        select(box, 0, 5);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("alpha"));
+        select(box, 6, 10);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("beta"));
+        fx->platform.clipboard.setText(QStringLiteral("gamma"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("alpha\ngamma"));
+    }
+
     void printSendsAnEmptyLineThenTheTextWithEdits() {
         TextOutputWindow* blank = show("line 1\r\nline 2");
         blank->textBox()->appendPlainText("pasted");
