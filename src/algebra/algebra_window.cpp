@@ -87,8 +87,7 @@ QPushButton* AlgebraWindow::addLaunch(QGridLayout* grid, int row, const QString&
                                       const QString& button, const QString& buttonName) {
     QGroupBox* panel = makePanel(caption, grid->parentWidget());
     QGroupBox* sheet = makePanel(QStringLiteral(" Display Work Sheet"), panel);
-    auto* push = new QPushButton(button, sheet);
-    push->setObjectName(buttonName);
+    QPushButton* push = makeButton(button, buttonName, sheet);
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->addWidget(push, 0, Qt::AlignCenter);
     auto* panelLayout = new QVBoxLayout(panel);

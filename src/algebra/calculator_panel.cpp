@@ -52,6 +52,8 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
         const CaptionedBox made = makeEntry(toQt(entry.caption), toQt(entry.objectName), this);
         made.box->setText(toQt(entry.initialText));
         made.box->setMinimumWidth(characterWidth(made.box, EntryCharacters));
+        // A long caption takes two lines where the window would be wider than the screen.
+        made.caption->setWordWrap(true);
         paintEntry(made.box, EntryCyan);
         const int row = grid->rowCount();
         grid->addWidget(made.caption, row, 0);
@@ -61,9 +63,8 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
 }
 
 void CalculatorPanel::addButton(QGridLayout* grid) {
-    auto* button = new QPushButton(toQt(calculator_.button), this);
-    button->setObjectName(toQt(calculator_.buttonName));
-    connect(button, &QPushButton::clicked, this, &CalculatorPanel::process);
+    QPushButton* button = makeButton(toQt(calculator_.button), toQt(calculator_.buttonName), this,
+                                     this, &CalculatorPanel::process);
     grid->addWidget(button, grid->rowCount(), 0, 1, 2, Qt::AlignHCenter);
 }
 

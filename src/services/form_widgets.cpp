@@ -75,6 +75,10 @@ int characterWidth(const QWidget* widget, int count, QChar sample) {
     return widget->fontMetrics().horizontalAdvance(QString(count, sample));
 }
 
+int numberFieldWidth(const QWidget* field, int characters) {
+    return characterWidth(field, characters) + field->fontMetrics().height();
+}
+
 QFont courierFont() {
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::TypeWriter);
@@ -102,6 +106,12 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
     auto* panel = new QGroupBox(caption, parent);
     panel->setAccessibleName(plainCaption(caption).trimmed());
     return panel;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
 }
 
 } // namespace quantera
