@@ -21,6 +21,7 @@ AlgebraWindow::AlgebraWindow(AppContext& context)
     : AppWindow(context, QStringLiteral("Advanced Algebra")) {
     setMenus(menus());
     setCentralWidget(buildCalculators());
+    fitCalculatorsToScreen();
     placeOnScreen();
 }
 
@@ -80,6 +81,17 @@ QWidget* AlgebraWindow::buildCalculators() {
     // Nothing in the groups grows taller: a larger window keeps the room below them.
     grid->setRowStretch(3, 1);
     return central;
+}
+
+// With large text on a small screen the calculators side by side are wider than the screen:
+// their long entry captions then take two lines.
+void AlgebraWindow::fitCalculatorsToScreen() {
+    if (centralWidget()->sizeHint().width() <= roomOnScreen().width()) {
+        return;
+    }
+    for (CalculatorPanel* calculator : findChildren<CalculatorPanel*>()) {
+        calculator->wrapCaptions();
+    }
 }
 
 // A launch group in the right-hand column: its panel, the inner work-sheet panel, the button.

@@ -52,12 +52,11 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
         const CaptionedBox made = makeEntry(toQt(entry.caption), toQt(entry.objectName), this);
         made.box->setText(toQt(entry.initialText));
         made.box->setMinimumWidth(characterWidth(made.box, EntryCharacters));
-        // A long caption takes two lines where the window would be wider than the screen.
-        made.caption->setWordWrap(true);
         paintEntry(made.box, EntryCyan);
         const int row = grid->rowCount();
         grid->addWidget(made.caption, row, 0);
         grid->addWidget(made.box, row, 1);
+        captions_.push_back(made.caption);
         entries_.push_back(made.box);
     }
 }
@@ -85,6 +84,17 @@ void CalculatorPanel::addResults(QGridLayout* grid) {
         field->setMinimumWidth(characterWidth(field, calculator_.resultCharacters));
         grid->addWidget(field, row, 1);
         results_.push_back(field);
+    }
+}
+
+void CalculatorPanel::wrapCaptions() {
+    for (QLabel* caption : captions_) {
+        caption->setWordWrap(true);
+    }
+    // The panels around keep the sizes they measured until told, and the window is placed on
+    // the screen before its layouts run again.
+    for (QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        widget->updateGeometry();
     }
 }
 
