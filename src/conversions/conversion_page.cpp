@@ -54,7 +54,7 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row
 
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setContentsMargins(12, 8, 12, 8);
     columns->setSpacing(12);
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
@@ -95,8 +95,11 @@ QGroupBox* ConversionPage::buildUnitPanel() {
     QGroupBox* panel = makePanel(QStringLiteral("Select Unit to Convert"), this);
     panel->setObjectName(QStringLiteral("Frame3D1"));
     auto* grid = new QGridLayout(panel);
-    grid->setHorizontalSpacing(24);
     // The units sit as close as lines of text, so the page fits a laptop screen at large text.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(),
+                             margins.bottom() / 2);
+    grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(0);
     int row = 0;
     int headingNumber = 1;
