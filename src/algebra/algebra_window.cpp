@@ -21,6 +21,7 @@ AlgebraWindow::AlgebraWindow(AppContext& context)
     : AppWindow(context, QStringLiteral("Advanced Algebra")) {
     setMenus(menus());
     setCentralWidget(buildCalculators());
+    fitCalculatorsToScreen();
     placeOnScreen();
 }
 
@@ -82,13 +83,23 @@ QWidget* AlgebraWindow::buildCalculators() {
     return central;
 }
 
+// With large text on a small screen the calculators side by side are wider than the screen:
+// their long entry captions then take two lines.
+void AlgebraWindow::fitCalculatorsToScreen() {
+    if (centralWidget()->sizeHint().width() <= roomOnScreen().width()) {
+        return;
+    }
+    for (CalculatorPanel* calculator : findChildren<CalculatorPanel*>()) {
+        calculator->wrapCaptions();
+    }
+}
+
 // A launch group in the right-hand column: its panel, the inner work-sheet panel, the button.
 QPushButton* AlgebraWindow::addLaunch(QGridLayout* grid, int row, const QString& caption,
                                       const QString& button, const QString& buttonName) {
     QGroupBox* panel = makePanel(caption, grid->parentWidget());
     QGroupBox* sheet = makePanel(QStringLiteral(" Display Work Sheet"), panel);
-    auto* push = new QPushButton(button, sheet);
-    push->setObjectName(buttonName);
+    QPushButton* push = makeButton(button, buttonName, sheet);
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->addWidget(push, 0, Qt::AlignCenter);
     auto* panelLayout = new QVBoxLayout(panel);

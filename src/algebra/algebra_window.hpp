@@ -19,6 +19,7 @@ private:
     explicit AlgebraWindow(AppContext& context);
     std::vector<MenuEntry> menus();
     QWidget* buildCalculators();
+    void fitCalculatorsToScreen();
     QPushButton* addLaunch(QGridLayout* grid, int row, const QString& caption,
                            const QString& button, const QString& buttonName);
     void openLinearEquations();

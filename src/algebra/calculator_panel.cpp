@@ -56,14 +56,14 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
         const int row = grid->rowCount();
         grid->addWidget(made.caption, row, 0);
         grid->addWidget(made.box, row, 1);
+        captions_.push_back(made.caption);
         entries_.push_back(made.box);
     }
 }
 
 void CalculatorPanel::addButton(QGridLayout* grid) {
-    auto* button = new QPushButton(toQt(calculator_.button), this);
-    button->setObjectName(toQt(calculator_.buttonName));
-    connect(button, &QPushButton::clicked, this, &CalculatorPanel::process);
+    QPushButton* button = makeButton(toQt(calculator_.button), toQt(calculator_.buttonName), this,
+                                     this, &CalculatorPanel::process);
     grid->addWidget(button, grid->rowCount(), 0, 1, 2, Qt::AlignHCenter);
 }
 
@@ -84,6 +84,17 @@ void CalculatorPanel::addResults(QGridLayout* grid) {
         field->setMinimumWidth(characterWidth(field, calculator_.resultCharacters));
         grid->addWidget(field, row, 1);
         results_.push_back(field);
+    }
+}
+
+void CalculatorPanel::wrapCaptions() {
+    for (QLabel* caption : captions_) {
+        caption->setWordWrap(true);
+    }
+    // The panels around keep the sizes they measured until told, and the window is placed on
+    // the screen before its layouts run again.
+    for (QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        widget->updateGeometry();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 
 namespace quantera {
@@ -22,6 +23,9 @@ class CalculatorPanel : public QGroupBox {
 public:
     CalculatorPanel(const Calculator& calculator, MessageBoxes& messages, QWidget* parent);
 
+    // The entry captions break over two lines where they are long, for a narrow screen.
+    void wrapCaptions();
+
 private:
     void addEntries(QGridLayout* grid);
     void addButton(QGridLayout* grid);
@@ -30,6 +34,7 @@ private:
 
     const Calculator& calculator_;
     MessageBoxes& messages_;
+    std::vector<QLabel*> captions_;
     std::vector<QLineEdit*> entries_;
     std::vector<QLineEdit*> results_;
 };

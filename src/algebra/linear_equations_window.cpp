@@ -2,9 +2,9 @@
 
 #include "algebra/help_texts.hpp"
 #include "services/form_widgets.hpp"
+#include "services/option_group.hpp"
 #include "shell/app_context.hpp"
 
-#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,10 +60,9 @@ LinearEquationsWindow::LinearEquationsWindow(AppContext& context)
     column->setSpacing(10);
     column->addWidget(buildOptions(central), 0, Qt::AlignHCenter);
     column->addLayout(buildGrid(central));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), central);
-    ok->setObjectName(QStringLiteral("OK"));
+    QPushButton* ok = makeButton(QStringLiteral("&OK"), QStringLiteral("OK"), central, this,
+                                 &LinearEquationsWindow::solve);
     ok->setMinimumWidth(characterWidth(ok, 10));
-    connect(ok, &QPushButton::clicked, this, &LinearEquationsWindow::solve);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->addWidget(buildResults(central));
     // Nothing in the window grows taller: a larger window keeps the room below the results.
@@ -81,12 +80,12 @@ QGroupBox* LinearEquationsWindow::buildOptions(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Select the Quantity of Unknowns"), parent);
     auto* row = new QHBoxLayout(panel);
     row->setSpacing(14);
-    auto* options = new QButtonGroup(panel);
+    auto* options = new OptionGroup(panel);
     for (int count = MinUnknowns; count <= MaxUnknowns; ++count) {
         auto* option = new QRadioButton(QString::number(count), panel);
         option->setObjectName(QStringLiteral("Option%1").arg(count));
         option->setChecked(count == MaxUnknowns);
-        options->addButton(option, count);
+        options->addOption(option, count, 0, count - MinUnknowns);
         row->addWidget(option);
     }
     // The checked state counts, however it was reached: mouse, keys, a screen reader or code.

@@ -3,10 +3,10 @@
 #include "conversions/conversion_page_rows.hpp"
 #include "conversions/units.hpp"
 #include "services/form_widgets.hpp"
+#include "services/option_group.hpp"
 #include "services/print_text.hpp"
 #include "shell/app_context.hpp"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,12 +49,12 @@ QFrame* makeSeparator(QWidget* parent) {
 
 ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row)
     : AppWindow(context, toQt(row.title)), row_(row), table_(row.units()),
-      units_(new QButtonGroup(this)) {
+      units_(new OptionGroup(this)) {
     setMenus(menus());
 
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setContentsMargins(12, 8, 12, 8);
     columns->setSpacing(12);
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
@@ -95,8 +95,12 @@ QGroupBox* ConversionPage::buildUnitPanel() {
     QGroupBox* panel = makePanel(QStringLiteral("Select Unit to Convert"), this);
     panel->setObjectName(QStringLiteral("Frame3D1"));
     auto* grid = new QGridLayout(panel);
+    // The units sit as close as lines of text, so the page fits a laptop screen at large text.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(),
+                             margins.bottom() / 2);
     grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
     int row = 0;
     int headingNumber = 1;
     for (const UnitGroup& group : table_.groups) {
@@ -122,9 +126,10 @@ int ConversionPage::addUnitColumns(QGridLayout* grid, const UnitGroup& group, in
     for (int index = group.first; index <= group.last; ++index) {
         auto* button = new QRadioButton(toQt(table_.units[index].caption), panel);
         button->setObjectName(QStringLiteral("Option3D1_%1").arg(index));
-        units_->addButton(button, index);
+        setCompactHeight(button);
         const bool metric = index >= group.firstMetric;
         const int offset = index - (metric ? group.firstMetric : group.first);
+        units_->addOption(button, index, row + offset, metric ? 1 : 0);
         grid->addWidget(button, row + offset, metric ? 1 : 0, Qt::AlignLeft);
     }
     return row + std::max(group.firstMetric - group.first, group.last + 1 - group.firstMetric);
@@ -143,9 +148,8 @@ QGroupBox* ConversionPage::buildEntryPanel() {
     unitLabel_->setBuddy(entry_);
     nameSelectedUnit(0);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), frame);
-    ok->setObjectName(QStringLiteral("Command3D1"));
-    connect(ok, &QPushButton::clicked, this, &ConversionPage::convert);
+    QPushButton* ok = makeButton(QStringLiteral("&OK"), QStringLiteral("Command3D1"), frame, this,
+                                 &ConversionPage::convert);
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(unitLabel_, 0, 0, 1, 2);

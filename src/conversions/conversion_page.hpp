@@ -2,7 +2,6 @@
 
 #include "shell/app_window.hpp"
 
-class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -11,6 +10,7 @@ class QPlainTextEdit;
 
 namespace quantera {
 
+class OptionGroup;
 struct ConversionPageRow;
 struct UnitGroup;
 struct UnitTable;
@@ -41,7 +41,7 @@ private:
 
     const ConversionPageRow& row_;
     const UnitTable& table_;
-    QButtonGroup* units_;
+    OptionGroup* units_;
     QLabel* unitLabel_ = nullptr;
     QLineEdit* entry_ = nullptr;
     QPlainTextEdit* output_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "geometry/figure_drawings.hpp"
 #include "geometry/figures.hpp"
-#include "geometry/number_field_width.hpp"
 #include "services/enter_cycle.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -60,10 +59,8 @@ QGroupBox* FigureWindow::buildInputPanel(QWidget* parent) {
         entries_.push_back(box);
         ++row;
     }
-    ok_ = new QPushButton(QStringLiteral("&OK"), panel);
-    ok_->setObjectName(QStringLiteral("Command3D1"));
-    ok_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &FigureWindow::compute);
+    ok_ = makeButton(QStringLiteral("&OK"), QStringLiteral("Command3D1"), panel, this,
+                     &FigureWindow::compute);
     grid->addWidget(ok_, 1, 2, row - 1, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -77,7 +74,8 @@ QGroupBox* FigureWindow::buildResultsPanel(QWidget* parent) {
     for (const FigureOutput& output : figure_.outputs) {
         const auto name = QStringLiteral("Label%1").arg(row + 2);
         auto [caption, field] = makeResult(toQt(output.caption), name, panel);
-        field->setMinimumWidth(numberFieldWidth(field, 16));
+        // Sixteen digits, the point and three decimals.
+        field->setMinimumWidth(numberFieldWidth(field, 20));
         grid->addWidget(caption, row, 0);
         grid->addWidget(field, row, 1);
         outputs_.push_back(field);

@@ -4,12 +4,12 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/help_texts.hpp"
+#include "geometry/icon_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +19,9 @@
 namespace quantera::geometry {
 namespace {
 
-QFrame* thinVerticalLine(QWidget* parent) {
-    auto* rule = new QFrame(parent);
-    rule->setFrameShape(QFrame::VLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    return rule;
-}
+// The panel's margins and the room between its panels.
+constexpr int Margin = 10;
+constexpr int Spacing = 10;
 
 // A caption over a small text-less button, which a screen reader names by the caption.
 QPushButton* addCaptionedButton(QVBoxLayout* column, const QString& caption,
@@ -32,11 +29,9 @@ QPushButton* addCaptionedButton(QVBoxLayout* column, const QString& caption,
     auto* label = new QLabel(caption, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    auto* button = new QPushButton(parent);
-    button->setObjectName(objectName);
+    QPushButton* button = makeButton(QString(), objectName, parent);
     button->setAccessibleName(caption);
     button->setToolTip(caption);
-    button->setAutoDefault(false);
     button->setFixedSize(label->fontMetrics().height() * 3, label->fontMetrics().height() + 8);
     column->addWidget(label);
     column->addWidget(button, 0, Qt::AlignHCenter);
@@ -52,19 +47,22 @@ GeometryPanel::GeometryPanel(AppContext& context)
         menu(QStringLiteral("&Help"), {helpItem(GeometryPanelHelp), aboutItem()}),
     });
     auto* central = new QWidget(this);
+    plane_ = buildIconPanel(QStringLiteral("Plane Figures"), FigureKind::Plane, central);
+    solids_ = buildIconPanel(QStringLiteral("3 Dimensional Figures"), FigureKind::Solid, central);
+    other_ = buildOtherPanel(central);
     auto* rows = new QVBoxLayout(central);
-    rows->setContentsMargins(10, 10, 10, 10);
-    rows->setSpacing(10);
-    rows->addWidget(buildIconRow(QStringLiteral("Plane Figures"), FigureKind::Plane, central));
+    rows->setContentsMargins(Margin, Margin, Margin, Margin);
+    rows->setSpacing(Spacing);
+    rows->addWidget(plane_);
     auto* second = new QHBoxLayout;
-    second->setSpacing(10);
-    second->addWidget(
-        buildIconRow(QStringLiteral("3 Dimensional Figures"), FigureKind::Solid, central), 1);
-    second->addWidget(buildOtherPanel(central));
+    second->setSpacing(Spacing);
+    second->addWidget(solids_, 1);
+    second->addWidget(other_);
     rows->addLayout(second);
     // Nothing on the panel grows taller: a larger window keeps the room below the icons.
     rows->addStretch(1);
     setCentralWidget(central);
+    fitIconsToScreen();
     placeOnScreen();
 }
 
@@ -73,23 +71,16 @@ GeometryPanel* GeometryPanel::open(AppContext& context) {
                                         [&context] { return new GeometryPanel(context); });
 }
 
-QGroupBox* GeometryPanel::buildIconRow(const QString& caption, FigureKind kind, QWidget* parent) {
-    QGroupBox* panel = makePanel(caption, parent);
-    auto* row = new QHBoxLayout(panel);
-    row->setSpacing(4);
-    bool first = true;
+IconPanel* GeometryPanel::buildIconPanel(const QString& caption, FigureKind kind, QWidget* parent) {
+    auto* panel = new IconPanel(caption, parent);
     for (const Figure& figure : Figures()) {
         if (figure.kind != kind) {
             continue;
         }
-        if (!first) {
-            row->addWidget(thinVerticalLine(panel));
-        }
-        first = false;
         auto* icon = new FigureIconButton(figure, panel);
         connect(icon, &QAbstractButton::clicked, this,
                 [this, &figure] { FigureWindow::open(context(), figure); });
-        row->addWidget(icon, 1);
+        panel->addIcon(icon);
     }
     return panel;
 }
@@ -111,6 +102,28 @@ QGroupBox* GeometryPanel::buildOtherPanel(QWidget* parent) {
     column->addStretch(1);
     panel->setMaximumWidth(panel->fontMetrics().averageCharWidth() * 26);
     return panel;
+}
+
+// With large text on a small screen a row of icons can be wider than the screen: the wider of
+// the two rows of panels then wraps its icons into one row more, until the panel fits.
+void GeometryPanel::fitIconsToScreen() {
+    const int room = roomOnScreen().width();
+    while (widthNeeded() > room) {
+        IconPanel* wider = plane_->sizeHint().width() >= secondRowWidth() ? plane_ : solids_;
+        if (!wider->wrap()) {
+            return;
+        }
+    }
+}
+
+// The width the panels ask for, measured on the panels themselves: the window's own size is
+// known only once its layout has run.
+int GeometryPanel::widthNeeded() const {
+    return Margin + std::max(plane_->sizeHint().width(), secondRowWidth()) + Margin;
+}
+
+int GeometryPanel::secondRowWidth() const {
+    return solids_->sizeHint().width() + Spacing + other_->sizeHint().width();
 }
 
 } // namespace quantera::geometry

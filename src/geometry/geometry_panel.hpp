@@ -7,10 +7,12 @@ class QGroupBox;
 namespace quantera::geometry {
 
 enum class FigureKind;
+class IconPanel;
 
 // "Area and Volume of Geometric Figures" (object name "GEOTRIG"): one icon per figure of the table,
 // plane figures in the top row, solids below beside the OTHER panel of the irregular polygon and
-// the triangle. It computes nothing; each icon opens its figure's window beside it.
+// the triangle; with large text on a small screen the icons wrap to more rows. It computes
+// nothing; each icon opens its figure's window beside it.
 class GeometryPanel : public AppWindow {
     Q_OBJECT
 public:
@@ -18,8 +20,15 @@ public:
 
 private:
     explicit GeometryPanel(AppContext& context);
-    QGroupBox* buildIconRow(const QString& caption, FigureKind kind, QWidget* parent);
+    IconPanel* buildIconPanel(const QString& caption, FigureKind kind, QWidget* parent);
     QGroupBox* buildOtherPanel(QWidget* parent);
+    void fitIconsToScreen();
+    int widthNeeded() const;
+    int secondRowWidth() const;
+
+    IconPanel* plane_ = nullptr;
+    IconPanel* solids_ = nullptr;
+    QGroupBox* other_ = nullptr;
 };
 
 } // namespace quantera::geometry

@@ -2,7 +2,6 @@
 
 #include "geometry/geometry_panel.hpp"
 #include "geometry/help_texts.hpp"
-#include "geometry/number_field_width.hpp"
 #include "geometry/polygon_area.hpp"
 #include "geometry/vertex_drawing.hpp"
 #include "services/data_box.hpp"
@@ -62,12 +61,11 @@ QGroupBox* IrregularPolygonWindow::buildVerticesPanel(QWidget* parent) {
 // The button on top, the area under it.
 QGroupBox* IrregularPolygonWindow::buildAreaPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Area of the Polygon"), parent);
-    compute_ = new QPushButton(QStringLiteral("Compute  Polygon Area"), panel);
-    compute_->setObjectName(QStringLiteral("Command3D1"));
-    compute_->setAutoDefault(false);
-    connect(compute_, &QPushButton::clicked, this, &IrregularPolygonWindow::compute);
+    compute_ = makeButton(QStringLiteral("Compute  Polygon Area"), QStringLiteral("Command3D1"),
+                          panel, this, &IrregularPolygonWindow::compute);
     area_ = makeResultField(QStringLiteral("Area of the Polygon"), QStringLiteral("LAREA"), panel);
-    area_->setMinimumWidth(numberFieldWidth(area_, 15));
+    // Fifteen digits, the point and three decimals.
+    area_->setMinimumWidth(numberFieldWidth(area_, 19));
     auto* column = new QVBoxLayout(panel);
     column->setSpacing(10);
     column->addWidget(compute_, 0, Qt::AlignHCenter);

@@ -1,7 +1,6 @@
 #include "geometry/triangle_board.hpp"
 
 #include "geometry/drawing_style.hpp"
-#include "geometry/number_field_width.hpp"
 #include "services/form_widgets.hpp"
 
 #include <QLabel>
@@ -23,7 +22,8 @@ QWidget* makeHolder(TrianglePart part, QLabel*& label, QLineEdit*& box, QWidget*
     caption->setAlignment(Qt::AlignCenter);
     paintEntry(entry, IsAngle(part) ? AngleColour : SideColour);
     entry->setAlignment(Qt::AlignCenter);
-    entry->setFixedWidth(numberFieldWidth(entry, 7));
+    // Seven digits, the point and three decimals.
+    entry->setFixedWidth(numberFieldWidth(entry, 11));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);

@@ -2,7 +2,6 @@
 
 #include "geometry/geometry_panel.hpp"
 #include "geometry/help_texts.hpp"
-#include "geometry/number_field_width.hpp"
 #include "geometry/triangle.hpp"
 #include "geometry/triangle_board.hpp"
 #include "services/form_widgets.hpp"
@@ -56,13 +55,12 @@ TriangleWindow* TriangleWindow::open(AppContext& context) {
 QWidget* TriangleWindow::buildResultPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QString(), parent);
     auto* column = new QVBoxLayout(panel);
-    ok_ = new QPushButton(QStringLiteral("&OK"), panel);
-    ok_->setObjectName(QStringLiteral("Command3D1"));
-    ok_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &TriangleWindow::solve);
+    ok_ = makeButton(QStringLiteral("&OK"), QStringLiteral("Command3D1"), panel, this,
+                     &TriangleWindow::solve);
     auto [caption, field] = makeResult(QStringLiteral("Area"), QStringLiteral("LAREA"), panel);
     area_ = field;
-    area_->setMinimumWidth(numberFieldWidth(area_, 15));
+    // Fifteen digits, the point and three decimals.
+    area_->setMinimumWidth(numberFieldWidth(area_, 19));
     caption->setAlignment(Qt::AlignCenter);
     column->addStretch(1);
     column->addWidget(ok_);

@@ -23,13 +23,9 @@ namespace {
 
 const QString ValueCaption = QStringLiteral("Value of Definite Integral");
 
-// Wide enough for a value of sixteen digits with its six decimals, its sign and the blank
-// the value begins with.
-int valueFieldWidth(const QLineEdit* field) {
-    const QFontMetrics metrics = field->fontMetrics();
-    return metrics.horizontalAdvance(QStringLiteral(" -0000000000000000.000000")) +
-           metrics.height();
-}
+// A value of sixteen digits with its point and six decimals, its sign and the blank the value
+// begins with: " -0000000000000000.000000".
+constexpr int ValueCharacters = 25;
 
 // Reading, sorting, integrating and tabling 500 points.
 Outcome<DataIntegral> integrateBoxText(const std::string& text) {
@@ -84,13 +80,13 @@ std::vector<MenuEntry> DataIntegralWindow::menus() {
 QWidget* DataIntegralWindow::buildSide(QWidget* parent) {
     auto* side = new QWidget(parent);
     compute_ = makeButton(QStringLiteral("&Compute Integral"), QStringLiteral("Compute"), side,
-                          &DataIntegralWindow::compute);
+                          this, &DataIntegralWindow::compute);
     QGroupBox* valuePanel = buildValuePanel(side);
     QPushButton* graphical =
-        makeButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side,
+        makeButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side, this,
                    &DataIntegralWindow::showGraph);
     QPushButton* tabular = makeButton(QStringLiteral("&Tabular Display"), QStringLiteral("Tabular"),
-                                      side, &DataIntegralWindow::showTable);
+                                      side, this, &DataIntegralWindow::showTable);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -104,19 +100,9 @@ QWidget* DataIntegralWindow::buildSide(QWidget* parent) {
 QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
     QGroupBox* panel = makePanel(ValueCaption, parent);
     value_ = makeResultField(ValueCaption, QStringLiteral("Value"), panel);
-    value_->setMinimumWidth(valueFieldWidth(value_));
+    value_->setMinimumWidth(numberFieldWidth(value_, ValueCharacters));
     (new QVBoxLayout(panel))->addWidget(value_);
     return panel;
-}
-
-QPushButton* DataIntegralWindow::makeButton(const QString& caption, const QString& objectName,
-                                            QWidget* parent,
-                                            void (DataIntegralWindow::*handler)()) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    return button;
 }
 
 // A refusal leaves the box's text, the value, the table and the graph as they were, and the

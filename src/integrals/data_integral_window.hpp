@@ -28,8 +28,6 @@ private:
     std::vector<MenuEntry> menus();
     QWidget* buildSide(QWidget* parent);
     QGroupBox* buildValuePanel(QWidget* parent);
-    QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent,
-                            void (DataIntegralWindow::*handler)());
 
     void compute();
     void showTable();

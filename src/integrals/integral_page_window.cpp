@@ -4,6 +4,7 @@
 #include "integrals/integral_pages.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/form_widgets.hpp"
+#include "services/option_group.hpp"
 #include "shell/app_context.hpp"
 #include "shell/text_output_window.hpp"
 
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace quantera::integrals {
 namespace {
@@ -65,10 +65,13 @@ QWidget* IntegralPageWindow::buildPanels() {
     QGroupBox* functions = buildFunctionPanel();
     QGroupBox* constants = buildConstantsPanel();
     QGroupBox* bounds = buildBoundsPanel();
-    QPushButton* compute = makeButton(Compute, "Compute", &IntegralPageWindow::compute);
+    QPushButton* compute = makeButton(toQt(Compute), QStringLiteral("Compute"), this, this,
+                                      &IntegralPageWindow::compute);
     QGroupBox* results = buildResultsPanel();
-    QPushButton* tabular = makeButton(Tabular, "Tabular", &IntegralPageWindow::showTable);
-    QPushButton* graphical = makeButton(Graphical, "Graphical", &IntegralPageWindow::showGraph);
+    QPushButton* tabular = makeButton(toQt(Tabular), QStringLiteral("Tabular"), this, this,
+                                      &IntegralPageWindow::showTable);
+    QPushButton* graphical = makeButton(toQt(Graphical), QStringLiteral("Graphical"), this, this,
+                                        &IntegralPageWindow::showGraph);
     QGroupBox* dataPoints = buildDataPointsPanel();
 
     auto* boundsColumn = new QVBoxLayout;
@@ -102,25 +105,24 @@ QWidget* IntegralPageWindow::buildPanels() {
     return central;
 }
 
-// Column by column from the table: the first entriesPerColumn rows down the left column.
-// The buttons keep their exclusiveness themselves (follow): Qt makes a button group one stop
-// of the Tab key, and the Tab key visits every option button.
+// Column by column from the table: the first entriesPerColumn rows down the left column. The
+// rows sit as close as lines of text, so the longer page fits a laptop screen at large text.
 QGroupBox* IntegralPageWindow::buildFunctionPanel() {
     QGroupBox* panel = makePanel(toQt(page_captions::FunctionPanel), this);
     panel->setObjectName(QStringLiteral("FunctionPanel"));
     auto* grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
+    functions_ = new OptionGroup(panel);
     for (const IntegralEntry& entry : page_.entries) {
-        auto* button = new QRadioButton(toQt(entry.caption), panel);
-        button->setObjectName(toQt(entry.position));
-        button->setAutoExclusive(false);
-        const auto place = static_cast<int>(options_.size());
-        connect(button, &QRadioButton::toggled, this,
-                [this, place](bool checked) { follow(place, checked); });
-        grid->addWidget(button, place % page_.entriesPerColumn, place / page_.entriesPerColumn,
-                        Qt::AlignLeft);
-        options_.append(button);
+        auto* option = new QRadioButton(toQt(entry.caption), panel);
+        option->setObjectName(toQt(entry.position));
+        setCompactHeight(option);
+        const auto place = static_cast<int>(functions_->buttons().size());
+        const int row = place % page_.entriesPerColumn;
+        const int column = place / page_.entriesPerColumn;
+        functions_->addOption(option, place, row, column);
+        grid->addWidget(option, row, column, Qt::AlignLeft);
     }
     return panel;
 }
@@ -172,7 +174,7 @@ QGroupBox* IntegralPageWindow::buildResultsPanel() {
     const CaptionedBox value = makeResult(toQt(Value), QStringLiteral("Value"), panel);
     antiderivative_ = antiderivative.box;
     value_ = value.box;
-    value_->setMinimumWidth(characterWidth(value_, ValueCharacters));
+    value_->setMinimumWidth(numberFieldWidth(value_, ValueCharacters));
     auto* column = new QVBoxLayout(panel);
     column->setSpacing(4);
     column->addWidget(antiderivative.caption);
@@ -188,35 +190,15 @@ QGroupBox* IntegralPageWindow::buildDataPointsPanel() {
     QGroupBox* panel = makePanel(toQt(DataPointsPanel), this);
     panel->setObjectName(QStringLiteral("DataPointsPanel"));
     auto* row = new QHBoxLayout(panel);
-    row->addWidget(makeButton(DataPointsButton, "DataPoints", &IntegralPageWindow::openDataPoints));
+    row->addWidget(makeButton(toQt(DataPointsButton), QStringLiteral("DataPoints"), panel, this,
+                              &IntegralPageWindow::openDataPoints));
     row->addStretch(1);
     return panel;
 }
 
-QPushButton* IntegralPageWindow::makeButton(std::string_view caption, const char* objectName,
-                                            void (IntegralPageWindow::*handler)()) {
-    auto* button = new QPushButton(toQt(caption), this);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    return button;
-}
-
-// The checked state decides, however it changed: a click, the keyboard or a screen reader.
-// Checking a button clears the one checked before; the checked one is cleared only that way.
-void IntegralPageWindow::follow(int place, bool checked) {
-    if (checked && place != selected_) {
-        const int previous = std::exchange(selected_, place);
-        if (previous != NoSelection) {
-            options_[previous]->setChecked(false);
-        }
-    } else if (!checked && place == selected_) {
-        options_[place]->setChecked(true);
-    }
-}
-
 const IntegralEntry* IntegralPageWindow::selectedEntry() const {
-    return selected_ == NoSelection ? nullptr : &page_.entries[static_cast<std::size_t>(selected_)];
+    const int place = functions_->checkedId();
+    return place < 0 ? nullptr : &page_.entries[static_cast<std::size_t>(place)];
 }
 
 IntegralInputs IntegralPageWindow::readInputs() const {

@@ -3,12 +3,12 @@
 #include "integrals/integral_engine.hpp"
 #include "shell/app_window.hpp"
 
-#include <QList>
-
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
+
+namespace quantera {
+class OptionGroup;
+}
 
 namespace quantera::integrals {
 
@@ -23,7 +23,7 @@ public:
     // The page opened afresh, or brought to the front with its contents as they are.
     static IntegralPageWindow* open(AppContext& context, const IntegralPage& page);
 
-    // The row whose option button is checked; nullptr before the first choice.
+    // The row whose option is checked; nullptr before the first choice.
     const IntegralEntry* selectedEntry() const;
 
 private:
@@ -35,10 +35,7 @@ private:
     QGroupBox* buildBoundsPanel();
     QGroupBox* buildResultsPanel();
     QGroupBox* buildDataPointsPanel();
-    QPushButton* makeButton(std::string_view caption, const char* objectName,
-                            void (IntegralPageWindow::*handler)());
 
-    void follow(int place, bool checked);
     IntegralInputs readInputs() const;
     void compute();
     void showTable();
@@ -50,10 +47,8 @@ private:
     void openDataPoints();
 
     const IntegralPage& page_;
-    static constexpr int NoSelection = -1;
-    // The option buttons in table order, and the place of the checked one.
-    QList<QRadioButton*> options_;
-    int selected_ = NoSelection;
+    // The options in table order; an option's id is its place in the table.
+    OptionGroup* functions_ = nullptr;
     QLineEdit* constantN_ = nullptr;
     QLineEdit* constantA_ = nullptr;
     QLineEdit* constantB_ = nullptr;

@@ -14,7 +14,7 @@ struct IntegralPage {
     std::string_view objectName;
     std::string_view title;
     // The option buttons in panel order: the first entriesPerColumn top to bottom in the left
-    // column, the rest in the right; also the Tab order.
+    // column, the rest in the right; also the order of Home and End.
     std::span<const IntegralEntry> entries;
     int entriesPerColumn;
     bool hasConstantC;

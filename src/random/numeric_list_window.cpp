@@ -4,6 +4,7 @@
 #include "random/list_jobs.hpp"
 #include "random/sheet_estimate.hpp"
 #include "services/form_widgets.hpp"
+#include "services/option_group.hpp"
 #include "services/print_text.hpp"
 #include "shell/app_context.hpp"
 
@@ -106,10 +107,9 @@ QWidget* NumericListWindow::buildInputs(const ListJob& job) {
     stack->addWidget(select);
     stack->addWidget(bounds);
     stack->addWidget(buildQuantityPanel(job, columnWidth));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), inputs);
-    ok->setObjectName(QStringLiteral("OkButton"));
+    QPushButton* ok = makeButton(QStringLiteral("&OK"), QStringLiteral("OkButton"), inputs, this,
+                                 &NumericListWindow::runJob);
     ok->setMinimumWidth(100);
-    connect(ok, &QPushButton::clicked, this, &NumericListWindow::runJob);
     stack->addWidget(ok, 0, Qt::AlignHCenter);
     stack->addStretch(1);
     return inputs;
@@ -127,6 +127,9 @@ QGroupBox* NumericListWindow::buildSelectPanel(const ListJob& job) {
     integerOption_->setChecked(true);
     decimalOption_ = new QRadioButton(QStringLiteral("Include Decimal Fractions"), panel);
     decimalOption_->setObjectName(QStringLiteral("DecimalOption"));
+    auto* kinds = new OptionGroup(panel);
+    kinds->addOption(integerOption_, 0, 0, 0);
+    kinds->addOption(decimalOption_, 1, 1, 0);
     auto* middleCaption = new QLabel(caption, panel);
     middleCaption->setObjectName(QStringLiteral("SelectCaption"));
     middleCaption->setAlignment(Qt::AlignCenter);

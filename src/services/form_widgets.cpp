@@ -74,6 +74,10 @@ int characterWidth(const QWidget* widget, int count, QChar sample) {
     return widget->fontMetrics().horizontalAdvance(QString(count, sample));
 }
 
+int numberFieldWidth(const QWidget* field, int characters) {
+    return characterWidth(field, characters) + field->fontMetrics().height();
+}
+
 QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
                               QWidget* parent, bool fixedPitch) {
     auto* box = new QPlainTextEdit(parent);
@@ -92,6 +96,12 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
     auto* panel = new QGroupBox(caption, parent);
     panel->setAccessibleName(plainCaption(caption).trimmed());
     return panel;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
 }
 
 } // namespace quantera

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -47,6 +48,19 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
 // A framed panel with its caption at the top; a screen reader announces the caption.
 QGroupBox* makePanel(const QString& caption, QWidget* parent);
 
+// A push button with its caption, access key included, which a screen reader speaks. Space,
+// Return and Enter press it when it has the focus (Return through the window, AppWindow).
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent);
+
+// The same button; pressing it calls `handler` of `receiver`.
+template <class Receiver>
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent,
+                        Receiver* receiver, void (Receiver::*handler)()) {
+    QPushButton* button = makeButton(caption, objectName, parent);
+    QObject::connect(button, &QPushButton::clicked, receiver, handler);
+    return button;
+}
+
 // Entry boxes: cyan where a value is expected, light grey where a box takes no part.
 inline const QColor EntryCyan{0, 255, 255};
 inline const QColor InactiveGrey{192, 192, 192};
@@ -57,5 +71,9 @@ void paintEntry(QWidget* box, const QColor& background);
 // The width of `count` characters like `sample` in the widget's font. Boxes for numbers are
 // sized on digits, which are wider than the average character.
 int characterWidth(const QWidget* widget, int count, QChar sample = QLatin1Char('0'));
+
+// The width of a field that shows numbers of up to `characters` characters, its frame and
+// margins included. Every character counts as a digit: a sign, a point or a blank is narrower.
+int numberFieldWidth(const QWidget* field, int characters);
 
 } // namespace quantera

@@ -3,7 +3,10 @@
 #include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_registry.hpp"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace quantera {
@@ -44,6 +47,23 @@ void AppWindow::showHelp(const HelpText& help) {
 
 void AppWindow::placeOnScreen() {
     WindowRegistry::centre(this);
+}
+
+QSize AppWindow::roomOnScreen() const {
+    return WindowRegistry::room(this);
+}
+
+// A checkable button (an option) is chosen by Space and the arrows; Return leaves it alone.
+void AppWindow::keyPressEvent(QKeyEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button != nullptr && !button->isCheckable() && button->isEnabled()) {
+        if (!event->isAutoRepeat()) {
+            button->click();
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 } // namespace quantera

@@ -37,6 +37,13 @@ protected:
     // Sizes the window to its contents and places it whole on its screen, with scroll bars
     // when its contents are larger than the screen.
     void placeOnScreen();
+    // The size placeOnScreen gives the window at most without scroll bars.
+    QSize roomOnScreen() const;
+
+    // Return and Enter press the focused button, as Space does. They reach the window only
+    // when the focused control has no use for them (a box of an Enter cycle, a text box or a
+    // push button of a dialog takes them itself).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AppContext& context_;

@@ -26,6 +26,8 @@ void makeScrollable(QMainWindow* window) {
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(QStringLiteral("WindowScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The Tab key goes from control to control; the area scrolls to the one with the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(window->takeCentralWidget());
     window->setCentralWidget(scroll);
@@ -99,11 +101,14 @@ void WindowRegistry::centre(QWidget* window) {
     }
     window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()));
     const QRect available = window->screen()->availableGeometry();
-    const QMargins frame = expectedFrame(window);
-    window->resize(fittedSize(window, available.size().shrunkBy(frame)));
-    const QSize outer = window->size().grownBy(frame);
+    window->resize(fittedSize(window, room(window)));
+    const QSize outer = window->size().grownBy(expectedFrame(window));
     const QPoint middle = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
     window->move(std::max(available.left(), middle.x()), std::max(available.top(), middle.y()));
+}
+
+QSize WindowRegistry::room(const QWidget* window) {
+    return window->screen()->availableGeometry().size().shrunkBy(expectedFrame(window));
 }
 
 void WindowRegistry::present(QWidget* window) {

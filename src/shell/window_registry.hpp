@@ -39,6 +39,8 @@ public:
     // Places a new window in the middle of the screen it opens on, whole: a window larger than
     // the screen's available area shrinks to it and shows its contents with scroll bars.
     static void centre(QWidget* window);
+    // The size a window may take on the screen it opens on, its frame left out.
+    static QSize room(const QWidget* window);
 
 private:
     QList<QPointer<QWidget>> windows_;

@@ -189,6 +189,19 @@ void LinearEquationsWindowTest::countChosenWithTheToggleActionIsSolved() {
     QVERIFY(fx->platform.messages.shown.isEmpty());
 }
 
+// The counts stand in one row: Left and Up choose one fewer, Right and Down one more.
+void LinearEquationsWindowTest::arrowKeysChooseTheCount() {
+    LinearEquationsWindow* window = openLinearEquations();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->findChild<QRadioButton*>("Option7")->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QVERIFY(window->findChild<QRadioButton*>("Option5")->isChecked());
+    QCOMPARE(box(window, 6, "Y")->palette().color(QPalette::Base), Grey);
+    QCOMPARE(box(window, 5, "C5")->palette().color(QPalette::Base), Cyan);
+}
+
 void LinearEquationsWindowTest::solves_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("equations");

@@ -25,6 +25,7 @@ private slots:
     void choosingACountRecoloursTheGrid();
     void choosingALargerCountMakesBoxesCyanAgain();
     void countChosenWithTheToggleActionIsSolved();
+    void arrowKeysChooseTheCount();
     void solves_data();
     void solves();
     void singularSystemKeepsTheResults();

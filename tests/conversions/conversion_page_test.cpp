@@ -253,6 +253,37 @@ private slots:
         QCOMPARE(outputBox(window)->toPlainText(), block);
     }
 
+    void keysMoveTheChosenUnit_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Right past the shorter metric column to its last unit")
+            << 5 << int(Qt::Key_Right) << 10 << "Millimeters";
+        QTest::newRow("Left to the same row") << 8 << int(Qt::Key_Left) << 1 << "Chains";
+        QTest::newRow("Down from a group's last U.S. unit into the next group")
+            << 6 << int(Qt::Key_Down) << 11 << "Tons";
+        QTest::newRow("Up from a group's first metric unit into the group above")
+            << 15 << int(Qt::Key_Up) << 10 << "Millimeters";
+        QTest::newRow("End") << 0 << int(Qt::Key_End) << 36 << "Cubic Centimeters";
+        QTest::newRow("Home") << 20 << int(Qt::Key_Home) << 0 << "Miles";
+    }
+
+    // The choice follows the focus along the two columns of every group.
+    void keysMoveTheChosenUnit() {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, reached);
+        QFETCH(QString, shown);
+        QWidget* window = openGroupAt("Conversn");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        clickUnit(window, start);
+        QTest::keyClick(unitButton(window, start), Qt::Key(key));
+        QVERIFY(unitButton(window, reached)->isChecked());
+        QVERIFY(unitButton(window, reached)->hasFocus());
+        QCOMPARE(window->findChild<QLabel*>("Label5")->text(), shown);
+    }
+
     void okWritesTheBlock_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("clicked");

@@ -2,6 +2,7 @@
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
 #include "geometry/geometry_panel.hpp"
+#include "geometry/icon_panel.hpp"
 #include "geometry/triangle_window.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
@@ -223,6 +224,36 @@ private slots:
         ellipse->setFocus();
         QTest::keyClick(ellipse, Qt::Key_Space);
         QVERIFY(fx->window(QStringLiteral("AELLIPSE")) != nullptr);
+    }
+
+    // Nine icons wrap into rows of five and four, then three rows of three, in table order,
+    // each row starting at the left; a line stands between neighbours only.
+    void iconPanelWrapsIntoRowsOfEqualLength() {
+        IconPanel icons(QStringLiteral("Plane Figures"), nullptr);
+        for (int place = 0; place < 9; ++place) {
+            icons.addIcon(new QPushButton(QString::number(place), &icons));
+        }
+        const auto rowsOf = [&icons] {
+            icons.adjustSize();
+            QMap<int, QStringList> rows;
+            for (const QPushButton* icon : icons.findChildren<QPushButton*>()) {
+                rows[icon->y()].append(icon->text());
+            }
+            return rows.values();
+        };
+        const auto lines = [&icons] { return icons.findChildren<QFrame*>().size(); };
+        QCOMPARE(rowsOf().size(), 1);
+        QCOMPARE(lines(), 8);
+        QVERIFY(icons.wrap());
+        QCOMPARE(rowsOf(), (QList<QStringList>{{"0", "1", "2", "3", "4"}, {"5", "6", "7", "8"}}));
+        QCOMPARE(lines(), 7);
+        QVERIFY(icons.wrap());
+        QCOMPARE(rowsOf(), (QList<QStringList>{{"0", "1", "2"}, {"3", "4", "5"}, {"6", "7", "8"}}));
+        QCOMPARE(lines(), 6);
+        while (icons.wrap()) {
+        }
+        QCOMPARE(rowsOf().size(), 9);
+        QCOMPARE(lines(), 0);
     }
 
     void otherButtonsOpenTheirWindowsBesideThePanel_data() {

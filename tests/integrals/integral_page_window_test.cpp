@@ -9,6 +9,7 @@
 #include "window_fixture.hpp"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QChartView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -278,40 +279,179 @@ private slots:
         QCOMPARE(button(window, "DataPoints")->text(), QStringLiteral("&Yes"));
     }
 
-    void tabVisitsTheOptionsColumnByColumn_data() {
+    void everyOptionIsARadioButtonNamedByItsCaption_data() {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<int>("perColumn");
-        QTest::newRow("algebraic") << Algebraic << 25;
-        QTest::newRow("trigonometric") << Trigonometric << 20;
+        QTest::addColumn<int>("options");
+        QTest::newRow("algebraic") << Algebraic << 50;
+        QTest::newRow("trigonometric") << Trigonometric << 40;
     }
 
-    void tabVisitsTheOptionsColumnByColumn() {
+    void everyOptionIsARadioButtonNamedByItsCaption() {
         QFETCH(QString, page);
-        QFETCH(int, perColumn);
+        QFETCH(int, options);
+        QWidget* window = openGroupAt(page);
+        const QList<QRadioButton*> buttons = window->findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), options);
+        for (QRadioButton* button : buttons) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(accessible->role(), QAccessible::RadioButton);
+            QCOMPARE(accessible->text(QAccessible::Name), button->text());
+        }
+    }
+
+    void tabCrossesThePageWithOneStopForTheOptions_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("checked"); // empty: none
+        QTest::addColumn<QStringList>("stops");
+        const QStringList rest{"UpperBound", "LowerBound", "Compute",   "Antiderivative",
+                               "Value",      "Tabular",    "Graphical", "DataPoints"};
+        QTest::newRow("algebraic, nothing chosen")
+            << Algebraic << QString()
+            << QStringList{"L1", "ConstantN", "ConstantA", "ConstantB", "ConstantC"} + rest;
+        QTest::newRow("algebraic, an option of the right column chosen")
+            << Algebraic << "R7"
+            << QStringList{"R7", "ConstantN", "ConstantA", "ConstantB", "ConstantC"} + rest;
+        QTest::newRow("trigonometric, nothing chosen")
+            << Trigonometric << QString()
+            << QStringList{"L1", "ConstantN", "ConstantA", "ConstantB"} + rest;
+        QTest::newRow("trigonometric, the last option chosen")
+            << Trigonometric << "R20"
+            << QStringList{"R20", "ConstantN", "ConstantA", "ConstantB"} + rest;
+    }
+
+    // From the options through the page and round to the options again: the group is one stop,
+    // entered at the checked option or at the first while none is checked.
+    void tabCrossesThePageWithOneStopForTheOptions() {
+        QFETCH(QString, page);
+        QFETCH(QString, checked);
+        QFETCH(QStringList, stops);
         QWidget* window = openGroupAt(page);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QStringList expected;
-        for (const char column : {'L', 'R'}) {
-            for (int row = 1; row <= perColumn; ++row) {
-                expected.append(QStringLiteral("%1%2").arg(column).arg(row));
-            }
+        if (!checked.isEmpty()) {
+            QTest::mouseClick(option(window, checked), Qt::LeftButton);
         }
-        expected.append({"ConstantN", "ConstantA", "ConstantB"});
-        option(window, "L1")->setFocus(Qt::TabFocusReason);
-        QStringList visited{QApplication::focusWidget()->objectName()};
-        while (visited.size() < expected.size()) {
+        box(window, "LowerBound")->setFocus(Qt::TabFocusReason);
+        while (QApplication::focusWidget()->objectName() != stops.back()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList visited;
+        for (qsizetype stop = 0; stop < stops.size(); ++stop) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited, expected);
+        QCOMPARE(visited, stops);
+        // Backwards the group is one stop too.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), stops.front());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), stops.back());
+    }
+
+    void keysMoveTheChoice_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("caption");
+        const auto keys = [](std::initializer_list<int> pressed) { return QList<int>(pressed); };
+        QTest::newRow("algebraic, Down within the column")
+            << Algebraic << "L1" << keys({Qt::Key_Down, Qt::Key_Down}) << "L3"
+            << "e ^ X";
+        QTest::newRow("algebraic, Up within the column")
+            << Algebraic << "R10" << keys({Qt::Key_Up}) << "R9"
+            << "X^2 / (a + bX)^2";
+        QTest::newRow("algebraic, Down from the column's end stays")
+            << Algebraic << "L25" << keys({Qt::Key_Down}) << "L25"
+            << "SQR(a + bX) / X";
+        QTest::newRow("algebraic, Up from the top stays")
+            << Algebraic << "R1" << keys({Qt::Key_Up}) << "R1"
+            << "1 / (a + bX)";
+        QTest::newRow("algebraic, Right to the same row")
+            << Algebraic << "L25" << keys({Qt::Key_Right}) << "R25"
+            << "1 / (X * (a + bX + cX^2))";
+        QTest::newRow("algebraic, Left to the same row")
+            << Algebraic << "R2" << keys({Qt::Key_Left}) << "L2"
+            << "1 / X";
+        QTest::newRow("algebraic, Right from the right column stays")
+            << Algebraic << "R2" << keys({Qt::Key_Right}) << "R2"
+            << "1 / (a + bX)^2";
+        QTest::newRow("algebraic, End") << Algebraic << "L4" << keys({Qt::Key_End}) << "R25"
+                                        << "1 / (X * (a + bX + cX^2))";
+        QTest::newRow("algebraic, Home") << Algebraic << "R13" << keys({Qt::Key_Home}) << "L1"
+                                         << "X ^ n";
+        QTest::newRow("trigonometric, Down then Right")
+            << Trigonometric << "L1" << keys({Qt::Key_Down, Qt::Key_Right}) << "R2"
+            << "COS(a+bX)";
+        QTest::newRow("trigonometric, End") << Trigonometric << "L1" << keys({Qt::Key_End}) << "R20"
+                                            << "1 / COS(X)^2";
+        QTest::newRow("trigonometric, Home then Down")
+            << Trigonometric << "R5" << keys({Qt::Key_Home, Qt::Key_Down}) << "L2"
+            << "COS(X)";
+    }
+
+    // The choice follows the focus, and the computation uses the option reached.
+    void keysMoveTheChoice() {
+        QFETCH(QString, page);
+        QFETCH(QString, start);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, reached);
+        QFETCH(QString, caption);
+        auto* window = qobject_cast<IntegralPageWindow*>(openGroupAt(page));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(option(window, start), Qt::LeftButton);
+        for (const int key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+        QVERIFY(option(window, reached)->isChecked());
+        QCOMPARE(toQt(window->selectedEntry()->caption), caption);
+    }
+
+    // Tab enters at the first option without choosing it; Space chooses it.
+    void spaceChoosesTheFocusedOption() {
+        auto* window = qobject_cast<IntegralPageWindow*>(openGroupAt(Algebraic));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        box(window, "LowerBound")->setFocus(Qt::TabFocusReason);
+        while (QApplication::focusWidget()->objectName() != "L1") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(window->selectedEntry() == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(option(window, "L1")->isChecked());
+        QCOMPARE(window->selectedEntry()->caption, std::string_view("X ^ n"));
+    }
+
+    void theCaptionsAccessKeyPutsTheFocusIntoTheOptions_data() {
+        QTest::addColumn<QString>("checked"); // empty: none
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("nothing chosen") << QString() << "L1";
+        QTest::newRow("an option chosen") << "R4"
+                                          << "R4";
+    }
+
+    void theCaptionsAccessKeyPutsTheFocusIntoTheOptions() {
+        QFETCH(QString, checked);
+        QFETCH(QString, focused);
+        QWidget* window = openGroupAt(Algebraic);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (!checked.isEmpty()) {
+            QTest::mouseClick(option(window, checked), Qt::LeftButton);
+        }
+        box(window, "UpperBound")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     }
 
     void selectionFollowsTheCheckedButton_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("mouse click") << "click";
-        QTest::newRow("space key") << "space";
+        QTest::newRow("arrow key") << "arrow";
         QTest::newRow("screen reader toggle") << "toggle";
+        QTest::newRow("code") << "code";
     }
 
     // However the button becomes checked, the computation uses its row.
@@ -322,14 +462,13 @@ private slots:
         QRadioButton* oneOverX = option(window, "L2");
         if (how == "click") {
             QTest::mouseClick(oneOverX, Qt::LeftButton);
-        } else if (how == "space") {
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            option(window, "L1")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), oneOverX);
-            QTest::keyClick(oneOverX, Qt::Key_Space);
+        } else if (how == "arrow") {
+            QTest::keyClick(option(window, "L1"), Qt::Key_Down);
+        } else if (how == "toggle") {
+            QAccessible::queryAccessibleInterface(oneOverX)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
         } else {
-            oneOverX->toggle();
+            oneOverX->setChecked(true);
         }
         QVERIFY(oneOverX->isChecked());
         QVERIFY(!option(window, "L1")->isChecked());
@@ -342,13 +481,15 @@ private slots:
     }
 
     // Like any group of option buttons: one is checked at most, and only choosing another
-    // clears it.
+    // clears it; neither a second toggle nor a second click does.
     void theCheckedOptionStaysUntilAnotherIsChosen() {
         auto* window = qobject_cast<IntegralPageWindow*>(openGroupAt(Trigonometric));
         QVERIFY(window->selectedEntry() == nullptr);
         option(window, "R20")->toggle();
-        QTest::mouseClick(option(window, "R20"), Qt::LeftButton);
+        QVERIFY(option(window, "R20")->isChecked());
         option(window, "R20")->toggle();
+        QVERIFY(option(window, "R20")->isChecked());
+        QTest::mouseClick(option(window, "R20"), Qt::LeftButton);
         QVERIFY(option(window, "R20")->isChecked());
         QCOMPARE(window->selectedEntry()->caption, std::string_view("1 / COS(X)^2"));
 

@@ -257,6 +257,23 @@ private slots:
         QCOMPARE(output(window)->toPlainText(), QStringLiteral(" 8\n"));
     }
 
+    // Down chooses decimals, Up whole numbers again: the choice follows the focus.
+    void valueKindChosenWithTheArrowKeysIsListed() {
+        fx->platform.random.fractions = {0.75};
+        NumericListWindow* window = openIn("RANDOM");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        fill(window, "10", "0", "1");
+        auto* integers = window->findChild<QRadioButton*>("IntegerOption");
+        integers->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(integers, Qt::Key_Down);
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(), QStringLiteral(" 7.5\n"));
+
+        QTest::keyClick(window->findChild<QRadioButton*>("DecimalOption"), Qt::Key_Up);
+        pressOk(window);
+        QCOMPARE(output(window)->toPlainText(), QStringLiteral(" 8\n"));
+    }
+
     void twoThousandIsTheLimit() {
         NumericListWindow* window = openIn("RANDOM");
         fill(window, "6", "1", "2000");

@@ -1,4 +1,5 @@
 #include "every_window.hpp"
+#include "services/option_group.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace quantera;
 
@@ -88,19 +91,32 @@ class WindowConventionsTest : public QObject {
                parentMenu->actions().size() == 1;
     }
 
-private slots:
-    void init() { fx = std::make_unique<WindowFixture>(); }
-    void cleanup() { fx.reset(); }
-
-    void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
-
-    void everyWindowHasTheStandardShortcuts_data() {
+    static void addWindowRows() {
         QTest::addColumn<int>("window");
         const auto windows = everyWindow();
         for (std::size_t i = 0; i < windows.size(); ++i) {
             QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
         }
     }
+
+    // The buttons of the window a click would press.
+    static QList<QAbstractButton*> pressableButtons(QWidget* window) {
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(window) && button->isEnabled() && !button->isCheckable()) {
+                buttons.append(button);
+            }
+        }
+        return buttons;
+    }
+
+private slots:
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
+
+    void everyWindowHasTheStandardShortcuts_data() { addWindowRows(); }
 
     // Ctrl+Q on every Exit item, Ctrl+P on every print item that stands alone, F1 on the first
     // help item of a window that has help, beside the access keys.
@@ -121,6 +137,62 @@ private slots:
         }
         if (QAction* help = firstHelpItem(bar)) {
             QCOMPARE(help->shortcut(), QKeySequence(QStringLiteral("F1")));
+        }
+    }
+
+    void everyOptionGroupIsOneTabStopOfRadioButtons_data() { addWindowRows(); }
+
+    // Every option button belongs to an option group, the arrow keys move its choice, it is
+    // spoken as a radio button, and its group is a single stop of the Tab key.
+    void everyOptionGroupIsOneTabStopOfRadioButtons() {
+        QFETCH(int, window);
+        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QSet<const OptionGroup*> groups;
+        for (QRadioButton* option : opened->findChildren<QRadioButton*>()) {
+            const auto* group = qobject_cast<const OptionGroup*>(option->group());
+            QVERIFY2(group != nullptr, qPrintable(where(opened, option)));
+            groups.insert(group);
+            QCOMPARE(QAccessible::queryAccessibleInterface(option)->role(),
+                     QAccessible::RadioButton);
+        }
+        for (const OptionGroup* group : groups) {
+            const QList<QAbstractButton*> options = group->buttons();
+            const auto stops = std::count_if(options.begin(), options.end(), [](auto* option) {
+                return (option->focusPolicy() & Qt::TabFocus) != 0;
+            });
+            QCOMPARE(stops, 1);
+        }
+    }
+
+    void returnPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("key");
+        const auto windows = everyWindow();
+        for (const auto& [key, name] : {std::pair{int(Qt::Key_Return), "Return"},
+                                        std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                QTest::newRow(qPrintable(windows[i].name + ' ' + name))
+                    << static_cast<int>(i) << key;
+            }
+        }
+    }
+
+    // As Space does, in every window: push buttons, ribbons and icons alike. The window opens
+    // afresh for each button, as a press may close it.
+    void returnPressesTheFocusedButton() {
+        QFETCH(int, window);
+        QFETCH(int, key);
+        const WindowOpening opening = everyWindow()[static_cast<std::size_t>(window)];
+        const qsizetype count = pressableButtons(opening.open(fx->context)).size();
+        for (qsizetype index = 0; index < count; ++index) {
+            fx = std::make_unique<WindowFixture>();
+            QWidget* opened = opening.open(fx->context);
+            QAbstractButton* button = pressableButtons(opened)[index];
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key(key));
+            QVERIFY2(pressed.size() == 1, qPrintable(where(opened, button) + ' ' +
+                                                     button->accessibleName() + button->text()));
         }
     }
 

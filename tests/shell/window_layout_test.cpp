@@ -98,7 +98,7 @@ private slots:
         }
     }
 
-    // The offscreen screen is 800 x 600, smaller than any desktop the program meets.
+    // The offscreen screen is 800 x 800, narrower than any desktop the program meets.
     void everyWindowOpensWholeOnASmallScreen() {
         QFETCH(double, textSize);
         QFETCH(int, window);
