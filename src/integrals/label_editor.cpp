@@ -56,12 +56,11 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     for (QLineEdit* box : boxes_) {
         box->setMinimumWidth(width);
     }
-    auto* update = new QPushButton(QStringLiteral("&Update Graph"), this);
-    update->setObjectName(QStringLiteral("Command1"));
+    QPushButton* update = makeButton(QStringLiteral("&Update Graph"), QStringLiteral("Command1"),
+                                     this, this, &LabelEditor::updateGraph);
     update->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("&Close Editor"), this);
-    close->setObjectName(QStringLiteral("Command2"));
-    connect(update, &QPushButton::clicked, this, &LabelEditor::updateGraph);
+    QPushButton* close =
+        makeButton(QStringLiteral("&Close Editor"), QStringLiteral("Command2"), this);
     connect(close, &QPushButton::clicked, this, &LabelEditor::close);
 
     auto* buttons = new QHBoxLayout;
