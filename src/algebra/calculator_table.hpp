@@ -25,7 +25,7 @@ enum class ResultLook {
 };
 
 struct CalculatorResult {
-    std::string_view caption; // empty when the field stands under the one before
+    std::string_view caption = {}; // empty when the field stands under the one before
     std::string_view accessibleName;
     std::string_view objectName;
     ResultLook look = ResultLook::Bordered;
@@ -46,7 +46,7 @@ struct CalculatorPlace {
 
 struct Calculator {
     std::string_view caption;
-    std::string_view heading; // above the entries; empty when none
+    std::string_view heading = {}; // above the entries; empty when none
     std::vector<CalculatorEntry> entries;
     std::string_view button;
     std::string_view buttonName;

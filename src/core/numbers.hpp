@@ -7,6 +7,7 @@
 // renders as OutOfRangeText through every one of the text functions, so no window ever shows
 // "inf" or "nan".
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,21 @@ inline constexpr std::string_view TableColumn = "######0.####";
 inline constexpr std::string_view DataValue = "######0.0####";
 inline constexpr std::string_view DataIntegral = " ######0.######";
 inline constexpr std::string_view Conversion = "0.########";
+
+// Every pattern above, for checks that must hold through each of them.
+inline constexpr std::array All{CircleArea,
+                                FigureResult,
+                                WrittenBack,
+                                FixedResult,
+                                ScientificResult,
+                                ProgressionFixed,
+                                ProgressionScientific,
+                                ComplexPartScientific,
+                                LinearSolution,
+                                TableColumn,
+                                DataValue,
+                                DataIntegral,
+                                Conversion};
 } // namespace patterns
 
 // The leading number of an entry box's text; 0 when there is none. Values beyond the double

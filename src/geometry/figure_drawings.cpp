@@ -239,36 +239,37 @@ void cylinder(Sketch& s) {
 }
 
 struct Drawing {
-    std::string_view figureName;
+    FigureShape shape;
     void (*paint)(Sketch&);
     std::vector<QPointF> letterPlaces;
 };
 
 const std::vector<Drawing>& drawings() {
+    using enum FigureShape;
     static const std::vector<Drawing> table{
-        {"ACIRCLE", circle, {{65, 30}}},
-        {"ACIRCSEG", circleSegment, {{73, 40}, {50, 48}}},
-        {"ACIRSECT", circleSector, {{48, 65}, {48, 45}}},
-        {"AELLIPSE", ellipse, {{72, 30}, {45, 22}}},
-        {"APARABOL", parabola, {{55, 36}, {50, 66}}},
-        {"ATRIANGL", triangle, {{67, 36}, {42, 66}}},
-        {"APARALEL", parallelogram, {{35, 36}, {40, 66}}},
-        {"ATRAPZOD", trapezoid, {{35, 38}, {50, 8}, {50, 66}}},
-        {"APOLYGON", regularPolygon, {{50, 66}}},
-        {"ASPHERE", sphere, {{66, 30}}},
-        {"ASPHSEG", sphereSegment, {{56, 25}, {64, 46}}},
-        {"ASPHSECT", sphereSector, {{55, 19}, {71, 44}}},
-        {"AELLSOID", ellipsoid, {{73, 31}, {38, 22}}},
-        {"APARLOID", paraboloid, {{55, 42}, {87, 17}}},
-        {"ACONE", cone, {{55, 36}, {65, 54}}},
-        {"ACYLINDR", cylinder, {{85, 37}, {85, 12}}},
+        {.shape = Circle, .paint = circle, .letterPlaces = {{65, 30}}},
+        {.shape = CircleSegment, .paint = circleSegment, .letterPlaces = {{73, 40}, {50, 48}}},
+        {.shape = CircleSector, .paint = circleSector, .letterPlaces = {{48, 65}, {48, 45}}},
+        {.shape = Ellipse, .paint = ellipse, .letterPlaces = {{72, 30}, {45, 22}}},
+        {.shape = Parabola, .paint = parabola, .letterPlaces = {{55, 36}, {50, 66}}},
+        {.shape = Triangle, .paint = triangle, .letterPlaces = {{67, 36}, {42, 66}}},
+        {.shape = Parallelogram, .paint = parallelogram, .letterPlaces = {{35, 36}, {40, 66}}},
+        {.shape = Trapezoid, .paint = trapezoid, .letterPlaces = {{35, 38}, {50, 8}, {50, 66}}},
+        {.shape = RegularPolygon, .paint = regularPolygon, .letterPlaces = {{50, 66}}},
+        {.shape = Sphere, .paint = sphere, .letterPlaces = {{66, 30}}},
+        {.shape = SphereSegment, .paint = sphereSegment, .letterPlaces = {{56, 25}, {64, 46}}},
+        {.shape = SphereSector, .paint = sphereSector, .letterPlaces = {{55, 19}, {71, 44}}},
+        {.shape = Ellipsoid, .paint = ellipsoid, .letterPlaces = {{73, 31}, {38, 22}}},
+        {.shape = Paraboloid, .paint = paraboloid, .letterPlaces = {{55, 42}, {87, 17}}},
+        {.shape = Cone, .paint = cone, .letterPlaces = {{55, 36}, {65, 54}}},
+        {.shape = Cylinder, .paint = cylinder, .letterPlaces = {{85, 37}, {85, 12}}},
     };
     return table;
 }
 
-const Drawing* findDrawing(std::string_view figureName) {
+const Drawing* findDrawing(FigureShape shape) {
     const auto& table = drawings();
-    const auto found = std::ranges::find(table, figureName, &Drawing::figureName);
+    const auto found = std::ranges::find(table, shape, &Drawing::shape);
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -280,14 +281,14 @@ void writeLetter(QPainter& painter, QPointF centre, std::string_view letter) {
 
 } // namespace
 
-std::span<const QPointF> letterPlaces(std::string_view figureName) {
-    const Drawing* drawing = findDrawing(figureName);
+std::span<const QPointF> letterPlaces(FigureShape shape) {
+    const Drawing* drawing = findDrawing(shape);
     return drawing == nullptr ? std::span<const QPointF>{} : drawing->letterPlaces;
 }
 
 void paintFigure(QPainter& painter, const QRectF& area, const DrawingStyle& style,
-                 std::string_view figureName, std::span<const std::string_view> letters) {
-    const Drawing* drawing = findDrawing(figureName);
+                 FigureShape shape, std::span<const std::string_view> letters) {
+    const Drawing* drawing = findDrawing(shape);
     if (drawing == nullptr) {
         return;
     }
@@ -337,8 +338,8 @@ void FigureDrawing::paintEvent(QPaintEvent*) {
     const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const DrawingStyle style = paintTile(painter, tile, palette());
     const double margin = fontMetrics().height() * 0.4;
-    paintFigure(painter, tile.adjusted(margin, margin, -margin, -margin), style, figure_.name,
-                figure_.drawingLetters);
+    paintFigure(painter, tile.adjusted(margin, margin, -margin, -margin), style, figure_.shape,
+                DrawingLetters(figure_));
 }
 
 } // namespace quantera::geometry

@@ -14,14 +14,15 @@ namespace quantera::geometry {
 
 struct DrawingStyle;
 struct Figure;
+enum class FigureShape;
 
 // Where the drawing of that figure writes its letters, in drawing order, on a 100 x 70 grid.
-std::span<const QPointF> letterPlaces(std::string_view figureName);
+std::span<const QPointF> letterPlaces(FigureShape shape);
 
 // Paints the figure centred in `area` in the colours of `style`, keeping its proportions;
 // `letters` go to their places (pass none for an icon).
 void paintFigure(QPainter& painter, const QRectF& area, const DrawingStyle& style,
-                 std::string_view figureName, std::span<const std::string_view> letters);
+                 FigureShape shape, std::span<const std::string_view> letters);
 
 // The drawing of one figure with its letters, on a tile of its own.
 class FigureDrawing : public QWidget {

@@ -65,7 +65,7 @@ void FigureIconButton::paintEvent(QPaintEvent*) {
     }
     const QRectF drawing = drawingArea();
     paintFigure(painter, drawing, drawingStyleOn(ground, palette().color(foregroundRole())),
-                figure_.name, {});
+                figure_.shape, {});
 
     const QRectF caption(2, drawing.bottom() + 2, width() - 4, height() - drawing.bottom() - 4);
     painter.setPen(

@@ -1,8 +1,8 @@
 #pragma once
-// The sixteen figure calculators as data: each row names its window, its captions, its entry
-// boxes, the letters on its drawing, its outputs with their patterns, and the functions that
-// check and compute. The figure window is built from one row; the panel lists the rows in
-// order, plane figures first.
+// The sixteen figure calculators as data: each row names its shape and window, its captions,
+// its entry boxes (and which of their letters the drawing shows), its outputs with their
+// patterns, and the functions that check and compute. The figure window is built from one
+// row; the panel lists the rows in order, plane figures first.
 
 #include "core/refusal.hpp"
 
@@ -16,9 +16,30 @@ namespace quantera::geometry {
 
 enum class FigureKind { Plane, Solid };
 
+// Which figure a row is: the key its drawing is found by.
+enum class FigureShape {
+    Circle,
+    CircleSegment,
+    CircleSector,
+    Ellipse,
+    Parabola,
+    Triangle,
+    Parallelogram,
+    Trapezoid,
+    RegularPolygon,
+    Sphere,
+    SphereSegment,
+    SphereSector,
+    Ellipsoid,
+    Paraboloid,
+    Cone,
+    Cylinder,
+};
+
 struct FigureBox {
     std::string_view label;
     std::string_view symbol;
+    bool onDrawing = true; // the symbol is written on the figure's drawing
 };
 
 struct FigureOutput {
@@ -37,12 +58,12 @@ using FigureFormula = std::vector<double> (*)(std::span<const double> values);
 using FigureCheck = std::optional<Refusal> (*)(std::span<const double> values);
 
 struct Figure {
-    std::string_view name;
+    FigureShape shape;
+    std::string_view name; // the window's object name
     FigureKind kind;
     std::string_view title;
     std::string_view inputCaption;
     std::vector<FigureBox> boxes;
-    std::vector<std::string_view> drawingLetters;
     std::string_view formulaCaption;
     std::vector<FigureOutput> outputs;
     FigureIcon icon;
@@ -52,6 +73,9 @@ struct Figure {
 
 std::span<const Figure> Figures();
 const Figure* FindFigure(std::string_view name);
+
+// The symbols of the boxes that are on the figure's drawing, in box order.
+std::vector<std::string_view> DrawingLetters(const Figure& figure);
 
 Outcome<std::vector<double>> ComputeFigure(const Figure& figure, std::span<const double> values);
 

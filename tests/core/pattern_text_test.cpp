@@ -132,23 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST(PatternTextTest, NonFiniteValuesShowOutOfRangeThroughEveryPattern) {
-    const std::string_view all[] = {patterns::CircleArea,
-                                    patterns::FigureResult,
-                                    patterns::WrittenBack,
-                                    patterns::FixedResult,
-                                    patterns::ScientificResult,
-                                    patterns::ProgressionFixed,
-                                    patterns::ProgressionScientific,
-                                    patterns::ComplexPartScientific,
-                                    patterns::LinearSolution,
-                                    patterns::TableColumn,
-                                    patterns::DataValue,
-                                    patterns::DataIntegral,
-                                    patterns::Conversion};
     const double nonFinite[] = {std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};
-    for (const std::string_view pattern : all) {
+    for (const std::string_view pattern : patterns::All) {
         for (const double value : nonFinite) {
             EXPECT_EQ(PatternText(value, pattern), OutOfRangeText)
                 << value << " through \"" << pattern << '"';

@@ -1,4 +1,4 @@
-// PatternText through all thirteen patterns, PlainNumberText and GeneralNumberText on any bit
+// PatternText through every pattern, PlainNumberText and GeneralNumberText on any bit
 // pattern of a double: never "nan" or "inf", the form each rule prescribes, and a text that
 // reads back (with EntryNumber) to the value rounded as the pattern says.
 
@@ -6,7 +6,6 @@
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -18,20 +17,6 @@ namespace {
 using namespace quantera;
 using quantera::fuzz::Near;
 using quantera::fuzz::Require;
-
-constexpr std::array<std::string_view, 13> Patterns{patterns::CircleArea,
-                                                    patterns::FigureResult,
-                                                    patterns::WrittenBack,
-                                                    patterns::FixedResult,
-                                                    patterns::ScientificResult,
-                                                    patterns::ProgressionFixed,
-                                                    patterns::ProgressionScientific,
-                                                    patterns::ComplexPartScientific,
-                                                    patterns::LinearSolution,
-                                                    patterns::TableColumn,
-                                                    patterns::DataValue,
-                                                    patterns::DataIntegral,
-                                                    patterns::Conversion};
 
 // Values read back from texts of 15 significant digits, and the smallest doubles lose digits.
 double ReadingTolerance(double value) {
@@ -221,7 +206,7 @@ void CheckGeneralNumber(double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
     const double value = input.AnyDouble();
-    for (const std::string_view pattern : Patterns) {
+    for (const std::string_view pattern : patterns::All) {
         const std::string text = PatternText(value, pattern);
         quantera::fuzz::RequireNoNanOrInf(text, pattern);
         if (!std::isfinite(value)) {

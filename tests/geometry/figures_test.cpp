@@ -178,7 +178,7 @@ TEST_P(FigureTexts, AreTheWindowsOwn) {
         labels.push_back(box.label);
     }
     EXPECT_EQ(labels, row.labels);
-    EXPECT_EQ(figure->drawingLetters, row.letters);
+    EXPECT_EQ(DrawingLetters(*figure), row.letters);
     EXPECT_EQ(figure->formulaCaption, row.formulaCaption);
     std::vector<std::string_view> outputs;
     for (const FigureOutput& output : figure->outputs) {
@@ -323,12 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     std::set<std::string_view> names;
+    std::set<FigureShape> shapes;
     int plane = 0;
     for (const Figure& figure : Figures()) {
         names.insert(figure.name);
+        shapes.insert(figure.shape);
         plane += figure.kind == FigureKind::Plane ? 1 : 0;
     }
     EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(shapes.size(), 16u);
     EXPECT_EQ(plane, 9);
     EXPECT_EQ(Figures().front().name, "ACIRCLE");
     EXPECT_EQ(Figures().back().name, "ACYLINDR");

@@ -206,9 +206,9 @@ private slots:
 
     void everyFigureHasADrawingWithAPlaceForEachLetter() {
         for (const Figure& figure : Figures()) {
-            QVERIFY2(!figure.drawingLetters.empty(), figure.name.data());
-            QVERIFY2(letterPlaces(figure.name).size() == figure.drawingLetters.size(),
-                     figure.name.data());
+            const std::size_t letters = DrawingLetters(figure).size();
+            QVERIFY2(letters > 0, figure.name.data());
+            QVERIFY2(letterPlaces(figure.shape).size() == letters, figure.name.data());
         }
     }
 

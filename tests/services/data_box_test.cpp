@@ -560,17 +560,11 @@ private slots:
         emit box()->customContextMenuRequested(QPoint(4, 4));
         auto* menu = box()->findChild<QMenu*>();
         QVERIFY(menu != nullptr);
-        QStringList items;
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions()) {
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            if (action->text() == QStringLiteral("&Copy")) {
-                copy = action;
-            }
-        }
-        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
-                                     "-", "Select &All"}));
-        copy->trigger();
+        const QList<QAction*> items = menu->actions();
+        const QStringList captions = menuCaptions(items);
+        QCOMPARE(captions, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
+                                        "-", "Select &All"}));
+        items.at(captions.indexOf("&Copy"))->trigger();
         QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("0 0"));
         menu->close();
     }

@@ -119,7 +119,7 @@ private slots:
     void everyWindowHasTheStandardShortcuts_data() { addWindowRows(); }
 
     // Ctrl+Q on every Exit item, Ctrl+P on every print item that stands alone, F1 on the first
-    // help item of a window that has help, beside the access keys.
+    // help item of a window that has help and on no other item, beside the access keys.
     void everyWindowHasTheStandardShortcuts() {
         QFETCH(int, window);
         QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
@@ -135,8 +135,15 @@ private slots:
                 QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
             }
         }
-        if (QAction* help = firstHelpItem(bar)) {
+        QAction* help = firstHelpItem(bar);
+        if (help != nullptr) {
             QCOMPARE(help->shortcut(), QKeySequence(QStringLiteral("F1")));
+        }
+        for (QAction* item : menuItems(bar->actions())) {
+            if (item != help) {
+                QVERIFY2(item->shortcut() != QKeySequence(QStringLiteral("F1")),
+                         qPrintable(item->text()));
+            }
         }
     }
 

@@ -89,15 +89,19 @@ inline QAction* menuItem(QWidget* window, const QStringList& captions) {
     return found;
 }
 
-// The captions of the menu bar (an empty path) or of the menu at `path`, "-" for a separator.
-inline QStringList menuCaptions(QWidget* window, const QStringList& path) {
-    const QList<QAction*> actions = path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
-                                                   : menuItem(window, path)->menu()->actions();
+// The captions of menu items, "-" for a separator.
+inline QStringList menuCaptions(const QList<QAction*>& actions) {
     QStringList captions;
     for (const QAction* action : actions) {
         captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     return captions;
+}
+
+// The captions of the menu bar (an empty path) or of the menu at `path`.
+inline QStringList menuCaptions(QWidget* window, const QStringList& path) {
+    return menuCaptions(path.isEmpty() ? window->findChild<QMenuBar*>()->actions()
+                                       : menuItem(window, path)->menu()->actions());
 }
 
 // Chooses a menu item as the user would; fails the test when the item is missing or disabled.
