@@ -163,7 +163,7 @@ void DataIntegralWindow::showTable() {
 
 void DataIntegralWindow::showGraph() {
     if (!refusedWithoutResult()) {
-        ShowGraph(context());
+        ShowGraph(context(), GraphSource::Measurements);
     }
 }
 

@@ -1,0 +1,80 @@
+#include "integrals/graph_view.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace quantera::integrals {
+namespace {
+
+// Labels of at most 15 significant digits still tell the ticks of the narrowest view apart.
+constexpr double NarrowestShare = 1e-12;
+constexpr double NarrowestSpan = 1e-300;
+constexpr double WidestSpan = std::numeric_limits<double>::max() / 8;
+
+double narrowestSpanAround(double magnitude) {
+    return std::max(magnitude * NarrowestShare, NarrowestSpan);
+}
+
+// `value` to the nearest multiple of the power of ten at or below `resolution`, written with
+// just the digits that multiple needs.
+std::string TextAtResolution(double value, double resolution) {
+    if (!std::isfinite(value) || !(resolution > 0) || !std::isfinite(resolution)) {
+        return std::isfinite(value) ? "0" : "";
+    }
+    const double unit = std::pow(10.0, std::floor(std::log10(resolution)));
+    const double rounded = std::round(value / unit) * unit;
+    if (rounded == 0 || !std::isfinite(rounded)) {
+        return "0";
+    }
+    const double digits = std::floor(std::log10(std::abs(rounded))) - std::log10(unit) + 1;
+    const int precision = static_cast<int>(std::clamp(std::round(digits), 1.0, 17.0));
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), rounded,
+                                       std::chars_format::general, precision);
+    return std::string(text.data(), written.ptr);
+}
+
+} // namespace
+
+ViewRange ZoomedRange(ViewRange range, double anchor, double factor) {
+    const double span = range.high - range.low;
+    const double magnitude =
+        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
+    const double wanted = std::clamp(span * factor, narrowestSpanAround(magnitude), WidestSpan);
+    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(wanted)) {
+        return range;
+    }
+    const double scale = wanted / span;
+    const ViewRange zoomed{anchor - (anchor - range.low) * scale,
+                           anchor + (range.high - anchor) * scale};
+    if (!std::isfinite(zoomed.low) || !std::isfinite(zoomed.high) || !(zoomed.low < zoomed.high)) {
+        return range;
+    }
+    return zoomed;
+}
+
+ViewRange MovedRange(ViewRange range, double shift) {
+    const ViewRange moved{range.low + shift, range.high + shift};
+    if (!std::isfinite(moved.low) || !std::isfinite(moved.high) || !(moved.low < moved.high)) {
+        return range;
+    }
+    return moved;
+}
+
+ViewRange RangeBetween(double a, double b) {
+    return {std::min(a, b), std::max(a, b)};
+}
+
+std::string PointerText(double x, double y, double xPerPixel, double yPerPixel) {
+    return "X = " + TextAtResolution(x, xPerPixel) + "   Y = " + TextAtResolution(y, yPerPixel);
+}
+
+std::string ViewRangeText(const ViewAxis& x) {
+    return "X from " + TextAtResolution(x.low, x.endStep) + " to " +
+           TextAtResolution(x.high, x.endStep);
+}
+
+} // namespace quantera::integrals
