@@ -72,6 +72,36 @@ std::string PointerText(double x, double y, double xPerPixel, double yPerPixel) 
     return "X = " + TextAtResolution(x, xPerPixel) + "   Y = " + TextAtResolution(y, yPerPixel);
 }
 
+// Each edge of the box cuts the segment's parameter range [0, 1] from one side.
+std::optional<Segment> SegmentInside(const Segment& segment, const Box& box) {
+    const double dx = segment.x1 - segment.x0;
+    const double dy = segment.y1 - segment.y0;
+    const std::array<double, 4> towards{-dx, dx, -dy, dy};
+    const std::array<double, 4> room{segment.x0 - box.left, box.right - segment.x0,
+                                     segment.y0 - box.top, box.bottom - segment.y0};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
+        if (towards[edge] == 0) {
+            if (room[edge] < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double at = room[edge] / towards[edge];
+        if (towards[edge] < 0) {
+            enter = std::max(enter, at);
+        } else {
+            leave = std::min(leave, at);
+        }
+    }
+    if (enter > leave) {
+        return std::nullopt;
+    }
+    return Segment{segment.x0 + enter * dx, segment.y0 + enter * dy, segment.x0 + leave * dx,
+                   segment.y0 + leave * dy};
+}
+
 std::string ViewRangeText(const ViewAxis& x) {
     return "X from " + TextAtResolution(x.low, x.endStep) + " to " +
            TextAtResolution(x.high, x.endStep);

@@ -5,6 +5,7 @@
 
 #include "integrals/axis_scale.hpp"
 
+#include <optional>
 #include <string>
 
 namespace quantera::integrals {
@@ -39,5 +40,25 @@ std::string PointerText(double x, double y, double xPerPixel, double yPerPixel);
 
 // The status line's text for the X range in view, as "X from 0.18 to 0.82".
 std::string ViewRangeText(const ViewAxis& x);
+
+// A stretch of a drawn line, and a rectangle of the drawing, in one set of coordinates.
+struct Segment {
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+
+    friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The part of `segment` inside `box`, edges included; nothing when it passes the box by.
+std::optional<Segment> SegmentInside(const Segment& segment, const Box& box);
 
 } // namespace quantera::integrals

@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPicture>
+#include <QSvgRenderer>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -107,6 +108,29 @@ bool blue(QColor c) {
 
 bool red(QColor c) {
     return c.red() > 200 && c.blue() < 80 && c.green() < 80;
+}
+
+QImage rendered(const QByteArray& svg, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(svg).render(&painter, QRectF(QPointF(), QSizeF(size)));
+    return image;
+}
+
+// Whether the picture, scaled to `size`, shows a line's colour beside the plot area `plot`.
+bool linesBeside(QImage picture, QSize size, const QRect& plot) {
+    picture = picture.scaled(size);
+    const int top = plot.top() + 2;
+    const int height = plot.height() - 4;
+    const QRect left(0, top, plot.left() - 4, height);
+    const QRect right(plot.right() + 4, top, size.width() - plot.right() - 4, height);
+    for (const QRect& beside : {left, right}) {
+        if (hasColour(picture, blue, beside) || hasColour(picture, red, beside)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QImage replayed(const PrintedItem& item) {
@@ -431,6 +455,36 @@ private slots:
         keys(graph, {Qt::Key_Home});
         QVERIFY(chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"}));
         QVERIFY(hasColour(fx->platform.clipboard.image(), red, plot));
+    }
+
+    // Zoomed to X from 0.3 to 0.7, both lines run on beyond the plot area on either side;
+    // no picture of the graph shows them there.
+    void everyPictureCutsTheLinesAtThePlotArea() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        drag(graph, {0.3, 0.5}, {0.7, 0.01}, Qt::LeftButton);
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        QVERIFY(chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"}));
+        fx->platform.fileDialogs.saveAnswers = {{{"/p/", "graph.png"}, 0},
+                                                {{"/p/", "graph.svg"}, 1}};
+        contextItem(graph, "SavePicture")->trigger();
+        contextItem(graph, "SavePicture")->trigger();
+
+        const QSize size = graph->chartView()->viewport()->size();
+        const QRect plot = graph->chartView()->plotArea().toRect();
+        const QImage onScreen = graph->chartView()->viewport()->grab().toImage();
+        QVERIFY(hasColour(onScreen, blue, plot) && hasColour(onScreen, red, plot));
+        QVERIFY(!linesBeside(onScreen, size, plot));
+        const QList<std::pair<const char*, QImage>> pictures{
+            {"printed", replayed(fx->platform.printers.jobs.front()->items.front())},
+            {"copied", fx->platform.clipboard.image()},
+            {"PNG", QImage::fromData(fx->platform.files.files.value("/p/graph.png"))},
+            {"SVG", rendered(fx->platform.files.files.value("/p/graph.svg"), size)}};
+        for (const auto& [name, picture] : pictures) {
+            QVERIFY2(hasColour(picture.scaled(size), blue, plot), name);
+            QVERIFY2(hasColour(picture.scaled(size), red, plot), name);
+            QVERIFY2(!linesBeside(picture, size, plot), name);
+        }
     }
 
     void savePictureWritesAPngOfTwiceTheScreensPixels() {

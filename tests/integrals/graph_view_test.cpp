@@ -160,4 +160,42 @@ TEST(ViewRangeText, NamesTheEndsAsTheirStepTellsThem) {
               "X from 1000000.12 to 1000000.99");
 }
 
+struct ClipCase {
+    const char* name;
+    Segment segment;
+    std::optional<Segment> inside;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClipCase& row) {
+    return out << row.name;
+}
+
+class SegmentInsideTest : public testing::TestWithParam<ClipCase> {};
+
+// The box from (0, 0) to (10, 10).
+TEST_P(SegmentInsideTest, KeepsThePartWithinTheBox) {
+    const ClipCase& row = GetParam();
+    const std::optional<Segment> inside = SegmentInside(row.segment, {0, 0, 10, 10});
+    ASSERT_EQ(inside.has_value(), row.inside.has_value());
+    if (inside) {
+        ExpectNear(inside->x0, row.inside->x0, "x0");
+        ExpectNear(inside->y0, row.inside->y0, "y0");
+        ExpectNear(inside->x1, row.inside->x1, "x1");
+        ExpectNear(inside->y1, row.inside->y1, "y1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, SegmentInsideTest,
+    testing::Values(ClipCase{"Within", {1, 2, 8, 9}, Segment{1, 2, 8, 9}},
+                    ClipCase{"OutOnTheRight", {5, 5, 15, 10}, Segment{5, 5, 10, 7.5}},
+                    ClipCase{"InFromTheLeft", {-10, 0, 10, 10}, Segment{0, 5, 10, 10}},
+                    ClipCase{"AcrossTopAndBottom", {4, -5, 6, 15}, Segment{4.5, 0, 5.5, 10}},
+                    ClipCase{"PastTheCorner", {8, -4, 14, 2}, std::nullopt},
+                    ClipCase{"AboveAndLevel", {-5, -1, 15, -1}, std::nullopt},
+                    ClipCase{"AlongAnEdge", {-5, 10, 15, 10}, Segment{0, 10, 10, 10}},
+                    ClipCase{"APointWithin", {3, 3, 3, 3}, Segment{3, 3, 3, 3}},
+                    ClipCase{"APointOutside", {11, 3, 11, 3}, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
