@@ -4,6 +4,7 @@
 #include "integrals/axis_scale.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_export.hpp"
+#include "integrals/graph_picture.hpp"
 #include "integrals/graph_view.hpp"
 #include "integrals/label_editor.hpp"
 #include "services/form_widgets.hpp"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
@@ -123,61 +123,6 @@ qreal distanceToStretch(const QPointF& point, const QPointF& start, const QPoint
                         ? 0
                         : std::clamp(QPointF::dotProduct(point - start, along) / length2, 0.0, 1.0);
     return QLineF(point, start + t * along).length();
-}
-
-// A chart's lines and marks hidden while it lives, their legend kept.
-class LinesHidden {
-public:
-    explicit LinesHidden(std::initializer_list<QLineSeries*> series) : series_(series) {
-        for (QLineSeries* line : series_) {
-            line->setOpacity(0);
-        }
-    }
-    ~LinesHidden() {
-        for (QLineSeries* line : series_) {
-            line->setOpacity(1);
-        }
-    }
-    LinesHidden(const LinesHidden&) = delete;
-    LinesHidden& operator=(const LinesHidden&) = delete;
-
-private:
-    QList<QLineSeries*> series_;
-};
-
-Box boxOf(const QRectF& area) {
-    return {area.left(), area.top(), area.right(), area.bottom()};
-}
-
-void drawLineWithin(QPainter& painter, const QPen& pen, const QList<QPointF>& drawnAt,
-                    const QRectF& area) {
-    painter.setPen(pen);
-    for (qsizetype i = 1; i < drawnAt.size(); ++i) {
-        const QPointF from = drawnAt[i - 1];
-        const QPointF to = drawnAt[i];
-        if (const auto inside = SegmentInside({from.x(), from.y(), to.x(), to.y()}, boxOf(area))) {
-            painter.drawLine(QPointF(inside->x0, inside->y0), QPointF(inside->x1, inside->y1));
-        }
-    }
-}
-
-void drawMarksWithin(QPainter& painter, const QColor& colour, const QList<QPointF>& drawnAt,
-                     const QRectF& area) {
-    constexpr qreal Radius = MarkSize / 2;
-    QPainterPath within;
-    within.addRect(area);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    for (const QPointF& at : drawnAt) {
-        const QRectF mark(at - QPointF(Radius, Radius), QSizeF(2 * Radius, 2 * Radius));
-        if (area.contains(mark)) {
-            painter.drawEllipse(mark);
-        } else if (area.intersects(mark)) {
-            QPainterPath cut;
-            cut.addEllipse(mark);
-            painter.drawPath(cut.intersected(within));
-        }
-    }
 }
 
 QString numberText(double value) {
@@ -380,34 +325,8 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
     return nearestX;
 }
 
-// The chart's own lines and marks give way to ones drawn here, cut at the plot area's edges:
-// an SVG drawing keeps no clipping, so the chart's would run past the axes of a zoomed view.
 void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF source(view_->viewport()->rect());
-    {
-        const LinesHidden hidden({function_, integral_});
-        view_->render(&painter, target, source.toRect());
-    }
-    // The view's mapping into the target, as render() scales with the aspect kept.
-    const qreal scale =
-        std::min(target.width() / source.width(), target.height() / source.height());
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(scale, scale);
-    const QRectF plot = view_->plotArea();
-    for (QLineSeries* series : {function_, integral_}) {
-        QList<QPointF> drawnAt;
-        for (const QPointF& point : series->points()) {
-            drawnAt.append(view_->viewportTransform().map(
-                chart_->mapToScene(chart_->mapToPosition(point, series))));
-        }
-        drawLineWithin(painter, series->pen(), drawnAt, plot);
-        if (series->pointsVisible()) {
-            drawMarksWithin(painter, series->pen().color(), drawnAt, plot);
-        }
-    }
-    painter.restore();
+    PaintGraphView(painter, target, *view_, MarkSize);
 }
 
 Drawing GraphWindow::drawing() const {
