@@ -27,12 +27,20 @@ void showHomeScale(QValueAxis* axis, const AxisScale& scale) {
     axis->setTickCount(scale.tickCount);
 }
 
+// The range and the tick interval change in the order that never pairs a wide range with a
+// narrow interval, which would be a great many ticks to lay out.
 void showViewAxis(QValueAxis* axis, const ViewAxis& view) {
-    axis->setTickType(QValueAxis::TicksDynamic);
+    const bool narrower = view.high - view.low < axis->max() - axis->min();
+    if (narrower) {
+        axis->setRange(view.low, view.high);
+    }
     axis->setTickAnchor(std::round(view.low / view.tickInterval) * view.tickInterval);
     axis->setTickInterval(view.tickInterval);
+    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setLabelFormat(QStringLiteral("%.%1g").arg(view.labelDigits));
-    axis->setRange(view.low, view.high);
+    if (!narrower) {
+        axis->setRange(view.low, view.high);
+    }
 }
 
 ViewRange rangeOf(const QValueAxis* axis) {

@@ -314,6 +314,20 @@ private slots:
         COMPARE_RANGE(shown(graph, Qt::Vertical), y);
     }
 
+    // From a graph a billion wide to a view one wide and back: each view is laid out and
+    // painted at once.
+    void aViewFarNarrowerOrWiderThanTheLastShowsAtOnce() {
+        const std::vector<double> x{0, 1e9}, y{0, 1e9};
+        GraphWindow* graph = openShown({x, y, y});
+        QVERIFY(graph != nullptr);
+        graph->chartView()->zoomTo({0, 1}, {0, 1});
+        QVERIFY(!graph->chartView()->grab().isNull());
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
+        graph->chartView()->zoomTo({0, 1e9}, {0, 1e9});
+        QVERIFY(!graph->chartView()->grab().isNull());
+        QCOMPARE(shown(graph, Qt::Horizontal), Range(0, 1e9));
+    }
+
     // Home, a double-click and "Reset View" give back the graph's own axes and their ticks.
     void everyWayBackGivesTheGraphsOwnAxes_data() {
         QTest::addColumn<int>("way");
