@@ -1,37 +1,109 @@
-// Opening the graph window with the most points the program hands it, until it is painted.
+// The graph window with the most points the program hands it: opening it until it is painted,
+// and one zoom step and one pan step from the event until the changed view is painted.
 #include "app/groups.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
 
 using namespace quantera;
 
-static void OpenGraphWith500Points(benchmark::State& state) {
-    std::vector<double> x(500), function(500), integral(500);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        x[i] = static_cast<double>(i) / 10;
-        function[i] = std::sin(x[i]);
-        integral[i] = 1 - std::cos(x[i]);
+namespace {
+
+struct LargestGraph {
+    LargestGraph() : x(500), function(500), integral(500) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x[i] = static_cast<double>(i) / 10;
+            function[i] = std::sin(x[i]);
+            integral[i] = 1 - std::cos(x[i]);
+        }
     }
+    ~LargestGraph() {
+        context.windows().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    integrals::GraphWindow* open() {
+        return integrals::GraphWindow::open(context, {x, function, integral, true});
+    }
+
+    std::vector<double> x, function, integral;
     RecordingPlatform platform;
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context{platform.services(), applicationGroups()};
+};
+
+void PaintPending() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+static void OpenGraphWith500Points(benchmark::State& state) {
+    LargestGraph graph;
     for (auto _ : state) {
-        auto* graph = integrals::GraphWindow::open(context, {x, function, integral});
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
+        auto* window = graph.open();
+        PaintPending();
         state.PauseTiming();
-        if (!graph->isVisible()) {
+        if (!window->isVisible()) {
             state.SkipWithError("the graph did not open");
         }
-        graph->close();
+        window->close();
         // Outside a running event loop a closed window is deleted only when asked.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
 BENCHMARK(OpenGraphWith500Points)->Unit(benchmark::kMillisecond);
+
+// A notch of the wheel in the middle of the plot, in and out by turns so that the view stays
+// near the whole graph.
+static void ZoomGraphOf500PointsOneNotch(benchmark::State& state) {
+    LargestGraph graph;
+    integrals::GraphChartView* view = graph.open()->chartView();
+    PaintPending();
+    QWidget* viewport = view->viewport();
+    const QPointF middle = view->plotArea().center();
+    int angle = 120;
+    for (auto _ : state) {
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        PaintPending();
+        angle = -angle;
+    }
+}
+BENCHMARK(ZoomGraphOf500PointsOneNotch)->Unit(benchmark::kMillisecond);
+
+// One move of a drag with the middle button, 20 pixels to and fro, on a view zoomed in once.
+static void PanGraphOf500PointsOneMove(benchmark::State& state) {
+    LargestGraph graph;
+    integrals::GraphChartView* view = graph.open()->chartView();
+    PaintPending();
+    QWidget* viewport = view->viewport();
+    const QPointF middle = view->plotArea().center();
+    view->zoom(view->valueAt(middle), Qt::Horizontal | Qt::Vertical, integrals::ZoomInFactor);
+    PaintPending();
+    QMouseEvent press(QEvent::MouseButtonPress, middle, viewport->mapToGlobal(middle),
+                      Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    qreal shift = 20;
+    for (auto _ : state) {
+        const QPointF to = middle + QPointF(shift, 0);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                         Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        PaintPending();
+        shift = -shift;
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, viewport->mapToGlobal(middle),
+                        Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+}
+BENCHMARK(PanGraphOf500PointsOneMove)->Unit(benchmark::kMillisecond);

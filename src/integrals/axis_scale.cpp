@@ -37,6 +37,17 @@ AxisScale keepSpanFinite(AxisScale scale) {
     return {middle - Largest / 2, middle + Largest / 2, 5};
 }
 
+// The significant digits that tell apart the multiples of `step` around `magnitude`.
+int DigitsFor(double magnitude, double step) {
+    constexpr int Fewest = 6;
+    constexpr int Most = 17;
+    if (magnitude == 0) {
+        return Fewest;
+    }
+    const double digits = std::floor(std::log10(magnitude)) - std::floor(std::log10(step)) + 1;
+    return static_cast<int>(std::clamp(digits, double(Fewest), double(Most)));
+}
+
 } // namespace
 
 AxisScale NiceAxisScale(double lowest, double highest) {
@@ -55,6 +66,23 @@ AxisScale NiceAxisScale(double lowest, double highest) {
     const double steps = std::round(scale.high / step - scale.low / step);
     scale.tickCount = static_cast<int>(std::clamp(steps + 1, 2.0, double(MostTicks)));
     return keepSpanFinite(scale);
+}
+
+ViewAxis RoundViewAxis(double low, double high) {
+    const double span = high - low;
+    if (!std::isfinite(low) || !std::isfinite(high) || !(span > 0) || !std::isfinite(span)) {
+        return {};
+    }
+    const double endStep = roundStep(span / 100);
+    const double tickInterval = roundStep(span / 8);
+    if (!(endStep > 0) || !std::isfinite(low / endStep) || !std::isfinite(high / endStep)) {
+        return {};
+    }
+    ViewAxis axis{std::round(low / endStep) * endStep, std::round(high / endStep) * endStep,
+                  endStep, tickInterval, 6};
+    axis.labelDigits =
+        DigitsFor(std::max(std::abs(axis.low), std::abs(axis.high)), axis.tickInterval);
+    return axis;
 }
 
 } // namespace quantera::integrals

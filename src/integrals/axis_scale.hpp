@@ -15,4 +15,19 @@ struct AxisScale {
 // high - low is always a finite double: beyond the double range the axis keeps the middle.
 AxisScale NiceAxisScale(double lowest, double highest);
 
+// The axis of a range the user zoomed or moved to. Its ends are the nearest multiples of a
+// round step of about a hundredth of the range (`endStep`), so that every zoom or move shows;
+// its ticks are the multiples of a round step of about an eighth, as on NiceAxisScale's axes.
+// `labelDigits` significant digits tell neighbouring ticks apart.
+struct ViewAxis {
+    double low = 0;
+    double high = 1;
+    double endStep = 0.01;
+    double tickInterval = 0.2;
+    int labelDigits = 6;
+};
+
+// A range that is not finite or not rising gives the default axis from 0 to 1.
+ViewAxis RoundViewAxis(double low, double high);
+
 } // namespace quantera::integrals

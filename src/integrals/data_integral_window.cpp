@@ -149,7 +149,7 @@ void DataIntegralWindow::showTable() {
 
 void DataIntegralWindow::showGraph() {
     if (!refusedWithoutResult()) {
-        ShowGraph(context());
+        ShowGraph(context(), GraphSource::Measurements);
     }
 }
 

@@ -2,15 +2,21 @@
 
 #include "core/numbers.hpp"
 #include "integrals/axis_scale.hpp"
+#include "integrals/graph_chart_view.hpp"
+#include "integrals/graph_export.hpp"
+#include "integrals/graph_picture.hpp"
+#include "integrals/graph_view.hpp"
 #include "integrals/label_editor.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
-#include <QChartView>
+#include <QAction>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -21,6 +27,12 @@ namespace {
 
 const QColor FunctionColour(Qt::blue);
 const QColor IntegralColour(Qt::red);
+const QString Title = QStringLiteral("Graphs of Function and Definite Integral");
+
+// Measured points are marked each; more than this many are marked only while their marks
+// stay apart.
+constexpr qsizetype MarkAllUpTo = 200;
+constexpr qreal MarkSize = 8;
 
 // Lines as wide as the toolkit draws them by default, which stay clear on an ordinary screen;
 // on a denser screen and in print they widen with the scale.
@@ -30,23 +42,29 @@ QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
     pen.setWidthF(2);
     pen.setCosmetic(false);
     series->setPen(pen);
+    // The chart reads the size of a series' marks when the series joins it, and draws a line's
+    // marks with that size as their radius.
+    series->setMarkerSize(MarkSize / 2);
     chart->addSeries(series);
     return series;
 }
 
-void setScale(QValueAxis* axis, const AxisScale& scale) {
-    axis->setRange(scale.low, scale.high);
-    axis->setTickCount(scale.tickCount);
-}
-
-// The scale is set before the axis joins the chart, which would otherwise lay out its labels
-// for each setting.
-QValueAxis* makeAxis(Qt::Alignment side, const AxisScale& scale, QChart* chart) {
-    auto* axis = new QValueAxis(chart);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
-    setScale(axis, scale);
-    chart->addAxis(axis, side);
-    return axis;
+// Whether the marks of neighbouring points in view stay apart, `perPixel` values a pixel.
+bool MarksApart(const QList<QPointF>& points, QPointF perPixel, ViewRange x, ViewRange y) {
+    const auto inView = [x, y](QPointF point) {
+        return point.x() >= x.low && point.x() <= x.high && point.y() >= y.low &&
+               point.y() <= y.high;
+    };
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        if (!inView(points[i - 1]) || !inView(points[i])) {
+            continue;
+        }
+        const QPointF apart = points[i] - points[i - 1];
+        if (std::hypot(apart.x() / perPixel.x(), apart.y() / perPixel.y()) < MarkSize) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Points whose X or value is not a finite number cannot be placed; they are left out.
@@ -111,29 +129,43 @@ QString numberText(double value) {
     return toQt(GeneralNumberText(value));
 }
 
+// Where the first save dialog opens: where the last data file was opened or saved.
+QString firstSaveFolder(AppContext& context) {
+    const std::string& last = context.state().files.lastFolder;
+    return last.empty() ? context.platform().files.defaultFolder() : toQt(last);
+}
+
 } // namespace
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
-    : AppWindow(context, QStringLiteral("Graphs of Function and Definite Integral")),
-      view_(new QChartView(this)), chart_(new QChart), chartToPlace_(chart_),
-      labels_(DefaultGraphLabels()), functionPoints_(finitePoints(points.x, points.function)),
-      integralPoints_(finitePoints(points.x, points.integral)) {
+    : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
+      function_(makeSeries(FunctionColour, chart_)), integral_(makeSeries(IntegralColour, chart_)),
+      xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
+      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(DefaultGraphLabels()),
+      files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    function_ = makeSeries(FunctionColour, chart_);
-    integral_ = makeSeries(IntegralColour, chart_);
-    xAxis_ = makeAxis(Qt::AlignBottom, scaleOf(functionPoints_, integralPoints_, &xOf), chart_);
-    yAxis_ = makeAxis(Qt::AlignLeft, scaleOf(functionPoints_, integralPoints_, &yOf), chart_);
+    keepPoints(points);
+    // The scales are set before the axes join the chart, which would otherwise lay out their
+    // labels for each setting.
+    view_->setHomeScales(scaleOf(functionPoints_, integralPoints_, &xOf),
+                         scaleOf(functionPoints_, integralPoints_, &yOf));
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
     for (QLineSeries* series : {function_, integral_}) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
-    // Moves without a button pressed let a tip go as soon as the pointer leaves its point.
-    view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
     view_->setMinimumSize(320, 240);
     setCentralWidget(view_);
+    buildContextMenu();
+    buildStatusLine();
+    connect(view_, &GraphChartView::viewChanged, this, &GraphWindow::showView);
+    connect(view_, &GraphChartView::pointerOver, this, &GraphWindow::showPointer);
+    connect(view_, &GraphChartView::pointerLeft, pointerText_, &QLabel::clear);
+    connect(chart_, &QChart::plotAreaChanged, this, &GraphWindow::markPoints);
     setMenus({
         menu(QStringLiteral("&File"),
              {printCommand(QStringLiteral("&Print"), [this] { print(); }),
@@ -145,7 +177,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     applyLabels(labels_);
     // A graph has no natural size: it takes a good share of the screen and opens in its middle.
     const QRect available = screen()->availableGeometry();
-    resize(QSize(820, 580).boundedTo(available.size() * 0.9));
+    resize(QSize(820, 600).boundedTo(available.size() * 0.9));
     move(available.center() - rect().center());
 }
 
@@ -157,15 +189,23 @@ GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
         QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
 }
 
-void GraphWindow::showPoints(const GraphPoints& points) {
+void GraphWindow::keepPoints(const GraphPoints& points) {
+    x_.assign(points.x.begin(), points.x.end());
+    functionValues_.assign(points.function.begin(), points.function.end());
+    integralValues_.assign(points.integral.begin(), points.integral.end());
+    measured_ = points.measured;
     functionPoints_ = finitePoints(points.x, points.function);
     integralPoints_ = finitePoints(points.x, points.integral);
-    setScale(xAxis_, scaleOf(functionPoints_, integralPoints_, &xOf));
-    setScale(yAxis_, scaleOf(functionPoints_, integralPoints_, &yOf));
+}
+
+void GraphWindow::showPoints(const GraphPoints& points) {
+    keepPoints(points);
     if (!chartToPlace_) {
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
     }
+    view_->setHomeScales(scaleOf(functionPoints_, integralPoints_, &xOf),
+                         scaleOf(functionPoints_, integralPoints_, &yOf));
 }
 
 // Every change of size lays out the axes and the lines afresh, so the graph joins its view,
@@ -176,6 +216,52 @@ void GraphWindow::showEvent(QShowEvent* event) {
         view_->setChart(chartToPlace_.release());
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
+    }
+}
+
+void GraphWindow::buildContextMenu() {
+    const auto add = [this](const QString& caption, const QString& name, auto act) {
+        auto* action = new QAction(caption, view_);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, act);
+        view_->addAction(action);
+    };
+    add(QStringLiteral("Save Picture As…"), QStringLiteral("SavePicture"),
+        [this] { files_.savePicture(drawing(), *view_, Title); });
+    add(QStringLiteral("Save Data As…"), QStringLiteral("SaveData"),
+        [this] { files_.saveData(GraphCsvText(x_, functionValues_, integralValues_)); });
+    add(QStringLiteral("Reset View"), QStringLiteral("ResetView"), [this] { view_->resetView(); });
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The pointer's values on the left, the X range of a chosen view on the right; both plain
+// labels, which a screen reader reads as text.
+void GraphWindow::buildStatusLine() {
+    pointerText_ = new QLabel(this);
+    pointerText_->setObjectName(QStringLiteral("PointerPosition"));
+    viewText_ = new QLabel(this);
+    viewText_->setObjectName(QStringLiteral("ViewRange"));
+    statusBar()->addWidget(pointerText_, 1);
+    statusBar()->addPermanentWidget(viewText_);
+}
+
+void GraphWindow::showPointer(QPointF value) {
+    const QPointF perPixel = view_->valuesPerPixel();
+    pointerText_->setText(toQt(PointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
+}
+
+void GraphWindow::showView() {
+    const std::optional<ViewAxis>& chosen = view_->chosenXAxis();
+    viewText_->setText(chosen ? toQt(ViewRangeText(*chosen)) : QString());
+    markPoints();
+}
+
+void GraphWindow::markPoints() {
+    const bool marked = measured_ && (functionPoints_.size() <= MarkAllUpTo ||
+                                      MarksApart(functionPoints_, view_->valuesPerPixel(),
+                                                 view_->xRange(), view_->yRange()));
+    if (function_->pointsVisible() != marked) {
+        function_->setPointsVisible(marked);
     }
 }
 
@@ -240,8 +326,12 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
 }
 
 void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    view_->render(&painter, target, view_->viewport()->rect());
+    PaintGraphView(painter, target, *view_, MarkSize);
+}
+
+Drawing GraphWindow::drawing() const {
+    return {QSizeF(view_->viewport()->size()),
+            [this](QPainter& painter, const QRectF& target) { paintGraph(painter, target); }};
 }
 
 QImage GraphWindow::picture() const {
@@ -255,9 +345,7 @@ QImage GraphWindow::picture() const {
 void GraphWindow::print() {
     BusyCursor busy(context().platform().cursor);
     std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
-    job->printDrawing(
-        {QSizeF(view_->viewport()->size()),
-         [this](QPainter& painter, const QRectF& target) { paintGraph(painter, target); }});
+    job->printDrawing(drawing());
     job->end();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "integrals/graph_chart_view.hpp"
+#include "integrals/graph_files.hpp"
 #include "integrals/graph_labels.hpp"
 #include "shell/app_window.hpp"
 
@@ -9,9 +11,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
-class QChartView;
 class QHelpEvent;
+class QLabel;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
@@ -21,42 +24,52 @@ namespace quantera {
 namespace integrals {
 
 // The points a graph is drawn from: for point i, x[i], the function's value and the running
-// integral's value. The three spans have the same length.
+// integral's value. The three spans have the same length. Measured points (data points rather
+// than a formula's table) are marked where they are.
 struct GraphPoints {
     std::span<const double> x;
     std::span<const double> function;
     std::span<const double> integral;
+    bool measured = false;
 };
 
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
-// It copies the points it is shown and keeps them until it is shown others.
+// It copies the points it is shown and keeps them until it is shown others. The user zooms and
+// moves the view (GraphChartView), reads the pointer's values in the status line, and keeps the
+// graph as a picture or a table through the chart's context menu.
 class GraphWindow : public AppWindow {
     Q_OBJECT
 public:
     // Shows the graph of `points` in front: a new window with the default labels, or the open
-    // one with its lines and axes drawn afresh from `points` and its labels kept.
+    // one with its lines drawn afresh from `points`, its own axes again and its labels kept.
     static GraphWindow* open(AppContext& context, const GraphPoints& points);
 
     void applyLabels(const GraphLabels& labels);
     const GraphLabels& labels() const { return labels_; }
-    QChartView* chartView() const { return view_; }
+    GraphChartView* chartView() const { return view_; }
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
+    void keepPoints(const GraphPoints& points);
     void showPoints(const GraphPoints& points);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showPointTip(const QHelpEvent& help);
     // The X of the table point that the pointer rests on, if any.
     std::optional<double> pointNear(const QPointF& scenePosition) const;
+    void buildStatusLine();
+    void buildContextMenu();
+    void showPointer(QPointF value);
+    void showView();
+    void markPoints();
     // The graph as the window shows it, drawn into `target` of any painter.
     void paintGraph(QPainter& painter, const QRectF& target) const;
+    Drawing drawing() const;
     QImage picture() const;
     void print();
     void copyToClipboard();
     void changeLabels();
 
-    QChartView* view_;
     QChart* chart_;
     // The graph until it joins its view, which then owns it.
     std::unique_ptr<QChart> chartToPlace_;
@@ -64,9 +77,16 @@ private:
     QLineSeries* integral_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
+    GraphChartView* view_;
+    QLabel* pointerText_ = nullptr;
+    QLabel* viewText_ = nullptr;
     GraphLabels labels_;
+    // The points as they were handed over, for saving; and those that can be drawn.
+    std::vector<double> x_, functionValues_, integralValues_;
+    bool measured_ = false;
     QList<QPointF> functionPoints_;
     QList<QPointF> integralPoints_;
+    GraphFiles files_;
 };
 
 } // namespace integrals

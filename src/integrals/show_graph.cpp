@@ -8,7 +8,7 @@
 
 namespace quantera::integrals {
 
-GraphWindow* ShowGraph(AppContext& context) {
+GraphWindow* ShowGraph(AppContext& context, GraphSource source) {
     const GraphData& graph = context.state().graph;
     const auto count =
         static_cast<std::size_t>(std::clamp(graph.graphPointCount, 0, GraphData::Capacity));
@@ -16,9 +16,9 @@ GraphWindow* ShowGraph(AppContext& context) {
     const auto points = [count](const auto& values) {
         return std::span<const double>(values).subspan(1, count);
     };
-    return GraphWindow::open(context,
-                             {points(graph.graphXValues), points(graph.graphFunctionValues),
-                              points(graph.graphIntegralValues)});
+    return GraphWindow::open(
+        context, {points(graph.graphXValues), points(graph.graphFunctionValues),
+                  points(graph.graphIntegralValues), source == GraphSource::Measurements});
 }
 
 } // namespace quantera::integrals

@@ -8,9 +8,13 @@ namespace integrals {
 
 class GraphWindow;
 
+// Where the shared graph data come from: a formula's table (the integral pages), or measured
+// data points, which the graph marks each.
+enum class GraphSource { Formula, Measurements };
+
 // Shows the graph window in front with the program's shared graph data, points 1 to
 // graphPointCount; an open graph window takes them in place of its old ones and keeps its labels.
-GraphWindow* ShowGraph(AppContext& context);
+GraphWindow* ShowGraph(AppContext& context, GraphSource source = GraphSource::Formula);
 
 } // namespace integrals
 } // namespace quantera

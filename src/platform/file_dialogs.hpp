@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace quantera {
@@ -11,6 +12,19 @@ struct ChosenFile {
     QString name;
 };
 
+// A kind of file a save dialog offers: what it is called and the suffix of its names, without
+// the dot, as {"PNG image", "png"}.
+struct FileType {
+    QString description;
+    QString suffix;
+};
+
+// The file chosen in a save dialog, and the index of the file type chosen with it.
+struct ChosenFileToSave {
+    ChosenFile file;
+    int type = 0;
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
@@ -18,6 +32,12 @@ public:
     // type the name of a file that does not exist yet.
     virtual ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
                                         const QString& proposedName) = 0;
+    // Modal. Opens in `folder` proposing `proposedName`, offering `types` with the first
+    // chosen. A name typed without a suffix gets the chosen type's; the dialog asks before it
+    // replaces a file that exists.
+    virtual ChosenFileToSave chooseFileToSave(const QString& title, const QString& folder,
+                                              const QString& proposedName,
+                                              const QList<FileType>& types) = 0;
 };
 
 } // namespace quantera

@@ -31,6 +31,8 @@ public:
     // Replaces the file's contents with the text in UTF-8 at once: the old file stays byte for
     // byte as it was unless the whole text was written.
     virtual FileOutcome<FileDone> writeText(const QString& path, const QString& text) = 0;
+    // The same for bytes, such as a picture's.
+    virtual FileOutcome<FileDone> writeBytes(const QString& path, const QByteArray& bytes) = 0;
     // Creates an empty file where none is.
     virtual FileOutcome<FileDone> createEmpty(const QString& path) = 0;
     // Where a name without a folder goes before any file was opened or saved: the documents

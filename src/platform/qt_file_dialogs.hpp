@@ -8,6 +8,9 @@ class QtFileDialogs final : public FileDialogs {
 public:
     ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
                                 const QString& proposedName) override;
+    ChosenFileToSave chooseFileToSave(const QString& title, const QString& folder,
+                                      const QString& proposedName,
+                                      const QList<FileType>& types) override;
 };
 
 } // namespace quantera

@@ -111,6 +111,10 @@ FileOutcome<QStringList> QtFileSystem::readLines(const QString& path) {
 }
 
 FileOutcome<FileDone> QtFileSystem::writeText(const QString& path, const QString& text) {
+    return writeBytes(path, text.toUtf8());
+}
+
+FileOutcome<FileDone> QtFileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     if (auto unfit = UnfitForAFile(path)) {
         return *unfit;
     }
@@ -119,7 +123,6 @@ FileOutcome<FileDone> QtFileSystem::writeText(const QString& path, const QString
     if (!file.open(QIODevice::WriteOnly)) {
         return FailureOf(errno, file.errorString());
     }
-    const QByteArray bytes = text.toUtf8();
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const FileFailure failure = FailureOf(errno, file.errorString());

@@ -221,6 +221,22 @@ private slots:
         QVERIFY(everyPointInsideTheAxes(graph));
     }
 
+    // The graph of the data points marks each measurement; a page's graph of a formula keeps
+    // plain lines.
+    void onlyTheDataPointsGraphIsMarked() {
+        QWidget* algebraic = openGroup();
+        GraphWindow* graph = graphTheSquares(algebraic);
+        QVERIFY(graph != nullptr);
+        QVERIFY(!line(graph, 0)->pointsVisible());
+        press(algebraic, "DataPoints");
+        QWidget* dataWindow = fx->window(DataPoints);
+        computeTheParabola(dataWindow);
+        press(dataWindow, "Graphical");
+        QCOMPARE(fx->window<GraphWindow>(Graph), graph);
+        QVERIFY(line(graph, 0)->pointsVisible());
+        QVERIFY(!line(graph, 1)->pointsVisible());
+    }
+
     void contentsPanelClosesTheGraphAndTheTableWithTheGroup_data() {
         QTest::addColumn<QString>("leaving");
         QTest::newRow("from the algebraic page") << Algebraic;

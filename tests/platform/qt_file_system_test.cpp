@@ -248,6 +248,23 @@ private slots:
         QCOMPARE(entries(), QStringList{"data.txt"});
     }
 
+    // Bytes go to the file as they are, and at once as text does: a write cut short by a full
+    // disk leaves the picture that was there.
+    void writeBytesReplacesTheFileWithTheBytesAsTheyAre() {
+        WriteBytes(path("graph.png"), "old picture");
+        const QByteArray picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+        QVERIFY(!Failed(disk.writeBytes(path("graph.png"), picture)));
+        QCOMPARE(BytesOf(path("graph.png")), picture);
+        FileOutcome<FileDone> written = FileDone{};
+        {
+            FileSizeLimit limit(4096);
+            written = disk.writeBytes(path("graph.png"), QByteArray(100000, '\0'));
+        }
+        QCOMPARE(KindOf(written), DiskError::DiskFull);
+        QCOMPARE(BytesOf(path("graph.png")), picture);
+        QCOMPARE(entries(), QStringList{"graph.png"});
+    }
+
     void aFolderWithoutWritePermissionRefusesTheSave() {
         if (geteuid() == 0) {
             QSKIP("permissions do not bind the superuser");

@@ -60,6 +60,18 @@ FileOutcome<FileDone> RecordingFileSystem::writeText(const QString& path, const 
     return FileDone{};
 }
 
+FileOutcome<FileDone> RecordingFileSystem::writeBytes(const QString& path,
+                                                      const QByteArray& bytes) {
+    if (auto failure = plannedFailure(Step::WriteBytes, path)) {
+        return *failure;
+    }
+    if (path.isEmpty()) {
+        return FileFailure{DiskError::BadFileName, QStringLiteral("The file name is empty.")};
+    }
+    files.insert(path, bytes);
+    return FileDone{};
+}
+
 FileOutcome<FileDone> RecordingFileSystem::createEmpty(const QString& path) {
     if (auto failure = plannedFailure(Step::CreateEmpty, path)) {
         return *failure;
@@ -91,6 +103,21 @@ ChosenFile RecordingFileDialogs::chooseFileToOpen(const QString& title, const QS
     }
     ChosenFile chosen = answers.front();
     answers.pop_front();
+    return chosen;
+}
+
+ChosenFileToSave RecordingFileDialogs::chooseFileToSave(const QString& title, const QString& folder,
+                                                        const QString& proposedName,
+                                                        const QList<FileType>& types) {
+    savesAsked.append({title, folder, proposedName, types});
+    if (saveAnswers.empty() && answerSaveUnscripted) {
+        return answerSaveUnscripted(savesAsked.back());
+    }
+    if (saveAnswers.empty()) {
+        return {};
+    }
+    ChosenFileToSave chosen = saveAnswers.front();
+    saveAnswers.pop_front();
     return chosen;
 }
 

@@ -16,7 +16,7 @@ namespace quantera {
 
 class RecordingFileSystem final : public FileSystem {
 public:
-    enum class Step { Exists, Size, ReadLines, WriteText, CreateEmpty };
+    enum class Step { Exists, Size, ReadLines, WriteText, WriteBytes, CreateEmpty };
     struct Call {
         Step step;
         QString path;
@@ -26,6 +26,7 @@ public:
     FileOutcome<qint64> size(const QString& path) override;
     FileOutcome<QStringList> readLines(const QString& path) override;
     FileOutcome<FileDone> writeText(const QString& path, const QString& text) override;
+    FileOutcome<FileDone> writeBytes(const QString& path, const QByteArray& bytes) override;
     FileOutcome<FileDone> createEmpty(const QString& path) override;
     QString defaultFolder() const override { return folderForNewFiles; }
 
@@ -53,13 +54,26 @@ public:
         QString folder;
         QString proposedName;
     };
+    struct SaveRequest {
+        QString title;
+        QString folder;
+        QString proposedName;
+        QList<FileType> types;
+    };
     ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
                                 const QString& proposedName) override;
+    ChosenFileToSave chooseFileToSave(const QString& title, const QString& folder,
+                                      const QString& proposedName,
+                                      const QList<FileType>& types) override;
     // Choices given in order; when the script runs out, the dialog is cancelled, or
     // answerUnscripted chooses when it is set.
     std::deque<ChosenFile> answers;
     std::function<ChosenFile(const Request&)> answerUnscripted;
     QList<Request> asked;
+    // The same for the save dialog.
+    std::deque<ChosenFileToSave> saveAnswers;
+    std::function<ChosenFileToSave(const SaveRequest&)> answerSaveUnscripted;
+    QList<SaveRequest> savesAsked;
 };
 
 } // namespace quantera

@@ -1,0 +1,364 @@
+#include "integrals/graph_chart_view.hpp"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <QValueAxis>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace quantera::integrals {
+namespace {
+
+// A mouse wheel turns 120 units a notch; a touchpad sends less at a time.
+constexpr int WheelNotch = 120;
+constexpr int WheelStep = WheelNotch / 4;
+// A smaller rectangle is taken for a click.
+constexpr int SmallestRectangle = 4;
+constexpr int FocusFrameWidth = 2;
+const QString HomeLabelFormat = QStringLiteral("%.6g");
+
+void showHomeScale(QValueAxis* axis, const AxisScale& scale) {
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setLabelFormat(HomeLabelFormat);
+    axis->setRange(scale.low, scale.high);
+    axis->setTickCount(scale.tickCount);
+}
+
+// The range and the tick interval change in the order that never pairs a wide range with a
+// narrow interval, which would be a great many ticks to lay out.
+void showViewAxis(QValueAxis* axis, const ViewAxis& view) {
+    const bool narrower = view.high - view.low < axis->max() - axis->min();
+    if (narrower) {
+        axis->setRange(view.low, view.high);
+    }
+    axis->setTickAnchor(std::round(view.low / view.tickInterval) * view.tickInterval);
+    axis->setTickInterval(view.tickInterval);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setLabelFormat(QStringLiteral("%.%1g").arg(view.labelDigits));
+    if (!narrower) {
+        axis->setRange(view.low, view.high);
+    }
+}
+
+ViewRange rangeOf(const QValueAxis* axis) {
+    return {axis->min(), axis->max()};
+}
+
+double middleOf(ViewRange range) {
+    return range.low / 2 + range.high / 2;
+}
+
+} // namespace
+
+GraphChartView::GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent)
+    : QChartView(parent), xAxis_(xAxis), yAxis_(yAxis),
+      rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button pressed keep the status line and the point tip up to date.
+    viewport()->setMouseTracking(true);
+}
+
+void GraphChartView::setHomeScales(const AxisScale& x, const AxisScale& y) {
+    homeX_ = x;
+    homeY_ = y;
+    resetView();
+}
+
+void GraphChartView::resetView() {
+    showHomeScale(xAxis_, homeX_);
+    showHomeScale(yAxis_, homeY_);
+    chosenX_.reset();
+    viewShown();
+}
+
+void GraphChartView::showRanges(ViewRange x, ViewRange y) {
+    const ViewAxis shownX = RoundViewAxis(x.low, x.high);
+    showViewAxis(xAxis_, shownX);
+    showViewAxis(yAxis_, RoundViewAxis(y.low, y.high));
+    chosenX_ = shownX;
+    viewShown();
+}
+
+// The values under a resting pointer change with the view.
+void GraphChartView::viewShown() {
+    emit viewChanged();
+    if (pointer_) {
+        followPointer(*pointer_);
+    }
+}
+
+void GraphChartView::zoom(QPointF anchor, Qt::Orientations axes, double factor) {
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    changeRanges(axes & Qt::Horizontal ? ZoomedRange(x, anchor.x(), factor) : x,
+                 axes & Qt::Vertical ? ZoomedRange(y, anchor.y(), factor) : y);
+}
+
+void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
+    showRanges(x, y);
+}
+
+void GraphChartView::moveView(double xShift, double yShift) {
+    changeRanges(MovedRange(xRange(), xShift), MovedRange(yRange(), yShift));
+}
+
+// A zoom past its limit, or a move past the double range, leaves the view as it is.
+void GraphChartView::changeRanges(ViewRange x, ViewRange y) {
+    if (x != xRange() || y != yRange()) {
+        showRanges(x, y);
+    }
+}
+
+void GraphChartView::zoomAboutMiddle(double factor) {
+    zoom({middleOf(xRange()), middleOf(yRange())}, Qt::Horizontal | Qt::Vertical, factor);
+}
+
+ViewRange GraphChartView::xRange() const {
+    return rangeOf(xAxis_);
+}
+
+ViewRange GraphChartView::yRange() const {
+    return rangeOf(yAxis_);
+}
+
+QRectF GraphChartView::plotArea() const {
+    return viewportTransform().mapRect(chart()->mapRectToScene(chart()->plotArea()));
+}
+
+QPointF GraphChartView::valueAt(QPointF position) const {
+    const QRectF area = plotArea();
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    return {x.low + (position.x() - area.left()) / area.width() * (x.high - x.low),
+            y.high - (position.y() - area.top()) / area.height() * (y.high - y.low)};
+}
+
+QPointF GraphChartView::valuesPerPixel() const {
+    const QRectF area = plotArea();
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    return {(x.high - x.low) / area.width(), (y.high - y.low) / area.height()};
+}
+
+void GraphChartView::wheelEvent(QWheelEvent* event) {
+    const QPoint turned = event->angleDelta();
+    // Some systems turn Shift and the wheel into a sideways turn.
+    wheelRest_ += turned.y() != 0 ? turned.y() : turned.x();
+    const int steps = wheelRest_ / WheelStep;
+    wheelRest_ -= steps * WheelStep;
+    event->accept();
+    if (steps == 0) {
+        return;
+    }
+    Qt::Orientations axes = Qt::Horizontal | Qt::Vertical;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        axes = Qt::Horizontal;
+    } else if (event->modifiers() & Qt::ControlModifier) {
+        axes = Qt::Vertical;
+    }
+    const double notches = double(steps * WheelStep) / WheelNotch;
+    zoom(valueAt(event->position()), axes, std::pow(ZoomInFactor, notches));
+}
+
+void GraphChartView::startDrag(Drag drag, QPoint at) {
+    drag_ = drag;
+    dragOrigin_ = at;
+    dragStartX_ = xRange();
+    dragStartY_ = yRange();
+    dragValuesPerPixel_ = valuesPerPixel();
+    if (drag == Drag::Move) {
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    } else {
+        rubberBand_->setGeometry(QRect(at, QSize()));
+        rubberBand_->show();
+    }
+}
+
+void GraphChartView::endDrag() {
+    drag_ = Drag::None;
+    rubberBand_->hide();
+    if (spaceHeld_) {
+        viewport()->setCursor(Qt::OpenHandCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+// The rectangle from where the drag began to `at`, kept inside the plot area.
+QRectF GraphChartView::rectangleTo(QPoint at) const {
+    return QRectF(dragOrigin_, at).normalized().intersected(plotArea());
+}
+
+void GraphChartView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_)) {
+        startDrag(Drag::Move, at);
+    } else if (event->button() == Qt::LeftButton && plotArea().contains(at)) {
+        startDrag(Drag::Rectangle, at);
+    } else {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void GraphChartView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (drag_ == Drag::Move) {
+        const QPoint moved = at - dragOrigin_;
+        showRanges(MovedRange(dragStartX_, -moved.x() * dragValuesPerPixel_.x()),
+                   MovedRange(dragStartY_, moved.y() * dragValuesPerPixel_.y()));
+    } else if (drag_ == Drag::Rectangle) {
+        rubberBand_->setGeometry(rectangleTo(at).toRect());
+    }
+    followPointer(at);
+    QChartView::mouseMoveEvent(event);
+}
+
+void GraphChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (drag_ == Drag::None) {
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
+    if (drag_ == Drag::Rectangle) {
+        const QRectF chosen = rectangleTo(event->position().toPoint());
+        if (chosen.width() >= SmallestRectangle && chosen.height() >= SmallestRectangle) {
+            const QPointF topLeft = valueAt(chosen.topLeft());
+            const QPointF bottomRight = valueAt(chosen.bottomRight());
+            zoomTo(RangeBetween(topLeft.x(), bottomRight.x()),
+                   RangeBetween(topLeft.y(), bottomRight.y()));
+        }
+    }
+    endDrag();
+    event->accept();
+}
+
+void GraphChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QChartView::mouseDoubleClickEvent(event);
+        return;
+    }
+    endDrag();
+    resetView();
+    event->accept();
+}
+
+void GraphChartView::keyPressEvent(QKeyEvent* event) {
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        zoomAboutMiddle(ZoomInFactor);
+        break;
+    case Qt::Key_Minus:
+        zoomAboutMiddle(1 / ZoomInFactor);
+        break;
+    case Qt::Key_Left:
+        moveView(-MoveShare * (x.high - x.low), 0);
+        break;
+    case Qt::Key_Right:
+        moveView(MoveShare * (x.high - x.low), 0);
+        break;
+    case Qt::Key_Up:
+        moveView(0, MoveShare * (y.high - y.low));
+        break;
+    case Qt::Key_Down:
+        moveView(0, -MoveShare * (y.high - y.low));
+        break;
+    case Qt::Key_Home:
+        resetView();
+        break;
+    case Qt::Key_Escape:
+        if (drag_ == Drag::None) {
+            QChartView::keyPressEvent(event);
+            return;
+        }
+        endDrag();
+        break;
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            if (drag_ == Drag::None) {
+                viewport()->setCursor(Qt::OpenHandCursor);
+            }
+        }
+        break;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier) {
+            QChartView::keyPressEvent(event);
+            return;
+        }
+        {
+            // The context menu's key on keyboards without one.
+            const QPoint middle = viewport()->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle,
+                                   viewport()->mapToGlobal(middle));
+            QApplication::sendEvent(viewport(), &menu);
+        }
+        break;
+    default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void GraphChartView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceHeld_ = false;
+        if (drag_ == Drag::None) {
+            viewport()->unsetCursor();
+        }
+        event->accept();
+        return;
+    }
+    QChartView::keyReleaseEvent(event);
+}
+
+void GraphChartView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void GraphChartView::focusOutEvent(QFocusEvent* event) {
+    spaceHeld_ = false;
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+// The frame is drawn over the viewport, not into the scene, so pictures and print leave it out.
+void GraphChartView::paintEvent(QPaintEvent* event) {
+    QChartView::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = FocusFrameWidth / 2;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset, -inset));
+}
+
+void GraphChartView::followPointer(QPoint at) {
+    pointer_ = at;
+    if (plotArea().contains(at)) {
+        emit pointerOver(valueAt(at));
+    } else {
+        emit pointerLeft();
+    }
+}
+
+bool GraphChartView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        pointer_.reset();
+        emit pointerLeft();
+    }
+    return QChartView::viewportEvent(event);
+}
+
+} // namespace quantera::integrals

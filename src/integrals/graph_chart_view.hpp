@@ -1,0 +1,93 @@
+#pragma once
+
+#include "integrals/axis_scale.hpp"
+#include "integrals/graph_view.hpp"
+
+#include <QChartView>
+#include <optional>
+
+class QRubberBand;
+class QValueAxis;
+
+namespace quantera::integrals {
+
+// The view of a graph that the user looks closer with. The wheel zooms about the pointer
+// (with Shift only X, with Ctrl only Y); a drag with the left button zooms into the rectangle
+// it draws; a drag with the middle button, or with the left while Space is held, moves the
+// view; a double-click returns to the graph's own axes. With the focus, which it takes by Tab
+// and shows with a frame, + and - zoom about the middle, the arrow keys move the view by a
+// tenth and Home returns. Every view shows round axis ends; printing and copying take it as
+// it is.
+class GraphChartView : public QChartView {
+    Q_OBJECT
+public:
+    GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent);
+
+    // The graph's own axes, where Home returns; shows them.
+    void setHomeScales(const AxisScale& x, const AxisScale& y);
+    void resetView();
+    // Zooms `axes` by `factor` (below 1 closer) about `anchor`, a point of values.
+    void zoom(QPointF anchor, Qt::Orientations axes, double factor);
+    void zoomTo(ViewRange x, ViewRange y);
+    void moveView(double xShift, double yShift);
+
+    ViewRange xRange() const;
+    ViewRange yRange() const;
+    // The X axis of the view the user chose; nothing while the graph shows its own axes.
+    const std::optional<ViewAxis>& chosenXAxis() const { return chosenX_; }
+    // The plot area in the viewport's coordinates, the values at one of its points, and the
+    // values one pixel spans.
+    QRectF plotArea() const;
+    QPointF valueAt(QPointF position) const;
+    QPointF valuesPerPixel() const;
+
+signals:
+    void viewChanged();
+    // The pointer moved over the plot area, to these values; or it left the plot area.
+    void pointerOver(QPointF value);
+    void pointerLeft();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    enum class Drag { None, Rectangle, Move };
+
+    void showRanges(ViewRange x, ViewRange y);
+    void changeRanges(ViewRange x, ViewRange y);
+    void viewShown();
+    void zoomAboutMiddle(double factor);
+    void startDrag(Drag drag, QPoint at);
+    void endDrag();
+    QRectF rectangleTo(QPoint at) const;
+    void followPointer(QPoint at);
+
+    QValueAxis* xAxis_;
+    QValueAxis* yAxis_;
+    AxisScale homeX_;
+    AxisScale homeY_;
+    std::optional<ViewAxis> chosenX_;
+    QRubberBand* rubberBand_;
+    Drag drag_ = Drag::None;
+    QPoint dragOrigin_;
+    ViewRange dragStartX_;
+    ViewRange dragStartY_;
+    QPointF dragValuesPerPixel_;
+    bool spaceHeld_ = false;
+    // Where the pointer is over the viewport, while it is.
+    std::optional<QPoint> pointer_;
+    // Wheel turns smaller than a notch, as a touchpad sends them, until they make a step.
+    int wheelRest_ = 0;
+};
+
+} // namespace quantera::integrals

@@ -1,0 +1,60 @@
+#include "integrals/graph_export.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace quantera::integrals {
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";
+
+void AppendShortest(std::string& text, double value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), written.ptr);
+}
+
+bool EndsWithSuffix(std::string_view name, std::string_view suffix) {
+    if (name.size() <= suffix.size() || name[name.size() - suffix.size() - 1] != '.') {
+        return false;
+    }
+    return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+} // namespace
+
+std::string GraphCsvText(std::span<const double> x, std::span<const double> function,
+                         std::span<const double> integral) {
+    std::string text(GraphCsvHeader);
+    text += LineBreak;
+    const std::size_t count = std::min({x.size(), function.size(), integral.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        AppendShortest(text, x[i]);
+        text += ',';
+        AppendShortest(text, function[i]);
+        text += ',';
+        AppendShortest(text, integral[i]);
+        text += LineBreak;
+    }
+    return text;
+}
+
+std::string_view SuffixOf(PictureFormat format) {
+    return format == PictureFormat::Svg ? "svg" : "png";
+}
+
+PictureFormat PictureFormatOf(std::string_view fileName, PictureFormat chosenType) {
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+        if (EndsWithSuffix(fileName, SuffixOf(format))) {
+            return format;
+        }
+    }
+    return chosenType;
+}
+
+} // namespace quantera::integrals

@@ -1,0 +1,110 @@
+#include "integrals/graph_view.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace quantera::integrals {
+namespace {
+
+// Labels of at most 15 significant digits still tell the ticks of the narrowest view apart.
+constexpr double NarrowestShare = 1e-12;
+constexpr double NarrowestSpan = 1e-300;
+constexpr double WidestSpan = std::numeric_limits<double>::max() / 8;
+
+double narrowestSpanAround(double magnitude) {
+    return std::max(magnitude * NarrowestShare, NarrowestSpan);
+}
+
+// `value` to the nearest multiple of the power of ten at or below `resolution`, written with
+// just the digits that multiple needs.
+std::string TextAtResolution(double value, double resolution) {
+    if (!std::isfinite(value) || !(resolution > 0) || !std::isfinite(resolution)) {
+        return std::isfinite(value) ? "0" : "";
+    }
+    const double unit = std::pow(10.0, std::floor(std::log10(resolution)));
+    const double rounded = std::round(value / unit) * unit;
+    if (rounded == 0 || !std::isfinite(rounded)) {
+        return "0";
+    }
+    const double digits = std::floor(std::log10(std::abs(rounded))) - std::log10(unit) + 1;
+    const int precision = static_cast<int>(std::clamp(std::round(digits), 1.0, 17.0));
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), rounded,
+                                       std::chars_format::general, precision);
+    return std::string(text.data(), written.ptr);
+}
+
+} // namespace
+
+ViewRange ZoomedRange(ViewRange range, double anchor, double factor) {
+    const double span = range.high - range.low;
+    const double magnitude =
+        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
+    const double wanted = std::clamp(span * factor, narrowestSpanAround(magnitude), WidestSpan);
+    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(wanted)) {
+        return range;
+    }
+    const double scale = wanted / span;
+    const ViewRange zoomed{anchor - (anchor - range.low) * scale,
+                           anchor + (range.high - anchor) * scale};
+    if (!std::isfinite(zoomed.low) || !std::isfinite(zoomed.high) || !(zoomed.low < zoomed.high)) {
+        return range;
+    }
+    return zoomed;
+}
+
+ViewRange MovedRange(ViewRange range, double shift) {
+    const ViewRange moved{range.low + shift, range.high + shift};
+    if (!std::isfinite(moved.low) || !std::isfinite(moved.high) || !(moved.low < moved.high)) {
+        return range;
+    }
+    return moved;
+}
+
+ViewRange RangeBetween(double a, double b) {
+    return {std::min(a, b), std::max(a, b)};
+}
+
+std::string PointerText(double x, double y, double xPerPixel, double yPerPixel) {
+    return "X = " + TextAtResolution(x, xPerPixel) + "   Y = " + TextAtResolution(y, yPerPixel);
+}
+
+// Each edge of the box cuts the segment's parameter range [0, 1] from one side.
+std::optional<Segment> SegmentInside(const Segment& segment, const Box& box) {
+    const double dx = segment.x1 - segment.x0;
+    const double dy = segment.y1 - segment.y0;
+    const std::array<double, 4> towards{-dx, dx, -dy, dy};
+    const std::array<double, 4> room{segment.x0 - box.left, box.right - segment.x0,
+                                     segment.y0 - box.top, box.bottom - segment.y0};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
+        if (towards[edge] == 0) {
+            if (room[edge] < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double at = room[edge] / towards[edge];
+        if (towards[edge] < 0) {
+            enter = std::max(enter, at);
+        } else {
+            leave = std::min(leave, at);
+        }
+    }
+    if (enter > leave) {
+        return std::nullopt;
+    }
+    return Segment{segment.x0 + enter * dx, segment.y0 + enter * dy, segment.x0 + leave * dx,
+                   segment.y0 + leave * dy};
+}
+
+std::string ViewRangeText(const ViewAxis& x) {
+    return "X from " + TextAtResolution(x.low, x.endStep) + " to " +
+           TextAtResolution(x.high, x.endStep);
+}
+
+} // namespace quantera::integrals
