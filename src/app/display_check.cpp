@@ -1,0 +1,74 @@
+#include "app/display_check.hpp"
+
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace quantera {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool NamesAPlatform(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        const char* argument = argv[index];
+        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0 ||
+            std::strncmp(argument, "-platform=", 10) == 0 ||
+            std::strncmp(argument, "--platform=", 11) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+
+    void pass() const {
+        const QMessageLogContext context(file.constData(), line, function.constData(),
+                                         category.constData());
+        qt_message_output(type, context, text);
+    }
+};
+
+// Qt's messages while the application object is being made, kept for the previous handler.
+QList<HeldMessage>* heldMessages = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()),
+                     NoDisplayLine.data());
+        std::_Exit(NoDisplayStatus);
+    }
+    heldMessages->append(
+        {type, context.file, context.function, context.category, context.line, text});
+}
+
+} // namespace
+
+bool DisplayNamed(int argc, char** argv) {
+    return IsSet("QT_QPA_PLATFORM") || NamesAPlatform(argc, argv) || IsSet("DISPLAY") ||
+           IsSet("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+    QList<HeldMessage> held;
+    heldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    heldMessages = nullptr;
+    for (const HeldMessage& message : held) {
+        message.pass();
+    }
+    return application;
+}
+
+} // namespace quantera
