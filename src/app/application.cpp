@@ -24,6 +24,12 @@ QStringList ModuleFolders() {
     return {QDir::cleanPath(program.absoluteFilePath(installed)), program.absolutePath()};
 }
 
+void SetProgramIcon() {
+    if (QApplication::windowIcon().isNull()) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
+    }
+}
+
 } // namespace
 
 int runApplication(int argc, char** argv) {
@@ -35,10 +41,13 @@ int runApplication(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantera+"));
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
     QtPlatform platform(ModuleFolders());
     AppContext context(platform.services(), applicationGroups());
-    Cover::open(context);
+    Cover* cover = Cover::open(context);
+    // Drawing the program's icon from its picture takes milliseconds, which the cover's first
+    // frame does not wait for; every window takes the icon once it is set.
+    QObject::connect(cover, &Cover::shown, &SetProgramIcon);
+    QObject::connect(cover, &QObject::destroyed, &SetProgramIcon);
     return QApplication::exec();
 }
 
