@@ -25,7 +25,7 @@ using namespace quantera;
 
 namespace {
 
-constexpr int Starts = 9;
+constexpr int Starts = 15;
 constexpr int LaterOpenings = 20;
 
 double Median(std::vector<double> values) {
@@ -83,8 +83,7 @@ int MeasureOnce(int argc, char** argv) {
 }
 
 void PrintRow(const char* name, int iterations, double milliseconds, const char* label) {
-    std::printf("\"%s\",%d,%f,%f,ms,,,\"%s\"\n", name, iterations, milliseconds, milliseconds,
-                label);
+    std::printf("\"%s\",%d,%f,,ms,,,\"%s\"\n", name, iterations, milliseconds, label);
 }
 
 } // namespace
@@ -110,8 +109,8 @@ int main(int argc, char** argv) {
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
     PrintRow("OpenGraphWith500PointsFirstLoad", Starts, Median(first),
-             "loads the graph module and Qt Charts; median of fresh starts");
+             "from an integral page: loads the graph module and Qt Charts; median of fresh starts");
     PrintRow("OpenGraphWith500PointsLater", Starts * LaterOpenings, Median(later),
-             "the module loaded");
+             "from an integral page; the module loaded");
     return 0;
 }

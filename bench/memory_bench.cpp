@@ -130,7 +130,7 @@ private:
 };
 
 void PrintRow(const char* name, double mebibytes, const QString& label) {
-    std::printf("\"%s\",1,%f,%f,MiB,,,\"%s\"\n", name, mebibytes, mebibytes, qPrintable(label));
+    std::printf("\"%s\",1,%f,,MiB,,,\"%s\"\n", name, mebibytes, qPrintable(label));
 }
 
 } // namespace
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
                 "label\n");
     PrintRow("PeakMemoryAtContentsPanel", atContents, bridge);
     PrintRow("PeakMemoryAfterEveryWindow", afterAll,
-             QStringLiteral("rise %1 MiB over the contents panel, ratio %2")
+             QStringLiteral("rise %1 MiB over the contents panel; ratio %2")
                  .arg(afterAll - atContents, 0, 'f', 1)
                  .arg(afterAll / atContents, 0, 'f', 2));
     return 0;

@@ -212,8 +212,7 @@ double TimeStart(Watcher& watcher, const std::string& program,
 
 void PrintRow(const char* name, std::size_t iterations, double milliseconds,
               const std::string& label) {
-    std::printf("\"%s\",%zu,%f,%f,ms,,,\"%s\"\n", name, iterations, milliseconds, milliseconds,
-                label.c_str());
+    std::printf("\"%s\",%zu,%f,,ms,,,\"%s\"\n", name, iterations, milliseconds, label.c_str());
 }
 
 } // namespace
@@ -246,6 +245,6 @@ int main(int argc, char** argv) {
                 "label\n");
     PrintRow("StartToCoverFirstFrame", programTimes.size(), programMedian, ratio);
     PrintRow("StartToMinimalWindowFirstFrame", baselineTimes.size(), baselineMedian,
-             "a bare Qt Widgets window, built here");
+             "a bare Qt Widgets window built here");
     return 0;
 }
