@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QIcon>
-#include <cstdio>
 
 namespace quantera {
 namespace {
@@ -34,8 +33,7 @@ void SetProgramIcon() {
 
 int runApplication(int argc, char** argv) {
     if (!DisplayNamed(argc, argv)) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()),
-                     NoDisplayLine.data());
+        SayNoDisplay();
         return NoDisplayStatus;
     }
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);

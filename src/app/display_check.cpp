@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace quantera {
 namespace {
@@ -38,20 +39,30 @@ struct HeldMessage {
     }
 };
 
-// Qt's messages while the application object is being made, kept for the previous handler.
-QList<HeldMessage>* heldMessages = nullptr;
+struct HeldMessages {
+    std::mutex lock;
+    QList<HeldMessage> messages;
+};
+
+// Qt's messages while the application object is being made, from any of its threads, kept for
+// the previous handler. A message handler is a plain function: it finds them only here.
+HeldMessages* heldMessages = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()),
-                     NoDisplayLine.data());
+        SayNoDisplay();
         std::_Exit(NoDisplayStatus);
     }
-    heldMessages->append(
+    const std::scoped_lock hold(heldMessages->lock);
+    heldMessages->messages.append(
         {type, context.file, context.function, context.category, context.line, text});
 }
 
 } // namespace
+
+void SayNoDisplay() {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()), NoDisplayLine.data());
+}
 
 bool DisplayNamed(int argc, char** argv) {
     return IsSet("QT_QPA_PLATFORM") || NamesAPlatform(argc, argv) || IsSet("DISPLAY") ||
@@ -59,13 +70,14 @@ bool DisplayNamed(int argc, char** argv) {
 }
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-    QList<HeldMessage> held;
+    HeldMessages held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    const std::scoped_lock hold(held.lock);
     heldMessages = nullptr;
-    for (const HeldMessage& message : held) {
+    for (const HeldMessage& message : held.messages) {
         message.pass();
     }
     return application;

@@ -12,6 +12,9 @@ inline constexpr std::string_view NoDisplayLine =
     "cannot open a display: start it from a desktop session, or set DISPLAY / WAYLAND_DISPLAY";
 inline constexpr int NoDisplayStatus = 2;
 
+// Prints NoDisplayLine, and a line break, on the standard error.
+void SayNoDisplay();
+
 // Whether a display can be asked for at all: a platform named by QT_QPA_PLATFORM or -platform
 // (such as offscreen, which needs none), or an X or Wayland display in the environment.
 bool DisplayNamed(int argc, char** argv);
