@@ -3,7 +3,6 @@
 #include "integrals/graph_data.hpp"
 #include "random/list_jobs.hpp"
 #include "services/file_state.hpp"
-#include "services/open_files.hpp"
 
 namespace quantera {
 
@@ -12,7 +11,6 @@ namespace quantera {
 struct AppState {
     // Which job the numeric list window serves.
     ModeRequest modeRequest = ModeRequest::Random;
-    OpenFiles openFiles;
     // The points the graph window plots, filled by the integral pages and the data points.
     integrals::GraphData graph;
     // The current file and the open dialog's last choice, shared by the data-file windows.

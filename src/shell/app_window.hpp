@@ -24,10 +24,10 @@ protected:
     AppContext& context() const { return context_; }
 
     void setMenus(const std::vector<MenuEntry>& entries);
-    // Shows the contents panel, closing every open file, this window and the windows that
-    // `alsoClosing` names at the time of the choice.
+    // Shows the contents panel, closing this window and the windows that `alsoClosing` names
+    // at the time of the choice.
     MenuEntry contentsPanelItem(std::function<QList<QWidget*>()> alsoClosing = {});
-    // Closes every open file and every window, which ends the program.
+    // Closes every window, which ends the program.
     MenuEntry exitItem(const QString& caption = QStringLiteral("E&xit Quantera"));
     MenuEntry aboutItem();
     // The item named by the help message, showing it.

@@ -42,12 +42,10 @@ const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
 }
 
 void Navigator::showContents(const QList<QWidget*>& leaving) {
-    context_.state().openFiles.closeAll();
     moveTo(ContentsPanel::open(context_), leaving);
 }
 
 void Navigator::exitProgram() {
-    context_.state().openFiles.closeAll();
     context_.windows().closeAll();
     QCoreApplication::quit();
 }

@@ -20,10 +20,10 @@ public:
     QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
     // Whether a group offers a window of that object name to open by name.
     bool offers(const QString& windowName) const;
-    // The contents panel again, in its design state; every open file and the group's windows
-    // close.
+    // The contents panel again, in its design state; the group's windows close. No file is
+    // left open to close: every file step opens and closes its own.
     void showContents(const QList<QWidget*>& leaving);
-    // Every file the program holds open is closed, then every window, which ends the program.
+    // Every window closes, which ends the program.
     void exitProgram();
 
 private:

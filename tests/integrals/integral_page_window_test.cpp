@@ -849,21 +849,19 @@ private slots:
         QCOMPARE(shown().back().text, ComputeFirst);
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles_data() {
+    void contentsPanelClosesBothPages_data() {
         QTest::addColumn<QString>("page");
         QTest::newRow("from the algebraic page") << Algebraic;
         QTest::newRow("from the trigonometric page") << Trigonometric;
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles() {
+    void contentsPanelClosesBothPages() {
         QFETCH(QString, page);
         QWidget* window = openGroupAt(page);
-        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
         QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window(Algebraic) == nullptr);
         QVERIFY(fx->window(Trigonometric) == nullptr);
         QVERIFY(fx->window("Form3") != nullptr);
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
     }
 
     void contentsPanelFromThePageLeftAloneClosesIt() {

@@ -196,17 +196,13 @@ private slots:
         QCOMPARE(icon.defaultSize().width(), icon.defaultSize().height());
     }
 
-    void exitClosesEveryWindowAndOpenFile() {
+    void exitClosesEveryWindow() {
         ContentsPanel* contents = openContents();
         auto* other = new QWidget;
         fx->context.windows().track(other, QStringLiteral("Other"));
         other->show();
-        QVERIFY(fx->context.state().openFiles.open(
-                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
-                    std::ios::out) != 0);
 
         QVERIFY(chooseMenuItem(contents, {"&File", "E&xit Quantera+"}));
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
         QVERIFY(fx->window(QStringLiteral("Other")) == nullptr);
     }
@@ -247,12 +243,7 @@ private slots:
         fx->context.navigator().moveTo(group, {first});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
 
-        QVERIFY(fx->context.state().openFiles.open(
-                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
-                    std::ios::out) != 0);
-
         fx->context.navigator().showContents({group});
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
         QVERIFY(fx->window(QStringLiteral("Group")) == nullptr);
     }
