@@ -10,7 +10,6 @@
 
 namespace quantera {
 
-// A group that is not built yet keeps its row with no opener: its ribbon shows, disabled.
 std::span<const Group> applicationGroups() {
     static const std::array groups{
         Group{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg",

@@ -8,12 +8,10 @@
 #include "shell/app_context.hpp"
 #include "shell/text_output_window.hpp"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,7 +32,6 @@ IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& 
     : AppWindow(context, toQt(page.title)), page_(page) {
     setMenus(menus());
     setCentralWidget(buildPanels());
-    enableDataPoints();
     placeOnScreen();
 }
 
@@ -251,14 +248,6 @@ void IntegralPageWindow::showOtherPage() {
 
 QWidget* IntegralPageWindow::otherPage() const {
     return context().windows().find(toQt(page_.otherPageObjectName));
-}
-
-// "&Yes" and File > "&UNknown Function" work when the program offers the integrals-from-data
-// window by name.
-void IntegralPageWindow::enableDataPoints() {
-    const bool offered = context().navigator().offers(toQt(DataPointsWindowName));
-    findChild<QPushButton*>(QStringLiteral("DataPoints"))->setEnabled(offered);
-    findChild<QAction*>(QStringLiteral("UnknownFunctionItem"))->setEnabled(offered);
 }
 
 // The data points take over from both pages.

@@ -43,7 +43,6 @@ private:
     bool refusedWithoutResult();
     void showOtherPage();
     QWidget* otherPage() const;
-    void enableDataPoints();
     void openDataPoints();
 
     const IntegralPage& page_;

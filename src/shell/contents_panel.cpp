@@ -20,7 +20,6 @@ QToolButton* makeRibbon(const Group& row, QWidget* parent) {
     ribbon->setIcon(QIcon(QString::fromLatin1(row.picture)));
     ribbon->setIconSize(QSize(56, 56));
     ribbon->setFocusPolicy(Qt::StrongFocus);
-    ribbon->setEnabled(row.open != nullptr);
     return ribbon;
 }
 

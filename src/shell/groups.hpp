@@ -21,8 +21,7 @@ struct Group {
     const char* name; // as the contents panel shows it, with its leading blank
     const char* buttonName;
     const char* picture;
-    // Opens the group's windows, the one in front last; nullptr while the group is not built,
-    // which disables its ribbon.
+    // Opens the group's windows, the one in front last.
     void (*open)(AppContext& context);
     std::span<const NamedWindow> windows;
 };

@@ -26,10 +26,6 @@ QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& lea
     return target;
 }
 
-bool Navigator::offers(const QString& windowName) const {
-    return namedWindow(windowName) != nullptr;
-}
-
 const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
     for (const Group& group : context_.groups()) {
         for (const NamedWindow& window : group.windows) {

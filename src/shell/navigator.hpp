@@ -18,8 +18,6 @@ public:
     // Opens another group's window by its object name (see shell/groups.hpp), shows it, and
     // closes the windows left; nullptr, and nothing closed, when no group offers that name.
     QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
-    // Whether a group offers a window of that object name to open by name.
-    bool offers(const QString& windowName) const;
     // The contents panel again, in its design state; the group's windows close. No file is
     // left open to close: every file step opens and closes its own.
     void showContents(const QList<QWidget*>& leaving);

@@ -777,12 +777,10 @@ private slots:
     void dataPointsHandOverClosesBothPages() {
         QFETCH(QString, page);
         QFETCH(bool, fromTheMenu);
-        QVERIFY(fx->context.navigator().offers(QStringLiteral("INTGRAL3")));
         QWidget* window = openGroupAt(page);
         if (fromTheMenu) {
             QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));
         } else {
-            QVERIFY(button(window, "DataPoints")->isEnabled());
             press(window, "DataPoints");
         }
         QWidget* dataPoints = fx->window("INTGRAL3");

@@ -124,14 +124,10 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void ribbonOpensItsGroupWhenBuiltAndIsDisabledOtherwise() {
+    void ribbonOpensItsGroup() {
         for (const Group& row : fx->context.groups()) {
             ContentsPanel* contents = openContents();
             auto* ribbon = contents->findChild<QToolButton*>(QString::fromLatin1(row.buttonName));
-            QCOMPARE(ribbon->isEnabled(), row.open != nullptr);
-            if (row.open == nullptr) {
-                continue;
-            }
             QTest::mouseClick(ribbon, Qt::LeftButton);
             QVERIFY2(fx->window(QStringLiteral("Form3")) == nullptr, row.name);
             QVERIFY2(!fx->context.windows().openWindows().isEmpty(), row.name);
@@ -229,11 +225,6 @@ private slots:
         ContentsPanel* contents = openContents();
         QVERIFY(fx->context.navigator().moveTo(QStringLiteral("NOWINDOW"), {contents}) == nullptr);
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
-    }
-
-    void navigatorSaysWhichNamesItOffers() {
-        QVERIFY(fx->context.navigator().offers(QStringLiteral("RANDUM")));
-        QVERIFY(!fx->context.navigator().offers(QStringLiteral("NOWINDOW")));
     }
 
     void contentsPanelComesBackInItsDesignState() {
