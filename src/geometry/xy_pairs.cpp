@@ -1,7 +1,7 @@
 #include "geometry/xy_pairs.hpp"
 
 #include "core/numbers.hpp"
-#include "services/text_lines.hpp"
+#include "core/text_lines.hpp"
 
 #include <string>
 

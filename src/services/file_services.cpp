@@ -1,27 +1,13 @@
 #include "services/file_services.hpp"
 
-#include "services/file_names.hpp"
+#include "core/file_names.hpp"
+#include "core/text_lines.hpp"
 #include "services/form_widgets.hpp"
-#include "services/text_lines.hpp"
 
 #include <string>
 
 namespace quantera {
 namespace {
-
-MessageButtons ButtonsOf(ErrorButtons buttons) {
-    switch (buttons) {
-    case ErrorButtons::OkCancel:
-        return MessageButtons::OkCancel;
-    case ErrorButtons::YesNo:
-        return MessageButtons::YesNo;
-    case ErrorButtons::YesNoCancel:
-        return MessageButtons::YesNoCancel;
-    case ErrorButtons::Ok:
-        break;
-    }
-    return MessageButtons::Ok;
-}
 
 ErrorAnswer AnswerOf(MessageAnswer answer) {
     switch (answer) {
@@ -59,8 +45,8 @@ std::optional<bool> LookUpFile(Platform& platform, const QString& name) {
 
 ErrorOutcome ReportDiskError(Platform& platform, const FileFailure& failure) {
     const DiskErrorBox box = DiskErrorBoxOf(failure.kind, failure.description.toStdString());
-    const MessageAnswer answer = platform.messages.show(
-        {toQt(box.text), toQt(DiskErrorTitle), ButtonsOf(box.buttons), box.icon, {}});
+    const MessageAnswer answer =
+        platform.messages.show({toQt(box.text), toQt(DiskErrorTitle), box.buttons, box.icon, {}});
     return OutcomeOf(failure.kind, AnswerOf(answer));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/file_state.hpp"
 #include "integrals/graph_data.hpp"
 #include "random/list_jobs.hpp"
-#include "services/file_state.hpp"
 
 namespace quantera {
 
