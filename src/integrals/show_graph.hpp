@@ -8,8 +8,9 @@ namespace integrals {
 
 class GraphWindow;
 
-// Shows the graph window in front with the program's shared graph data, points 1 to
-// graphPointCount; an open graph window takes them in place of its old ones and keeps its labels.
+// Shows the graph window in front with the program's shared graph data, its first
+// graphPointCount points; an open graph window takes them in place of its old ones and keeps its
+// labels.
 GraphWindow* ShowGraph(AppContext& context);
 
 } // namespace integrals

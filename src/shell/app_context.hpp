@@ -8,8 +8,8 @@
 // name through the Navigator, and "Contents Panel" and "Exit" go back through it too.
 // Window tests build an AppContext on the recording doubles instead.
 
+#include "core/app_state.hpp"
 #include "platform/platform.hpp"
-#include "shell/app_state.hpp"
 #include "shell/groups.hpp"
 #include "shell/navigator.hpp"
 #include "shell/window_registry.hpp"

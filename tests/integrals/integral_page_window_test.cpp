@@ -590,7 +590,7 @@ private slots:
         press(window, "Tabular");
         compute(window, "R3", {"", "1", "1", "", "1", "-1"});
         const GraphData& graph = fx->context.state().graph;
-        for (int k = 1; k <= 21; ++k) {
+        for (std::size_t k = 0; k < 21; ++k) {
             QCOMPARE(graph.graphXValues[k], 0.0);
             QCOMPARE(graph.graphFunctionValues[k], 0.0);
             QCOMPARE(graph.graphIntegralValues[k], 0.0);
@@ -604,7 +604,7 @@ private slots:
         QWidget* window = openGroupAt(Trigonometric);
         GraphData& graph = fx->context.state().graph;
         graph.graphPointCount = 7;
-        graph.graphXValues[1] = 5;
+        graph.graphXValues[0] = 5;
         type(window, {"", "", "", "", "1", "0"});
         press(window, "Compute");
         QCOMPARE(shown().size(), 1);
@@ -613,7 +613,7 @@ private slots:
         QVERIFY(value(window).isEmpty());
         QVERIFY(antiderivative(window).isEmpty());
         QCOMPARE(graph.graphPointCount, 7);
-        QCOMPARE(graph.graphXValues[1], 0.0);
+        QCOMPARE(graph.graphXValues[0], 0.0);
     }
 
     void displaysWithoutAResultAskForAComputation_data() {
