@@ -19,7 +19,7 @@ static void OpenGraphWith500Points(benchmark::State& state) {
         integral[i] = 1 - std::cos(x[i]);
     }
     RecordingPlatform platform;
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     for (auto _ : state) {
         auto* graph = integrals::GraphWindow::open(context, {x, function, integral});
         QApplication::sendPostedEvents();

@@ -5,6 +5,7 @@
 #include "geometry/geometry_group.hpp"
 #include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
+#include "shell/contents_panel.hpp"
 
 #include <array>
 
@@ -24,6 +25,14 @@ std::span<const Group> applicationGroups() {
               &openConversionsGroup, conversionsWindows()},
     };
     return groups;
+}
+
+std::span<const NamedWindow> shellWindows() {
+    static constexpr std::array windows{
+        NamedWindow{ContentsPanelName,
+                    [](AppContext& c) -> QWidget* { return ContentsPanel::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera

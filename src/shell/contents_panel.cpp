@@ -63,7 +63,7 @@ ContentsPanel::ContentsPanel(AppContext& context) : AppWindow(context, QStringLi
 }
 
 ContentsPanel* ContentsPanel::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("Form3"),
+    return context.windows().showSingle(QLatin1String(ContentsPanelName),
                                         [&context] { return new ContentsPanel(context); });
 }
 

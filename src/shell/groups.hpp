@@ -1,7 +1,8 @@
 #pragma once
 // The groups of calculators as the contents panel shows them, and the windows each group lets
-// other groups open by name. The list of groups is assembled where the application is composed
-// (src/app/groups.cpp), so the shell never includes a group.
+// other groups open by name. The list of groups, and the shell's own named windows, are
+// assembled where the application is composed (src/app/groups.cpp), so the shell never
+// includes a group and the navigator never includes the windows it opens.
 
 #include <span>
 
@@ -16,6 +17,9 @@ struct NamedWindow {
     const char* name;
     QWidget* (*open)(AppContext& context);
 };
+
+// The contents panel, which the navigator opens by name among the shell's named windows.
+inline constexpr const char* ContentsPanelName = "Form3";
 
 struct Group {
     const char* name; // as the contents panel shows it, with its leading blank
