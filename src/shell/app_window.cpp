@@ -3,7 +3,7 @@
 #include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
-#include "shell/window_registry.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -46,11 +46,20 @@ void AppWindow::showHelp(const HelpText& help) {
 }
 
 void AppWindow::placeOnScreen() {
-    WindowRegistry::centre(this);
+    quantera::placeOnScreen(this);
+}
+
+void AppWindow::placeOnScreen(QSize size) {
+    quantera::placeOnScreen(this, size);
+}
+
+void AppWindow::placeMaximised(QSize normalSize) {
+    resize(normalSize);
+    setWindowState(Qt::WindowMaximized);
 }
 
 QSize AppWindow::roomOnScreen() const {
-    return WindowRegistry::room(this);
+    return quantera::roomOnScreen(this);
 }
 
 // A checkable button (an option) is chosen by Space and the arrows; Return leaves it alone.

@@ -37,6 +37,11 @@ protected:
     // Sizes the window to its contents and places it whole on its screen, with scroll bars
     // when its contents are larger than the screen.
     void placeOnScreen();
+    // For a window without a natural size (a graph): opens at `size`, at most nine tenths of
+    // the screen each way, in the middle of the screen.
+    void placeOnScreen(QSize size);
+    // Opens maximised; restored, the window takes `normalSize`.
+    void placeMaximised(QSize normalSize);
     // The size placeOnScreen gives the window at most without scroll bars.
     QSize roomOnScreen() const;
 

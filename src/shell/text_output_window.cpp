@@ -40,8 +40,7 @@ TextOutputWindow::TextOutputWindow(AppContext& context)
                            })}),
         editing->editMenu({separator(), helpItem(EditHelp)}),
     });
-    resize(900, 640);
-    setWindowState(Qt::WindowMaximized);
+    placeMaximised(QSize(900, 640));
 }
 
 TextOutputWindow* TextOutputWindow::showText(AppContext& context, const QString& crlfText) {
