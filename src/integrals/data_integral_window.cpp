@@ -133,22 +133,14 @@ void DataIntegralWindow::compute() {
 
 // Without a result the displays show nothing and ask for a computation instead. Clearing the
 // box keeps the last result, so both displays still show it.
-bool DataIntegralWindow::refusedWithoutResult() {
-    const std::optional<Refusal> refusal = DisplayRefusal(toStd(value_->text()));
-    if (refusal) {
-        showRefusal(context().platform().messages, *refusal);
-    }
-    return refusal.has_value();
-}
-
 void DataIntegralWindow::showTable() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(toStd(value_->text())))) {
         TextOutputWindow::showText(context(), toQt(tableText_));
     }
 }
 
 void DataIntegralWindow::showGraph() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(toStd(value_->text())))) {
         ShowGraph(context());
     }
 }

@@ -220,22 +220,14 @@ void IntegralPageWindow::compute() {
 }
 
 // Without a result the displays show nothing and ask for a computation instead.
-bool IntegralPageWindow::refusedWithoutResult() {
-    const std::optional<Refusal> refusal = DisplayRefusal(lastRun_);
-    if (refusal) {
-        showRefusal(context().platform().messages, *refusal);
-    }
-    return refusal.has_value();
-}
-
 void IntegralPageWindow::showTable() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(lastRun_))) {
         TextOutputWindow::showText(context(), toQt(lastRun_.tableText));
     }
 }
 
 void IntegralPageWindow::showGraph() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(lastRun_))) {
         ShowGraph(context());
     }
 }

@@ -40,7 +40,6 @@ private:
     void compute();
     void showTable();
     void showGraph();
-    bool refusedWithoutResult();
     void showOtherPage();
     QWidget* otherPage() const;
     void openDataPoints();

@@ -33,6 +33,10 @@ MenuEntry AppWindow::exitItem(const QString& caption) {
     return exitCommand(caption, [this] { context_.navigator().exitProgram(); });
 }
 
+void AppWindow::closeToPanel(const QString& panelName) {
+    context_.navigator().moveTo(panelName, {this});
+}
+
 MenuEntry AppWindow::aboutItem() {
     return command(QStringLiteral("&About"), [this] { ShowAbout(context_.platform().messages); });
 }
@@ -43,6 +47,13 @@ MenuEntry AppWindow::helpItem(const HelpText& help) {
 
 void AppWindow::showHelp(const HelpText& help) {
     quantera::showHelp(context_.platform().messages, help);
+}
+
+bool AppWindow::refused(const std::optional<Refusal>& refusal) {
+    if (refusal) {
+        showRefusal(context_.platform().messages, *refusal);
+    }
+    return refusal.has_value();
 }
 
 void AppWindow::placeOnScreen() {

@@ -5,11 +5,13 @@
 // in its constructor, and opens through the registry (docs/windows.md).
 
 #include "core/help_text.hpp"
+#include "core/refusal.hpp"
 #include "services/menu_bar.hpp"
 
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quantera {
@@ -30,6 +32,8 @@ protected:
     // Closes every window, which ends the program.
     MenuEntry exitItem(const QString& caption = QStringLiteral("E&xit Quantera"));
     MenuEntry aboutItem();
+    // Goes back to the panel of that object name, opening it by name, and closes this window.
+    void closeToPanel(const QString& panelName);
     // The item named by the help message, showing it.
     MenuEntry helpItem(const HelpText& help);
     void showHelp(const HelpText& help);
@@ -44,6 +48,10 @@ protected:
     void placeMaximised(QSize normalSize);
     // The size placeOnScreen gives the window at most without scroll bars.
     QSize roomOnScreen() const;
+
+    // Shows the refusal, when there is one, and says whether there was: a command refused
+    // shows no result and leaves the window's results as they are.
+    bool refused(const std::optional<Refusal>& refusal);
 
     // Return and Enter press the focused button, as Space does. They reach the window only
     // when the focused control has no use for them (a box of an Enter cycle, a text box or a
