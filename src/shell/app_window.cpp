@@ -33,10 +33,6 @@ MenuEntry AppWindow::exitItem(const QString& caption) {
     return exitCommand(caption, [this] { context_.navigator().exitProgram(); });
 }
 
-void AppWindow::closeToPanel(const QString& panelName) {
-    context_.navigator().moveTo(panelName, {this});
-}
-
 MenuEntry AppWindow::aboutItem() {
     return command(QStringLiteral("&About"), [this] { ShowAbout(context_.platform().messages); });
 }
@@ -47,6 +43,10 @@ MenuEntry AppWindow::helpItem(const HelpText& help) {
 
 void AppWindow::showHelp(const HelpText& help) {
     quantera::showHelp(context_.platform().messages, help);
+}
+
+void AppWindow::closeToPanel(const QString& panelName) {
+    context_.navigator().moveTo(panelName, {this});
 }
 
 bool AppWindow::refused(const std::optional<Refusal>& refusal) {

@@ -32,11 +32,15 @@ protected:
     // Closes every window, which ends the program.
     MenuEntry exitItem(const QString& caption = QStringLiteral("E&xit Quantera"));
     MenuEntry aboutItem();
-    // Goes back to the panel of that object name, opening it by name, and closes this window.
-    void closeToPanel(const QString& panelName);
     // The item named by the help message, showing it.
     MenuEntry helpItem(const HelpText& help);
     void showHelp(const HelpText& help);
+
+    // Goes back to the panel of that object name, opening it by name, and closes this window.
+    void closeToPanel(const QString& panelName);
+    // Shows the refusal, when there is one, and says whether there was: a command refused
+    // shows no result and leaves the window's results as they are.
+    bool refused(const std::optional<Refusal>& refusal);
 
     // Sizes the window to its contents and places it whole on its screen, with scroll bars
     // when its contents are larger than the screen.
@@ -48,10 +52,6 @@ protected:
     void placeMaximised(QSize normalSize);
     // The size placeOnScreen gives the window at most without scroll bars.
     QSize roomOnScreen() const;
-
-    // Shows the refusal, when there is one, and says whether there was: a command refused
-    // shows no result and leaves the window's results as they are.
-    bool refused(const std::optional<Refusal>& refusal);
 
     // Return and Enter press the focused button, as Space does. They reach the window only
     // when the focused control has no use for them (a box of an Enter cycle, a text box or a
