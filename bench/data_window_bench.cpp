@@ -38,7 +38,7 @@ QString Points(int (*x)(int)) {
 
 void ComputeFromTheBox(benchmark::State& state, int (*x)(int)) {
     RecordingPlatform platform;
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     QMainWindow* window = integrals::DataIntegralWindow::open(context);
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     auto* compute = window->findChild<QPushButton*>(QStringLiteral("Compute"));

@@ -35,7 +35,7 @@ struct LargestGraph {
 
     std::vector<double> x, function, integral;
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };
 
 void PaintPending() {

@@ -49,7 +49,7 @@ struct PolygonBench {
     void paint() { benchmark::DoNotOptimize(window->grab()); }
 
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
     QMainWindow* window;
 };
 

@@ -36,7 +36,7 @@ struct Program {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };
 
 // Reports a run that ended in a message box, which would measure something else than meant.

@@ -1,8 +1,8 @@
 // Reading a data box of vertices and computing the polygon's area, for the 500 vertices the
 // help text allows and for 100 000, which the polygon window also computes with.
 
+#include "core/xy_pairs.hpp"
 #include "geometry/polygon_area.hpp"
-#include "geometry/xy_pairs.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -29,15 +29,15 @@ std::string VertexText(std::int64_t count) {
 void ReadVertices(benchmark::State& state) {
     const std::string text = VertexText(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::ReadXYPairs(text));
+        benchmark::DoNotOptimize(quantera::ReadXYPairs(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void ComputeArea(benchmark::State& state) {
-    const auto read = quantera::geometry::ReadXYPairs(VertexText(state.range(0)));
-    const auto& vertices = std::get<quantera::geometry::XYPairs>(read).pairs;
+    const auto read = quantera::ReadXYPairs(VertexText(state.range(0)));
+    const auto& vertices = std::get<quantera::XYPairs>(read).pairs;
     for (auto _ : state) {
         benchmark::DoNotOptimize(quantera::geometry::PolygonArea(vertices));
     }

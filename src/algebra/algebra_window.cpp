@@ -4,7 +4,7 @@
 #include "algebra/calculator_table.hpp"
 #include "algebra/help_texts.hpp"
 #include "algebra/linear_equations_window.hpp"
-#include "random/list_jobs.hpp"
+#include "core/mode_request.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 

@@ -17,7 +17,7 @@ int runApplication(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
     QtPlatform platform;
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     Cover::open(context);
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 // its data box.
 
 #include "core/refusal.hpp"
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #include "integrals/data_integral_window.hpp"
 
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/group_windows.hpp"
@@ -29,11 +29,11 @@ constexpr int ValueCharacters = 25;
 
 // Reading, sorting, integrating and tabling 500 points.
 Outcome<DataIntegral> integrateBoxText(const std::string& text) {
-    const Outcome<geometry::XYPairs> read = geometry::ReadXYPairs(text, MaxDataPoints);
+    const Outcome<XYPairs> read = ReadXYPairs(text, MaxDataPoints);
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
         return *refusal;
     }
-    const auto& pairs = std::get<geometry::XYPairs>(read);
+    const auto& pairs = std::get<XYPairs>(read);
     return IntegrateDataPoints(pairs.pairs, pairs.limitReached);
 }
 
@@ -133,22 +133,14 @@ void DataIntegralWindow::compute() {
 
 // Without a result the displays show nothing and ask for a computation instead. Clearing the
 // box keeps the last result, so both displays still show it.
-bool DataIntegralWindow::refusedWithoutResult() {
-    const std::optional<Refusal> refusal = DisplayRefusal(toStd(value_->text()));
-    if (refusal) {
-        showRefusal(context().platform().messages, *refusal);
-    }
-    return refusal.has_value();
-}
-
 void DataIntegralWindow::showTable() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(toStd(value_->text())))) {
         TextOutputWindow::showText(context(), toQt(tableText_));
     }
 }
 
 void DataIntegralWindow::showGraph() {
-    if (!refusedWithoutResult()) {
+    if (!refused(DisplayRefusal(toStd(value_->text())))) {
         ShowGraph(context(), GraphSource::Measurements);
     }
 }

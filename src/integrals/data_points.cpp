@@ -64,9 +64,9 @@ static_assert(MaxDataPoints <= GraphData::Capacity, "every computation fits the 
 void StoreGraphPoints(const DataIntegral& integral, GraphData& graph) {
     const std::size_t count = std::min(integral.points.size(), integral.runningIntegral.size());
     for (std::size_t k = 0; k < count; ++k) {
-        graph.graphXValues[k + 1] = integral.points[k].x;
-        graph.graphFunctionValues[k + 1] = integral.points[k].y;
-        graph.graphIntegralValues[k + 1] = integral.runningIntegral[k];
+        graph.graphXValues[k] = integral.points[k].x;
+        graph.graphFunctionValues[k] = integral.points[k].y;
+        graph.graphIntegralValues[k] = integral.runningIntegral[k];
     }
     graph.graphPointCount = static_cast<int>(count);
 }

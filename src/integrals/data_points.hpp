@@ -6,9 +6,9 @@
 // IntegrateDataPoints -> the window shows the notice if any, rewrites its box, shows the value
 // and keeps the table and the points for its two displays.
 
+#include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "integrals/data_point_sort.hpp"
-#include "integrals/graph_data.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -176,9 +176,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     });
     applyLabels(labels_);
     // A graph has no natural size: it takes a good share of the screen and opens in its middle.
-    const QRect available = screen()->availableGeometry();
-    resize(QSize(820, 600).boundedTo(available.size() * 0.9));
-    move(available.center() - rect().center());
+    placeOnScreen(QSize(820, 600));
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {

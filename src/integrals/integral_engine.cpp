@@ -3,6 +3,8 @@
 #include "core/numbers.hpp"
 #include "integrals/table_text.hpp"
 
+#include <algorithm>
+
 namespace quantera::integrals {
 namespace {
 
@@ -45,31 +47,31 @@ bool IsRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, R
 }
 
 void ClearGraphValues(GraphData& graph) {
-    graph.graphXValues.fill(0);
-    graph.graphFunctionValues.fill(0);
-    graph.graphIntegralValues.fill(0);
+    std::ranges::fill(graph.graphXValues, 0);
+    std::ranges::fill(graph.graphFunctionValues, 0);
+    std::ranges::fill(graph.graphIntegralValues, 0);
 }
 
-int NextGraphIndex(int k) {
-    if (k >= GraphData::Capacity) {
+// A table longer than the graph has points fails.
+std::size_t CheckedGraphPoint(std::size_t point) {
+    if (point >= GraphData::Capacity) {
         Fail();
     }
-    return k + 1;
+    return point;
 }
 
 // Row after row from the lower bound, x accumulated step by step, while x has not passed the
 // upper bound by more than the tolerance; limit and step are fixed before the first row.
 void BuildTable(const IntegralEntry& entry, const Constants& k, const Antiderivative& form,
                 Real lower, Real limit, Real h, Real FL, GraphData& graph, std::string& table) {
-    int row = 0;
+    std::size_t rows = 0;
     for (Real x = lower; h >= 0 ? x <= limit : x >= limit; x = x + h) {
-        row = NextGraphIndex(row);
-        const auto index = static_cast<std::size_t>(row);
-        graph.graphXValues[index] = x.value();
+        const std::size_t point = CheckedGraphPoint(rows++);
+        graph.graphXValues[point] = x.value();
         const Real function = entry.integrand(k, x);
-        graph.graphFunctionValues[index] = function.value();
+        graph.graphFunctionValues[point] = function.value();
         const Real integral = form.formula(k, x) - FL;
-        graph.graphIntegralValues[index] = integral.value();
+        graph.graphIntegralValues[point] = integral.value();
         AppendTableRow(table, x.value(), function.value(), integral.value());
     }
 }

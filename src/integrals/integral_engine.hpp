@@ -13,9 +13,9 @@
 // The page description (integral_pages.hpp) says how each page looks; the page keeps the last
 // IntegralRun and hands its tableText to the text output window.
 
+#include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "integrals/checked_real.hpp"
-#include "integrals/graph_data.hpp"
 #include "integrals/poles.hpp"
 #include "integrals/real_domain.hpp"
 
@@ -94,6 +94,9 @@ struct IntegralRun {
     std::string tableText;          // TableText after the run, CRLF line breaks
     std::optional<Refusal> message; // the message box the run ends with, if any
 };
+
+// The shared graph data (core/graph_data.hpp) that a run fills.
+using GraphData = quantera::GraphData;
 
 IntegralRun ComputeIntegral(const IntegralEntry* selected, const IntegralInputs& inputs,
                             GraphData& graph); // nullptr: nothing selected

@@ -55,13 +55,9 @@ inline constexpr std::string_view DataPointsButton = "&Yes";
 
 inline constexpr std::string_view FileMenu = "&File";
 inline constexpr std::string_view UnknownFunctionItem = "&UNknown Function";
-inline constexpr std::string_view ContentsItem = "&Contents Panel";
-inline constexpr std::string_view ExitItem = "E&xit Quantera";
 inline constexpr std::string_view HelpMenu = "&Help";
 inline constexpr std::string_view SymbolsItem = "&Symbols";
 inline constexpr std::string_view IntegralsItem = "&Integrals ";
-// Shows the program's About box (ShowAbout in shell/about.hpp).
-inline constexpr std::string_view AboutItem = "&About";
 } // namespace page_captions
 
 } // namespace quantera::integrals

@@ -2,6 +2,7 @@
 
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->addStretch();
-    WindowRegistry::centre(this);
+    placeOnScreen(this);
 }
 
 LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace quantera::integrals {
 
@@ -12,9 +13,8 @@ GraphWindow* ShowGraph(AppContext& context, GraphSource source) {
     const GraphData& graph = context.state().graph;
     const auto count =
         static_cast<std::size_t>(std::clamp(graph.graphPointCount, 0, GraphData::Capacity));
-    // Index 0 of the shared arrays is unused: the points start at index 1.
-    const auto points = [count](const auto& values) {
-        return std::span<const double>(values).subspan(1, count);
+    const auto points = [count](const std::vector<double>& values) {
+        return std::span<const double>(values).first(count);
     };
     return GraphWindow::open(
         context, {points(graph.graphXValues), points(graph.graphFunctionValues),

@@ -12,8 +12,9 @@ class GraphWindow;
 // data points, which the graph marks each.
 enum class GraphSource { Formula, Measurements };
 
-// Shows the graph window in front with the program's shared graph data, points 1 to
-// graphPointCount; an open graph window takes them in place of its old ones and keeps its labels.
+// Shows the graph window in front with the program's shared graph data, its first
+// graphPointCount points; an open graph window takes them in place of its old ones and keeps its
+// labels.
 GraphWindow* ShowGraph(AppContext& context, GraphSource source = GraphSource::Formula);
 
 } // namespace integrals

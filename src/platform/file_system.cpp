@@ -1,6 +1,6 @@
 #include "platform/file_system.hpp"
 
-#include "services/text_lines.hpp"
+#include "core/text_lines.hpp"
 
 #include <string_view>
 

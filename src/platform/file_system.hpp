@@ -3,7 +3,7 @@
 // file within the call, so that no file is ever left open. Failures come back as the disk-error
 // kinds of the error table, with the system's own description.
 
-#include "services/disk_errors.hpp"
+#include "core/disk_errors.hpp"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "random/list_jobs.hpp"
 
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 #include "random/sheet_estimate.hpp"
 
 #include <array>

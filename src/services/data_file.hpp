@@ -2,8 +2,8 @@
 // Open and Save of a data box: the commands that the data-file windows' File menus run on the
 // file services. The window owns the box and its file-name label and applies what comes back.
 
+#include "core/file_state.hpp"
 #include "platform/platform.hpp"
-#include "services/file_state.hpp"
 
 #include <QString>
 #include <optional>

@@ -1,30 +1,13 @@
 #include "services/file_services.hpp"
 
-#include "services/file_names.hpp"
-#include "services/text_lines.hpp"
+#include "core/file_names.hpp"
+#include "core/text_lines.hpp"
+#include "services/form_widgets.hpp"
 
 #include <string>
 
 namespace quantera {
 namespace {
-
-QString QtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-MessageButtons ButtonsOf(ErrorButtons buttons) {
-    switch (buttons) {
-    case ErrorButtons::OkCancel:
-        return MessageButtons::OkCancel;
-    case ErrorButtons::YesNo:
-        return MessageButtons::YesNo;
-    case ErrorButtons::YesNoCancel:
-        return MessageButtons::YesNoCancel;
-    case ErrorButtons::Ok:
-        break;
-    }
-    return MessageButtons::Ok;
-}
 
 ErrorAnswer AnswerOf(MessageAnswer answer) {
     switch (answer) {
@@ -62,8 +45,8 @@ std::optional<bool> LookUpFile(Platform& platform, const QString& name) {
 
 ErrorOutcome ReportDiskError(Platform& platform, const FileFailure& failure) {
     const DiskErrorBox box = DiskErrorBoxOf(failure.kind, failure.description.toStdString());
-    const MessageAnswer answer = platform.messages.show(
-        {QtText(box.text), QtText(DiskErrorTitle), ButtonsOf(box.buttons), box.icon, {}});
+    const MessageAnswer answer =
+        platform.messages.show({toQt(box.text), toQt(DiskErrorTitle), box.buttons, box.icon, {}});
     return OutcomeOf(failure.kind, AnswerOf(answer));
 }
 
@@ -118,8 +101,8 @@ bool ConfirmFile(Platform& platform, const QString& name, AccessMode& mode) {
     bool answeredOk = false;
     if (step == ConfirmStep::AskOverwrite || step == ConfirmStep::AskCreate) {
         const MessageAnswer answer =
-            platform.messages.show({QtText(ConfirmQuestion(step, name.toStdString())),
-                                    QtText(ConfirmTitle),
+            platform.messages.show({toQt(ConfirmQuestion(step, name.toStdString())),
+                                    toQt(ConfirmTitle),
                                     MessageButtons::OkCancel,
                                     MessageIcon::Information,
                                     {}});
@@ -136,7 +119,7 @@ bool SaveBoxText(Platform& platform, FileState& files, std::string_view boxText)
     if (!ConfirmFile(platform, name, mode)) {
         return false;
     }
-    const QString text = QtText(boxText) + QStringLiteral("\r\n");
+    const QString text = toQt(boxText) + QStringLiteral("\r\n");
     const auto written = RetryFileStep(platform, [&] {
         BusyCursor busy(platform.cursor);
         return platform.files.writeText(name, text);

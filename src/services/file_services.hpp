@@ -8,10 +8,10 @@
 // call returns, so there is never anything left to close. Every file step runs under
 // ReportDiskError: OK to its box repeats the step, any other answer gives the operation up.
 
+#include "core/confirm_file.hpp"
+#include "core/disk_errors.hpp"
+#include "core/file_state.hpp"
 #include "platform/platform.hpp"
-#include "services/confirm_file.hpp"
-#include "services/disk_errors.hpp"
-#include "services/file_state.hpp"
 
 #include <string_view>
 #include <type_traits>

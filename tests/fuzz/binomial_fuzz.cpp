@@ -3,7 +3,7 @@
 // "inf", or the refusal for values beyond the double range; for A, B >= 0 the terms add up to
 // (A + B)^N.
 
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 #include "core/numbers.hpp"
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"

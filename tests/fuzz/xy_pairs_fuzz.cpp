@@ -5,9 +5,9 @@
 // blanks around): read back as written; a third number on one of their lines refuses that line.
 
 #include "core/numbers.hpp"
+#include "core/xy_pairs.hpp"
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"
-#include "geometry/xy_pairs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,6 @@
 namespace {
 
 using namespace quantera;
-using namespace quantera::geometry;
 using quantera::fuzz::Require;
 
 // Each line as [begin, end) without its break: CR LF, LF or CR; none after a final break.

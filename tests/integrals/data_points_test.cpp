@@ -171,21 +171,21 @@ TEST(DataPointRefusals, DisplayBeforeAnyComputation) {
     EXPECT_EQ(DisplayRefusal(" 9.5"), std::nullopt);
 }
 
-TEST(StoreGraphPoints, PutsTheSortedPointsFromIndexOne) {
+TEST(StoreGraphPoints, PutsTheSortedPointsFirst) {
     const auto result = std::get<DataIntegral>(
         IntegrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
     GraphData graph;
-    graph.graphXValues[5] = 7;
+    graph.graphXValues[4] = 7;
     StoreGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 4);
     const auto first = [](const auto& values) {
-        return std::vector<double>(values.begin() + 1, values.begin() + 5);
+        return std::vector<double>(values.begin(), values.begin() + 4);
     };
     EXPECT_EQ(first(graph.graphXValues), (std::vector<double>{0, 1, 2, 3}));
     EXPECT_EQ(first(graph.graphFunctionValues), (std::vector<double>{0, 1, 4, 9}));
     EXPECT_EQ(first(graph.graphIntegralValues), (std::vector<double>{0, 0.5, 3, 9.5}));
     // Beyond the count the graph window reads nothing, so nothing there is touched.
-    EXPECT_EQ(graph.graphXValues[5], 7);
+    EXPECT_EQ(graph.graphXValues[4], 7);
 }
 
 TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
@@ -197,9 +197,9 @@ TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
     GraphData graph;
     StoreGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 500);
-    EXPECT_EQ(graph.graphXValues[1], 101);
-    EXPECT_EQ(graph.graphXValues[500], 600);
-    EXPECT_EQ(graph.graphIntegralValues[500], 998);
+    EXPECT_EQ(graph.graphXValues[0], 101);
+    EXPECT_EQ(graph.graphXValues[499], 600);
+    EXPECT_EQ(graph.graphIntegralValues[499], 998);
 }
 
 } // namespace

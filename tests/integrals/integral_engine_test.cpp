@@ -17,14 +17,14 @@ const Refusal Reversed{"Your bounds are reversed?", "Error", MessageIcon::None};
 // Graph data that a run has visibly not written yet.
 GraphData EarlierGraph() {
     GraphData graph;
-    graph.graphXValues.fill(7);
-    graph.graphFunctionValues.fill(7);
-    graph.graphIntegralValues.fill(7);
+    std::ranges::fill(graph.graphXValues, 7);
+    std::ranges::fill(graph.graphFunctionValues, 7);
+    std::ranges::fill(graph.graphIntegralValues, 7);
     graph.graphPointCount = 99;
     return graph;
 }
 
-bool AllZero(const std::array<double, GraphData::Capacity + 1>& values) {
+bool AllZero(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return v == 0; });
 }
 
@@ -267,10 +267,10 @@ TEST(ComputeIntegral, AFailureInARowKeepsWhatWasStoredBeforeIt) {
     const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L2"), Bounds(-1, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_EQ(graph.graphXValues[1], -1);
-    EXPECT_EQ(graph.graphFunctionValues[1], -1);
-    EXPECT_EQ(graph.graphIntegralValues[1], 0);
-    EXPECT_EQ(graph.graphXValues[2], 0);
+    EXPECT_EQ(graph.graphXValues[0], -1);
+    EXPECT_EQ(graph.graphFunctionValues[0], -1);
+    EXPECT_EQ(graph.graphIntegralValues[0], 0);
+    EXPECT_EQ(graph.graphXValues[1], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -282,10 +282,10 @@ TEST(ComputeIntegral, AnOverlongFunctionTextEndsTheTableAtItsRow) {
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.antiderivativeText, "");
     EXPECT_EQ(TableRowCount(run.tableText), 18);
-    EXPECT_EQ(graph.graphXValues[19], 45);
-    EXPECT_GT(graph.graphFunctionValues[19], 1e19);
-    EXPECT_GT(graph.graphIntegralValues[19], 1e19);
-    EXPECT_EQ(graph.graphXValues[20], 0);
+    EXPECT_EQ(graph.graphXValues[18], 45);
+    EXPECT_GT(graph.graphFunctionValues[18], 1e19);
+    EXPECT_GT(graph.graphIntegralValues[18], 1e19);
+    EXPECT_EQ(graph.graphXValues[19], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -329,12 +329,12 @@ TEST(ComputeIntegral, TableOfXSquaredReadsAsLaidOut) {
                                "          1.                  1.                  0.3333\r\n"));
     EXPECT_EQ(TableRowCount(run.tableText), 21);
     EXPECT_EQ(graph.graphPointCount, 21);
-    EXPECT_EQ(graph.graphXValues[1], 0);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[2], 0.05);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[21], 1);
-    EXPECT_DOUBLE_EQ(graph.graphFunctionValues[21], 1);
-    EXPECT_DOUBLE_EQ(graph.graphIntegralValues[21], 1.0 / 3);
-    EXPECT_EQ(graph.graphXValues[22], 0);
+    EXPECT_EQ(graph.graphXValues[0], 0);
+    EXPECT_DOUBLE_EQ(graph.graphXValues[1], 0.05);
+    EXPECT_DOUBLE_EQ(graph.graphXValues[20], 1);
+    EXPECT_DOUBLE_EQ(graph.graphFunctionValues[20], 1);
+    EXPECT_DOUBLE_EQ(graph.graphIntegralValues[20], 1.0 / 3);
+    EXPECT_EQ(graph.graphXValues[21], 0);
 }
 
 // The accumulated x stays a little below 3 and shows as "3." through the pattern.
@@ -342,8 +342,8 @@ TEST(ComputeIntegral, TheLastRowShowsTheAccumulatedX) {
     GraphData graph;
     const IntegralRun run = ComputeIntegral(&Row(Page::Trigonometric, "L2"), Bounds(2, 3), graph);
     EXPECT_EQ(TableRowCount(run.tableText), 21);
-    EXPECT_LT(graph.graphXValues[21], 3);
-    EXPECT_NEAR(graph.graphXValues[21], 3, 1e-12);
+    EXPECT_LT(graph.graphXValues[20], 3);
+    EXPECT_NEAR(graph.graphXValues[20], 3, 1e-12);
     EXPECT_NE(run.tableText.find("\r\n          3.                  "), std::string::npos);
 }
 
@@ -368,7 +368,7 @@ TEST_P(ToleranceRowCounts, RunPastTheUpperBoundByTheTolerance) {
         ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(row.lower, row.upper), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(TableRowCount(run.tableText), row.rows);
-    EXPECT_NEAR(graph.graphXValues[static_cast<std::size_t>(row.rows)], row.lastX, 1e-12);
+    EXPECT_NEAR(graph.graphXValues[static_cast<std::size_t>(row.rows - 1)], row.lastX, 1e-12);
     EXPECT_EQ(graph.graphPointCount, 21);
 }
 
@@ -385,9 +385,9 @@ INSTANTIATE_TEST_SUITE_P(Spans, ToleranceRowCounts,
 TEST(ToleranceRowCounts, EightThousandthsRunTwoRowsBeyondTheUpperBound) {
     GraphData graph;
     ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(0, 0.008), graph);
-    EXPECT_NEAR(graph.graphXValues[22], 0.0084, 1e-15);
-    EXPECT_NEAR(graph.graphXValues[23], 0.0088, 1e-15);
-    EXPECT_EQ(graph.graphXValues[24], 0);
+    EXPECT_NEAR(graph.graphXValues[21], 0.0084, 1e-15);
+    EXPECT_NEAR(graph.graphXValues[22], 0.0088, 1e-15);
+    EXPECT_EQ(graph.graphXValues[23], 0);
 }
 
 // In units of 2^-53: Lo = 0.5 is 2^52, U - Lo is exact and h = 9007199254741 exactly, so each
@@ -399,9 +399,9 @@ TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMade) {
         ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.5, 0.52), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(TableRowCount(run.tableText), 22);
-    EXPECT_EQ(graph.graphXValues[22], 0.52 + 0.001);
-    EXPECT_EQ(graph.graphXValues[22], 0.521);
-    EXPECT_EQ(graph.graphXValues[23], 0);
+    EXPECT_EQ(graph.graphXValues[21], 0.52 + 0.001);
+    EXPECT_EQ(graph.graphXValues[21], 0.521);
+    EXPECT_EQ(graph.graphXValues[22], 0);
     // 0.521^2 = 0.271441; (0.521^3 - 0.5^3) / 3 = 0.005473587.
     EXPECT_TRUE(
         run.tableText.ends_with("          0.521               0.2714              0.0055\r\n"));
@@ -416,8 +416,8 @@ TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMadeGoingDown) {
         ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.52, 0.5), graph);
     EXPECT_EQ(run.message, Reversed);
     EXPECT_EQ(TableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[20], 0.5 + 0.001);
-    EXPECT_EQ(graph.graphXValues[21], 0);
+    EXPECT_EQ(graph.graphXValues[19], 0.5 + 0.001);
+    EXPECT_EQ(graph.graphXValues[20], 0);
 }
 
 TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
@@ -427,8 +427,8 @@ TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(run.antiderivativeText, "");
     EXPECT_EQ(TableRowCount(run.tableText), 500);
-    EXPECT_EQ(graph.graphXValues[500], 1);
-    EXPECT_EQ(graph.graphIntegralValues[500], 0);
+    EXPECT_EQ(graph.graphXValues[499], 1);
+    EXPECT_EQ(graph.graphIntegralValues[499], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -446,9 +446,9 @@ TEST(ToleranceRowCounts, ReversedBoundsRunDownToTheLastRowAboveTheLimit) {
     EXPECT_EQ(run.antiderivativeText, " e ^ X");
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(TableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[1], 1);
-    EXPECT_NEAR(graph.graphXValues[20], 0.05, 1e-12);
-    EXPECT_EQ(graph.graphXValues[21], 0);
+    EXPECT_EQ(graph.graphXValues[0], 1);
+    EXPECT_NEAR(graph.graphXValues[19], 0.05, 1e-12);
+    EXPECT_EQ(graph.graphXValues[20], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
     EXPECT_EQ(DisplayRefusal(run), ComputeFirstRefusal());
 }

@@ -286,10 +286,10 @@ TEST_P(IntegralRows, AgreeWithANumericalIntegral) {
     EXPECT_NEAR(value, expected, 1e-9 * std::fabs(expected)) << run.valueText;
 
     ASSERT_EQ(TableRowCount(run.tableText), 21);
-    for (std::size_t k = 1; k <= 21; ++k) {
+    for (std::size_t k = 0; k < 21; ++k) {
         const double x = graph.graphXValues[k];
         EXPECT_NEAR(graph.graphFunctionValues[k], f(x), 1e-12 * std::max(1.0, std::fabs(f(x))))
-            << "F(X) at row " << k << ", X = " << x;
+            << "F(X) at row " << k + 1 << ", X = " << x;
     }
 }
 

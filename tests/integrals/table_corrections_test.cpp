@@ -183,7 +183,7 @@ TEST(TableCorrections, NotRealBetweenTablePointsLeavesTheTableItBuilt) {
                         {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(TableRowCount(run.tableText), 21);
-    EXPECT_EQ(graph.graphXValues[21], 48.75);
+    EXPECT_EQ(graph.graphXValues[20], 48.75);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -194,8 +194,8 @@ TEST(TableCorrections, ATablePointWhereTheIntegrandIsNotRealEndsTheTableThere) {
         &Row(Page::Algebraic, "R22"), {.a = -1, .b = 0, .c = 1, .upper = 3, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(TableRowCount(run.tableText), 2);
-    EXPECT_NEAR(graph.graphXValues[3], -0.825, 1e-15);
-    EXPECT_EQ(graph.graphFunctionValues[3], 0);
+    EXPECT_NEAR(graph.graphXValues[2], -0.825, 1e-15);
+    EXPECT_EQ(graph.graphFunctionValues[2], 0);
 }
 
 // Beside the part where the integrand is not real the integral exists. The integral of

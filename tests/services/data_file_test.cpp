@@ -226,7 +226,7 @@ private slots:
         const QString text = QString::fromStdString(opened.loaded->text);
         QCOMPARE(text, QStringLiteral("1 \uFFFD\uFFFD 2\r\n\u0001\u0002\r\n"));
         // The first line, "1 " and two replacement characters of three bytes each and " 2".
-        Refusal refused = geometry::BadDataPoints();
+        Refusal refused = BadDataPoints();
         refused.line = TextLine{1, 0, 10};
         QCOMPARE(geometry::PolygonAreaText(opened.loaded->text), Outcome<std::string>(refused));
     }

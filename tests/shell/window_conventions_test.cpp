@@ -217,9 +217,6 @@ private slots:
 
     void everyGroupWindowKeepsTheConventions() {
         for (const Group& row : fx->context.groups()) {
-            if (row.open == nullptr) {
-                continue;
-            }
             row.open(fx->context);
             const QList<QWidget*> windows = fx->context.windows().openWindows();
             QVERIFY2(!windows.isEmpty(), row.name);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quantera::geometry {
+namespace quantera {
 
 struct XYPair {
     double x = 0;
@@ -45,4 +45,4 @@ Refusal BadDataPoints();
 Outcome<XYPairs> ReadXYPairs(std::string_view text,
                              std::optional<std::size_t> maximum = std::nullopt);
 
-} // namespace quantera::geometry
+} // namespace quantera

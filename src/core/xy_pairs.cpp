@@ -1,11 +1,11 @@
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include "core/numbers.hpp"
-#include "services/text_lines.hpp"
+#include "core/text_lines.hpp"
 
 #include <string>
 
-namespace quantera::geometry {
+namespace quantera {
 namespace {
 
 constexpr std::string_view NumberCharacters = "0123456789.-+EeDd";
@@ -96,4 +96,4 @@ Outcome<XYPairs> ReadXYPairs(std::string_view text, std::optional<std::size_t> m
     return result;
 }
 
-} // namespace quantera::geometry
+} // namespace quantera

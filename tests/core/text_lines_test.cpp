@@ -1,5 +1,5 @@
-#include "services/file_names.hpp"
-#include "services/text_lines.hpp"
+#include "core/file_names.hpp"
+#include "core/text_lines.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

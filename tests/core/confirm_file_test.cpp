@@ -1,4 +1,4 @@
-#include "services/confirm_file.hpp"
+#include "core/confirm_file.hpp"
 
 #include <gtest/gtest.h>
 

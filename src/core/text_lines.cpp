@@ -1,4 +1,4 @@
-#include "services/text_lines.hpp"
+#include "core/text_lines.hpp"
 
 namespace quantera {
 

@@ -2,6 +2,9 @@
 // The N + 1 terms of (A + B)^N, listed as a two-column text (term number, term value) for the
 // numeric list window. Every power, running product and term is checked against the double
 // range as soon as it is formed, so an overflow refuses the whole list.
+//
+// The advanced-algebra window asks for the expansion and the random group's numeric list
+// window lists it; neither group includes the other, so the calculation sits below both.
 
 #include "core/refusal.hpp"
 

@@ -26,7 +26,6 @@ enum class DiskError {
 
 std::ostream& operator<<(std::ostream& out, DiskError error);
 
-enum class ErrorButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class ErrorAnswer { Ok, Retry, Ignore, Cancel, Abort, Yes, No };
 
 // What happens to the failing step: tried again, skipped, or the operation given up; an error
@@ -37,7 +36,7 @@ inline constexpr std::string_view DiskErrorTitle = "Disk Error";
 
 struct DiskErrorBox {
     std::string text;
-    ErrorButtons buttons = ErrorButtons::Ok;
+    MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Exclamation;
 
     friend bool operator==(const DiskErrorBox&, const DiskErrorBox&) = default;

@@ -1,4 +1,4 @@
-#include "services/file_names.hpp"
+#include "core/file_names.hpp"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,10 +1,10 @@
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace quantera::geometry {
+namespace quantera {
 namespace {
 
 using Pairs = std::vector<XYPair>;
@@ -156,4 +156,4 @@ TEST(ReadXYPairsRefusals, HaveTheirExactTextsTitlesAndIcons) {
 }
 
 } // namespace
-} // namespace quantera::geometry
+} // namespace quantera
