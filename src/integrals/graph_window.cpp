@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QValueAxis>
