@@ -13,7 +13,7 @@
 namespace {
 
 // The corners of a regular polygon, one "X Y" line each, as a user would type or save them.
-std::string VertexText(std::int64_t count) {
+std::string vertexText(std::int64_t count) {
     std::string text;
     for (std::int64_t i = 0; i < count; ++i) {
         const double angle =
@@ -26,8 +26,8 @@ std::string VertexText(std::int64_t count) {
     return text;
 }
 
-void ReadVertices(benchmark::State& state) {
-    const std::string text = VertexText(state.range(0));
+void readVertices(benchmark::State& state) {
+    const std::string text = vertexText(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(quantera::ReadXYPairs(text));
     }
@@ -35,26 +35,26 @@ void ReadVertices(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-void ComputeArea(benchmark::State& state) {
-    const auto read = quantera::ReadXYPairs(VertexText(state.range(0)));
+void computeArea(benchmark::State& state) {
+    const auto read = quantera::ReadXYPairs(vertexText(state.range(0)));
     const auto& vertices = std::get<quantera::XYPairs>(read).pairs;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::PolygonArea(vertices));
+        benchmark::DoNotOptimize(quantera::geometry::polygonArea(vertices));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // What the window's Compute does with the box text: read, check, compute, format.
-void ReadAndComputeArea(benchmark::State& state) {
-    const std::string text = VertexText(state.range(0));
+void readAndComputeArea(benchmark::State& state) {
+    const std::string text = vertexText(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::PolygonAreaText(text));
+        benchmark::DoNotOptimize(quantera::geometry::polygonAreaText(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(ReadVertices)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadAndComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readVertices)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(computeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readAndComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);

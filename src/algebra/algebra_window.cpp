@@ -56,7 +56,7 @@ QWidget* AlgebraWindow::buildCalculators() {
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(10);
     std::map<std::string_view, QHBoxLayout*> sharedPanels;
-    for (const Calculator& calculator : Calculators()) {
+    for (const Calculator& calculator : calculators()) {
         const CalculatorPlace& place = calculator.place;
         if (place.panel.empty()) {
             grid->addWidget(new CalculatorPanel(calculator, context().platform().messages, central),

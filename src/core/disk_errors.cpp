@@ -36,7 +36,7 @@ constexpr std::array Table = {
              MessageButtons::OkCancel, MessageIcon::Exclamation},
 };
 
-const TableRow* RowOf(DiskError error) {
+const TableRow* rowOf(DiskError error) {
     for (const TableRow& row : Table) {
         if (row.error == error) {
             return &row;
@@ -56,8 +56,8 @@ std::ostream& operator<<(std::ostream& out, DiskError error) {
     return out << Names[static_cast<std::size_t>(error)];
 }
 
-DiskErrorBox DiskErrorBoxOf(DiskError error, std::string_view systemDescription) {
-    if (const TableRow* row = RowOf(error)) {
+DiskErrorBox diskErrorBoxOf(DiskError error, std::string_view systemDescription) {
+    if (const TableRow* row = rowOf(error)) {
         return {std::string(row->text), row->buttons, row->icon};
     }
     const std::string_view text =
@@ -65,8 +65,8 @@ DiskErrorBox DiskErrorBoxOf(DiskError error, std::string_view systemDescription)
     return {std::string(text), MessageButtons::Ok, MessageIcon::Exclamation};
 }
 
-ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer) {
-    if (RowOf(error) == nullptr) {
+ErrorOutcome outcomeOf(DiskError error, ErrorAnswer answer) {
+    if (rowOf(error) == nullptr) {
         return ErrorOutcome::NotRecognised;
     }
     switch (answer) {
@@ -85,7 +85,7 @@ ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer) {
     return ErrorOutcome::NotRecognised;
 }
 
-DiskError DiskErrorOfSystemError(int errorNumber) {
+DiskError diskErrorOfSystemError(int errorNumber) {
     switch (errorNumber) {
     case ENXIO:
     case ENODEV:

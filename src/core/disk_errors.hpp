@@ -44,11 +44,11 @@ struct DiskErrorBox {
 
 // The box titled DiskErrorTitle. An Unknown error shows the system's description (a general
 // text when there is none) with an OK button, so that no failure goes unreported.
-DiskErrorBox DiskErrorBoxOf(DiskError error, std::string_view systemDescription);
+DiskErrorBox diskErrorBoxOf(DiskError error, std::string_view systemDescription);
 
-ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer);
+ErrorOutcome outcomeOf(DiskError error, ErrorAnswer answer);
 
 // The kind of a system error number (errno) met while looking up, reading or writing a file.
-DiskError DiskErrorOfSystemError(int errorNumber);
+DiskError diskErrorOfSystemError(int errorNumber);
 
 } // namespace quantera

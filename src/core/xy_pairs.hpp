@@ -32,10 +32,10 @@ struct XYPairs {
 };
 
 // A non-empty line without a comma or a blank ("File Error").
-Refusal NotAnXYDataFile();
+Refusal notAnXYDataFile();
 // A character other than digits, ".-+EeDd", commas and blanks, or a third number on a line
 // ("Bad Data Point(s)").
-Refusal BadDataPoints();
+Refusal badDataPoints();
 
 // Each line, blanks at both ends removed, is skipped when empty; otherwise everything up to its
 // first comma or blank is X, and the next number after one or more separators is Y. Both are

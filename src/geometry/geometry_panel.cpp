@@ -74,7 +74,7 @@ GeometryPanel* GeometryPanel::open(AppContext& context) {
 
 IconPanel* GeometryPanel::buildIconPanel(const QString& caption, FigureKind kind, QWidget* parent) {
     auto* panel = new IconPanel(caption, parent);
-    for (const Figure& figure : Figures()) {
+    for (const Figure& figure : figures()) {
         if (figure.kind != kind) {
             continue;
         }

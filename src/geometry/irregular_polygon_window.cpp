@@ -77,12 +77,12 @@ QGroupBox* IrregularPolygonWindow::buildAreaPanel(QWidget* parent) {
 // The refusal is shown after the hourglass has gone; the box then selects the line it names.
 void IrregularPolygonWindow::compute() {
     if (data_->isEmpty()) {
-        showRefusal(context().platform().messages, EmptyDisplay());
+        showRefusal(context().platform().messages, emptyDisplay());
         return;
     }
     const Outcome<std::string> area = [this] {
         BusyCursor busy(context().platform().cursor);
-        return PolygonAreaText(data_->text());
+        return polygonAreaText(data_->text());
     }();
     if (const auto* refusal = std::get_if<Refusal>(&area)) {
         data_->showRefusal(*refusal);

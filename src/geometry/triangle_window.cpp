@@ -75,9 +75,9 @@ QWidget* TriangleWindow::buildResultPanel(QWidget* parent) {
 void TriangleWindow::solve() {
     TriangleTexts texts;
     for (TrianglePart part : TriangleParts) {
-        texts[Index(part)] = toStd(board_->box(part)->text());
+        texts[index(part)] = toStd(board_->box(part)->text());
     }
-    const auto outcome = SolveTriangle(texts);
+    const auto outcome = solveTriangle(texts);
     if (!outcome) {
         return;
     }

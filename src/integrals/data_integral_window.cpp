@@ -34,7 +34,7 @@ Outcome<DataIntegral> integrateBoxText(const std::string& text) {
         return *refusal;
     }
     const auto& pairs = std::get<XYPairs>(read);
-    return IntegrateDataPoints(pairs.pairs, pairs.limitReached);
+    return integrateDataPoints(pairs.pairs, pairs.limitReached);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
 // box selects the line it names. Messages show after the hourglass has gone.
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
-    if (const std::optional<Refusal> empty = EmptyDataBoxRefusal(text)) {
+    if (const std::optional<Refusal> empty = emptyDataBoxRefusal(text)) {
         showRefusal(context().platform().messages, *empty);
         return;
     }
@@ -126,7 +126,7 @@ void DataIntegralWindow::compute() {
         showRefusal(context().platform().messages, *result.limitNotice);
     }
     data_->setText(result.boxText);
-    StoreGraphPoints(result, context().state().graph);
+    storeGraphPoints(result, context().state().graph);
     tableText_ = result.tableText;
     value_->setText(toQt(result.valueText));
 }
@@ -134,13 +134,13 @@ void DataIntegralWindow::compute() {
 // Without a result the displays show nothing and ask for a computation instead. Clearing the
 // box keeps the last result, so both displays still show it.
 void DataIntegralWindow::showTable() {
-    if (!refused(DisplayRefusal(toStd(value_->text())))) {
+    if (!refused(displayRefusal(toStd(value_->text())))) {
         TextOutputWindow::showText(context(), toQt(tableText_));
     }
 }
 
 void DataIntegralWindow::showGraph() {
-    if (!refused(DisplayRefusal(toStd(value_->text())))) {
+    if (!refused(displayRefusal(toStd(value_->text())))) {
         ShowGraph(context(), GraphSource::Measurements);
     }
 }
@@ -152,7 +152,7 @@ void DataIntegralWindow::print() {
     const std::string date = toStd(now.date().toString(Qt::ISODate));
     const std::string time = toStd(now.time().toString(QStringLiteral("HH:mm:ss")));
     const std::vector<std::string> lines =
-        DataPrintoutLines({context().state().files.currentFileName, date, time},
+        dataPrintoutLines({context().state().files.currentFileName, date, time},
                           toStd(value_->text()), data_->text());
     const std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
     for (const std::string& line : lines) {

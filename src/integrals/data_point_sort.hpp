@@ -13,6 +13,6 @@ namespace quantera::integrals {
 using DataPoint = XYPair;
 
 // Ascending X; the pairs move together.
-void SortByX(std::vector<DataPoint>& points);
+void sortByX(std::vector<DataPoint>& points);
 
 } // namespace quantera::integrals

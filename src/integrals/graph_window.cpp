@@ -49,7 +49,7 @@ QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
 }
 
 // Whether the marks of neighbouring points in view stay apart, `perPixel` values a pixel.
-bool MarksApart(const QList<QPointF>& points, QPointF perPixel, ViewRange x, ViewRange y) {
+bool marksApart(const QList<QPointF>& points, QPointF perPixel, ViewRange x, ViewRange y) {
     const auto inView = [x, y](QPointF point) {
         return point.x() >= x.low && point.x() <= x.high && point.y() >= y.low &&
                point.y() <= y.high;
@@ -100,7 +100,7 @@ AxisScale scaleOf(const QList<QPointF>& a, const QList<QPointF>& b,
             highest = std::max(highest, coordinate(point));
         }
     }
-    return NiceAxisScale(lowest, highest);
+    return niceAxisScale(lowest, highest);
 }
 
 // The value of the point of `series` whose X lies nearest to `x`.
@@ -140,7 +140,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
       function_(makeSeries(FunctionColour, chart_)), integral_(makeSeries(IntegralColour, chart_)),
       xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
-      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(DefaultGraphLabels()),
+      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(defaultGraphLabels()),
       files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
     keepPoints(points);
@@ -226,7 +226,7 @@ void GraphWindow::buildContextMenu() {
     add(QStringLiteral("Save Picture As…"), QStringLiteral("SavePicture"),
         [this] { files_.savePicture(drawing(), *view_, Title); });
     add(QStringLiteral("Save Data As…"), QStringLiteral("SaveData"),
-        [this] { files_.saveData(GraphCsvText(x_, functionValues_, integralValues_)); });
+        [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
     add(QStringLiteral("Reset View"), QStringLiteral("ResetView"), [this] { view_->resetView(); });
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -244,18 +244,18 @@ void GraphWindow::buildStatusLine() {
 
 void GraphWindow::showPointer(QPointF value) {
     const QPointF perPixel = view_->valuesPerPixel();
-    pointerText_->setText(toQt(PointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
+    pointerText_->setText(toQt(pointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
 }
 
 void GraphWindow::showView() {
     const std::optional<ViewAxis>& chosen = view_->chosenXAxis();
-    viewText_->setText(chosen ? toQt(ViewRangeText(*chosen)) : QString());
+    viewText_->setText(chosen ? toQt(viewRangeText(*chosen)) : QString());
     markPoints();
 }
 
 void GraphWindow::markPoints() {
     const bool marked = measured_ && (functionPoints_.size() <= MarkAllUpTo ||
-                                      MarksApart(functionPoints_, view_->valuesPerPixel(),
+                                      marksApart(functionPoints_, view_->valuesPerPixel(),
                                                  view_->xRange(), view_->yRange()));
     if (function_->pointsVisible() != marked) {
         function_->setPointsVisible(marked);
@@ -323,7 +323,7 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
 }
 
 void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
-    PaintGraphView(painter, target, *view_, MarkSize);
+    paintGraphView(painter, target, *view_, MarkSize);
 }
 
 Drawing GraphWindow::drawing() const {

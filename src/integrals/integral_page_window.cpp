@@ -205,7 +205,7 @@ IntegralInputs IntegralPageWindow::readInputs() const {
     const std::string c = textOf(constantC_);
     const std::string upper = textOf(upperBound_);
     const std::string lower = textOf(lowerBound_);
-    return ReadIntegralInputs({n, a, b, c, upper, lower});
+    return readIntegralInputs({n, a, b, c, upper, lower});
 }
 
 void IntegralPageWindow::compute() {
@@ -221,19 +221,19 @@ void IntegralPageWindow::compute() {
 
 // Without a result the displays show nothing and ask for a computation instead.
 void IntegralPageWindow::showTable() {
-    if (!refused(DisplayRefusal(lastRun_))) {
+    if (!refused(displayRefusal(lastRun_))) {
         TextOutputWindow::showText(context(), toQt(lastRun_.tableText));
     }
 }
 
 void IntegralPageWindow::showGraph() {
-    if (!refused(DisplayRefusal(lastRun_))) {
+    if (!refused(displayRefusal(lastRun_))) {
         ShowGraph(context());
     }
 }
 
 void IntegralPageWindow::showOtherPage() {
-    if (const IntegralPage* other = FindIntegralPage(page_.otherPageObjectName)) {
+    if (const IntegralPage* other = findIntegralPage(page_.otherPageObjectName)) {
         IntegralPageWindow::open(context(), *other);
     }
 }

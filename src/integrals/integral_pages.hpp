@@ -25,10 +25,10 @@ struct IntegralPage {
     std::string_view otherPageObjectName;
 };
 
-const IntegralPage& AlgebraicPage();     // "INTEGRAL", "Integral Calculus"
-const IntegralPage& TrigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
+const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
+const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
 // nullptr when no page has that object name.
-const IntegralPage* FindIntegralPage(std::string_view objectName);
+const IntegralPage* findIntegralPage(std::string_view objectName);
 
 // The windows the pages hand over to.
 inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";

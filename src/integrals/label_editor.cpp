@@ -40,8 +40,8 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     setWindowModality(Qt::ApplicationModal);
     QGroupBox* panel = makePanel(QStringLiteral(" Enter Changes"), this);
     auto* rows = new QFormLayout(panel);
-    const GraphLabels defaults = DefaultGraphLabels();
-    for (const LabelEditorRow& row : LabelEditorRows()) {
+    const GraphLabels defaults = defaultGraphLabels();
+    for (const LabelEditorRow& row : labelEditorRows()) {
         const auto number = QString::number(boxes_.size() + 1);
         auto [caption, box] = makeEntry(toQt(row.caption), QStringLiteral("Text") + number, panel);
         box->setText(toQt(defaults.*row.text));
@@ -83,7 +83,7 @@ LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {
 void LabelEditor::updateGraph() {
     GraphLabels labels;
     for (qsizetype i = 0; i < boxes_.size(); ++i) {
-        labels.*LabelEditorRows()[static_cast<std::size_t>(i)].text = toStd(boxes_[i]->text());
+        labels.*labelEditorRows()[static_cast<std::size_t>(i)].text = toStd(boxes_[i]->text());
     }
     emit labelsChosen(labels);
 }

@@ -41,7 +41,7 @@ struct ListJob {
     std::optional<std::string> (*printQuestion)(double quantity);
 };
 
-std::span<const ListJob> ListJobs();
-const ListJob& ListJobFor(ModeRequest mode);
+std::span<const ListJob> listJobs();
+const ListJob& listJobFor(ModeRequest mode);
 
 } // namespace quantera

@@ -19,7 +19,7 @@ void PrintTo(const BoxCase& row, std::ostream* out) {
 class DiskErrorBoxTest : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(DiskErrorBoxTest, ShowsTheMessageButtonsAndIconOfTheTable) {
-    EXPECT_EQ(DiskErrorBoxOf(GetParam().error, "ignored for known errors"), GetParam().expected);
+    EXPECT_EQ(diskErrorBoxOf(GetParam().error, "ignored for known errors"), GetParam().expected);
 }
 
 const auto ErrorName = [](const auto& info) {
@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
     ErrorName);
 
 TEST(DiskErrorBox, AnErrorOutsideTheTableShowsTheSystemsDescription) {
-    EXPECT_EQ(DiskErrorBoxOf(DiskError::Unknown, "Stale file handle"),
+    EXPECT_EQ(diskErrorBoxOf(DiskError::Unknown, "Stale file handle"),
               (DiskErrorBox{"Stale file handle", MessageButtons::Ok, MessageIcon::Exclamation}));
 }
 
 TEST(DiskErrorBox, AnErrorWithoutDescriptionIsStillReported) {
     EXPECT_EQ(
-        DiskErrorBoxOf(DiskError::Unknown, ""),
+        diskErrorBoxOf(DiskError::Unknown, ""),
         (DiskErrorBox{"The file operation failed.", MessageButtons::Ok, MessageIcon::Exclamation}));
 }
 
@@ -81,7 +81,7 @@ void PrintTo(const OutcomeCase& row, std::ostream* out) {
 class ErrorOutcomeTest : public testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(ErrorOutcomeTest, FollowsTheAnswer) {
-    EXPECT_EQ(OutcomeOf(GetParam().error, GetParam().answer), GetParam().expected);
+    EXPECT_EQ(outcomeOf(GetParam().error, GetParam().answer), GetParam().expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -125,7 +125,7 @@ void PrintTo(const SystemErrorCase& row, std::ostream* out) {
 class SystemErrorTest : public testing::TestWithParam<SystemErrorCase> {};
 
 TEST_P(SystemErrorTest, MapsOntoTheTablesKinds) {
-    EXPECT_EQ(DiskErrorOfSystemError(GetParam().errorNumber), GetParam().expected);
+    EXPECT_EQ(diskErrorOfSystemError(GetParam().errorNumber), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -216,7 +216,7 @@ private slots:
         QFETCH(QStringList, ends);
         QFETCH(bool, hasC);
         QWidget* window = openGroupAt(page);
-        const IntegralPage& description = *FindIntegralPage(page.toStdString());
+        const IntegralPage& description = *findIntegralPage(page.toStdString());
         QCOMPARE(window->findChildren<QRadioButton*>().size(), 2 * perColumn);
         QCOMPARE(static_cast<int>(description.entries.size()), 2 * perColumn);
         for (int index = 0; index < 2 * perColumn; ++index) {

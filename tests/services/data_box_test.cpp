@@ -23,7 +23,7 @@ const QString Square = QStringLiteral("0 0\n4 0\n4 4\n0 4");
 const QByteArray SquareFile = "0 0\r\n4 0\r\n4 4\r\n0 4\r\n";
 
 // Numbered lines "k k" with CR LF, more than the box shows at once.
-QByteArray LongFile(int lines) {
+QByteArray longFile(int lines) {
     QByteArray data;
     for (int line = 1; line <= lines; ++line) {
         data += QByteArray::number(line) + ' ' + QByteArray::number(line) + "\r\n";
@@ -31,7 +31,7 @@ QByteArray LongFile(int lines) {
     return data;
 }
 
-QString BoxTextOf(const QByteArray& file) {
+QString boxTextOf(const QByteArray& file) {
     return QString::fromLatin1(file).remove('\r');
 }
 
@@ -76,7 +76,7 @@ class DataBoxTest : public QObject {
     }
 
     void openLongFile(int lines) {
-        disk().files.insert("/data/long.txt", LongFile(lines));
+        disk().files.insert("/data/long.txt", longFile(lines));
         choose("/data/", "long.txt");
         QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
         QVERIFY(box()->blockCount() < lines);
@@ -406,7 +406,7 @@ private slots:
 
     void textRightAfterOpeningALongFileHoldsEveryLine() {
         openLongFile(5000);
-        QCOMPARE(QString::fromStdString(data()->text()), QString::fromLatin1(LongFile(5000)));
+        QCOMPARE(QString::fromStdString(data()->text()), QString::fromLatin1(longFile(5000)));
     }
 
     void aPasteRightAfterOpeningALongFileCanBeUndone() {
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(box()->blockCount(), 5002);
         box()->undo();
 
-        QCOMPARE(box()->toPlainText(), BoxTextOf(LongFile(5000)));
+        QCOMPARE(box()->toPlainText(), boxTextOf(longFile(5000)));
     }
 
     // No part of the file may arrive after the box was emptied.
@@ -450,7 +450,7 @@ private slots:
 
         QVERIFY(chooseMenuItem(window.get(), {"&Edit", "&Del"}));
 
-        QCOMPARE(box()->toPlainText(), BoxTextOf(LongFile(5000)).remove(start, count));
+        QCOMPARE(box()->toPlainText(), boxTextOf(longFile(5000)).remove(start, count));
     }
 
     void clearEmptiesTheBoxAndTheNameAndFocusesTheBox() {

@@ -65,18 +65,18 @@ inline std::vector<WindowOpening> everyWindow() {
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
          [](AppContext& c) {
-             return integrals::IntegralPageWindow::open(c, integrals::AlgebraicPage());
+             return integrals::IntegralPageWindow::open(c, integrals::algebraicPage());
          }},
         {"INTGRLP2",
          [](AppContext& c) {
-             return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
+             return integrals::IntegralPageWindow::open(c, integrals::trigonometricPage());
          }},
         {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"G_LABELS",
          [](AppContext& c) { return integrals::LabelEditor::open(c, *openSmallGraph(c)); }},
     };
-    for (const geometry::Figure& figure : geometry::Figures()) {
+    for (const geometry::Figure& figure : geometry::figures()) {
         windows.push_back(
             {QString::fromUtf8(figure.name.data(), figure.name.size()),
              [&figure](AppContext& c) { return geometry::FigureWindow::open(c, figure); }});
