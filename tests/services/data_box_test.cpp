@@ -292,31 +292,38 @@ private slots:
         QVERIFY(messages().shown.isEmpty());
     }
 
-    void openOfAFilledBoxOffersToSaveIt_data() {
+    // Open after its dialog and a file dropped on the box take the same road.
+    void openingOverAFilledBoxOffersToSaveItFirst_data() {
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes saves the box first") << MessageAnswer::Yes << true;
-        QTest::newRow("No lets the box go") << MessageAnswer::No << false;
+        QTest::newRow("Open, Yes saves the box first") << false << MessageAnswer::Yes << true;
+        QTest::newRow("Open, No lets the box go") << false << MessageAnswer::No << false;
+        QTest::newRow("dropped, Yes saves the box first") << true << MessageAnswer::Yes << true;
+        QTest::newRow("dropped, No lets the box go") << true << MessageAnswer::No << false;
     }
 
-    void openOfAFilledBoxOffersToSaveIt() {
+    void openingOverAFilledBoxOffersToSaveItFirst() {
+        QFETCH(bool, dropped);
         QFETCH(MessageAnswer, answer);
         QFETCH(bool, saved);
         disk().files.insert("/data/tri.txt", "0 0\r\n4 0\r\n4 3\r\n");
         box()->setPlainText(Square);
         messages().answers = {answer};
         fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
-        choose("/data/", "tri.txt");
+        if (dropped) {
+            QVERIFY(dropUrls({QUrl::fromLocalFile("/data/tri.txt")}));
+        } else {
+            choose("/data/", "tri.txt");
+            QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
+        }
 
-        QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
-
+        QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
         QCOMPARE(messages().shown.front().title, QStringLiteral("Please respond."));
         QCOMPARE(messages().shown.front().buttons, MessageButtons::YesNo);
         QCOMPARE(disk().files.contains(Documents + "kept.txt"), saved);
-        if (saved) {
-            QCOMPARE(disk().files.value(Documents + "kept.txt"), SquareFile);
-        }
+        QCOMPARE(disk().files.value(Documents + "kept.txt"), saved ? SquareFile : QByteArray());
         QCOMPARE(box()->toPlainText(), QStringLiteral("0 0\n4 0\n4 3\n"));
         QCOMPARE(fileLabel()->text(), QStringLiteral("tri.txt"));
     }
@@ -613,30 +620,6 @@ private slots:
         QCOMPARE(files().dialogFile, std::string("crlf.txt"));
         QCOMPARE(files().currentFileName, std::string("/data/crlf.txt"));
         QVERIFY(files().fileLoadedFlag);
-    }
-
-    void aFileDroppedOnAFilledBoxOffersToSaveItFirst_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes saves the box first") << MessageAnswer::Yes << true;
-        QTest::newRow("No lets the box go") << MessageAnswer::No << false;
-    }
-
-    void aFileDroppedOnAFilledBoxOffersToSaveItFirst() {
-        QFETCH(MessageAnswer, answer);
-        QFETCH(bool, saved);
-        disk().files.insert("/data/tri.txt", "0 0\r\n4 0\r\n4 3\r\n");
-        box()->setPlainText(Square);
-        messages().answers = {answer};
-        fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
-
-        QVERIFY(dropUrls({QUrl::fromLocalFile("/data/tri.txt")}));
-
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
-        QCOMPARE(disk().files.value(Documents + "kept.txt"), saved ? SquareFile : QByteArray());
-        QCOMPARE(box()->toPlainText(), QStringLiteral("0 0\n4 0\n4 3\n"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("tri.txt"));
     }
 
     void aDroppedFileOver60000BytesIsTooBig() {
