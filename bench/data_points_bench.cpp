@@ -13,7 +13,7 @@ using quantera::integrals::DataPoint;
 
 constexpr int PointCount = 500;
 
-std::vector<DataPoint> Points(double (*x)(int)) {
+std::vector<DataPoint> pointsWithX(double (*x)(int)) {
     std::vector<DataPoint> points;
     for (int k = 0; k < PointCount; ++k) {
         points.push_back({x(k), 0.5 * k + 0.125});
@@ -22,30 +22,30 @@ std::vector<DataPoint> Points(double (*x)(int)) {
 }
 
 // 373 is prime to 500, so k * 373 mod 500 visits every X once, out of order.
-double ShuffledX(int k) {
+double shuffledX(int k) {
     return (k * 373 % PointCount) * 0.01;
 }
-double SortedX(int k) {
+double sortedX(int k) {
     return k * 0.01;
 }
-double DecreasingX(int k) {
+double decreasingX(int k) {
     return (PointCount - k) * 0.01;
 }
-double SameX(int) {
+double sameX(int) {
     return 1.5;
 }
 
-void Integrate(benchmark::State& state, double (*x)(int)) {
-    const std::vector<DataPoint> points = Points(x);
+void integrate(benchmark::State& state, double (*x)(int)) {
+    const std::vector<DataPoint> points = pointsWithX(x);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::integrals::IntegrateDataPoints(points));
+        benchmark::DoNotOptimize(quantera::integrals::integrateDataPoints(points));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * PointCount));
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Integrate, Shuffled500, ShuffledX)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Integrate, AlreadySorted500, SortedX)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Integrate, Decreasing500, DecreasingX)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Integrate, AllSameX500, SameX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(integrate, Shuffled500, shuffledX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(integrate, AlreadySorted500, sortedX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(integrate, Decreasing500, decreasingX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(integrate, AllSameX500, sameX)->Unit(benchmark::kMicrosecond);

@@ -18,17 +18,17 @@ namespace {
 constexpr int PointCount = 500;
 
 // 373 is prime to 500, so k * 373 mod 500 visits every X once, out of order.
-int ShuffledX(int k) {
+int shuffledX(int k) {
     return k * 373 % PointCount;
 }
-int SortedX(int k) {
+int sortedX(int k) {
     return k;
 }
-int SameX(int) {
+int sameX(int) {
     return 15;
 }
 
-QString Points(int (*x)(int)) {
+QString points(int (*x)(int)) {
     QString text;
     for (int k = 0; k < PointCount; ++k) {
         text += QStringLiteral("%1.25 %2.5\n").arg(x(k)).arg(k);
@@ -36,13 +36,13 @@ QString Points(int (*x)(int)) {
     return text;
 }
 
-void ComputeFromTheBox(benchmark::State& state, int (*x)(int)) {
+void computeFromTheBox(benchmark::State& state, int (*x)(int)) {
     RecordingPlatform platform;
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     QMainWindow* window = integrals::DataIntegralWindow::open(context);
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     auto* compute = window->findChild<QPushButton*>(QStringLiteral("Compute"));
-    const QString typed = Points(x);
+    const QString typed = points(x);
     for (auto _ : state) {
         state.PauseTiming();
         box->setPlainText(typed);
@@ -56,6 +56,6 @@ void ComputeFromTheBox(benchmark::State& state, int (*x)(int)) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(ComputeFromTheBox, Shuffled500, ShuffledX)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ComputeFromTheBox, AlreadySorted500, SortedX)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ComputeFromTheBox, AllSameX500, SameX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeFromTheBox, Shuffled500, shuffledX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeFromTheBox, AlreadySorted500, sortedX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeFromTheBox, AllSameX500, sameX)->Unit(benchmark::kMillisecond);

@@ -35,21 +35,21 @@ struct LargestGraph {
 
     std::vector<double> x, function, integral;
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };
 
-void PaintPending() {
+void paintPending() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
 
 } // namespace
 
-static void OpenGraphWith500Points(benchmark::State& state) {
+static void openGraphWith500Points(benchmark::State& state) {
     LargestGraph graph;
     for (auto _ : state) {
         auto* window = graph.open();
-        PaintPending();
+        paintPending();
         state.PauseTiming();
         if (!window->isVisible()) {
             state.SkipWithError("the graph did not open");
@@ -60,14 +60,14 @@ static void OpenGraphWith500Points(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenGraphWith500Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(openGraphWith500Points)->Unit(benchmark::kMillisecond);
 
 // A notch of the wheel in the middle of the plot, in and out by turns so that the view stays
 // near the whole graph.
-static void ZoomGraphOf500PointsOneNotch(benchmark::State& state) {
+static void zoomGraphOf500PointsOneNotch(benchmark::State& state) {
     LargestGraph graph;
     integrals::GraphChartView* view = graph.open()->chartView();
-    PaintPending();
+    paintPending();
     QWidget* viewport = view->viewport();
     const QPointF middle = view->plotArea().center();
     int angle = 120;
@@ -75,21 +75,21 @@ static void ZoomGraphOf500PointsOneNotch(benchmark::State& state) {
         QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, angle),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
-        PaintPending();
+        paintPending();
         angle = -angle;
     }
 }
-BENCHMARK(ZoomGraphOf500PointsOneNotch)->Unit(benchmark::kMillisecond);
+BENCHMARK(zoomGraphOf500PointsOneNotch)->Unit(benchmark::kMillisecond);
 
 // One move of a drag with the middle button, 20 pixels to and fro, on a view zoomed in once.
-static void PanGraphOf500PointsOneMove(benchmark::State& state) {
+static void panGraphOf500PointsOneMove(benchmark::State& state) {
     LargestGraph graph;
     integrals::GraphChartView* view = graph.open()->chartView();
-    PaintPending();
+    paintPending();
     QWidget* viewport = view->viewport();
     const QPointF middle = view->plotArea().center();
     view->zoom(view->valueAt(middle), Qt::Horizontal | Qt::Vertical, integrals::ZoomInFactor);
-    PaintPending();
+    paintPending();
     QMouseEvent press(QEvent::MouseButtonPress, middle, viewport->mapToGlobal(middle),
                       Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
@@ -99,11 +99,11 @@ static void PanGraphOf500PointsOneMove(benchmark::State& state) {
         QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
                          Qt::MiddleButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
-        PaintPending();
+        paintPending();
         shift = -shift;
     }
     QMouseEvent release(QEvent::MouseButtonRelease, middle, viewport->mapToGlobal(middle),
                         Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
 }
-BENCHMARK(PanGraphOf500PointsOneMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(panGraphOf500PointsOneMove)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 // happens once a process: the program starts itself afresh for each of them and prints the
 // medians as rows of the benchmark table (CSV, in milliseconds).
 #include "app/groups.hpp"
-#include "integrals/graph_data.hpp"
+#include "core/graph_data.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/show_graph.hpp"
@@ -28,33 +28,34 @@ namespace {
 constexpr int Starts = 15;
 constexpr int LaterOpenings = 20;
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PaintPending() {
+void paintPending() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
 
-void FillLargestGraph(integrals::GraphData& graph) {
-    graph.graphPointCount = 500;
-    for (int i = 1; i <= 500; ++i) {
-        const double x = (i - 1) / 10.0;
-        graph.graphXValues[i] = x;
-        graph.graphFunctionValues[i] = std::sin(x);
-        graph.graphIntegralValues[i] = 1 - std::cos(x);
+void fillLargestGraph(GraphData& graph) {
+    graph.graphPointCount = GraphData::Capacity;
+    for (int i = 0; i < GraphData::Capacity; ++i) {
+        const auto point = static_cast<std::size_t>(i);
+        const double x = i / 10.0;
+        graph.graphXValues[point] = x;
+        graph.graphFunctionValues[point] = std::sin(x);
+        graph.graphIntegralValues[point] = 1 - std::cos(x);
     }
 }
 
 // Milliseconds from the call until the window is painted.
-double OpenGraph(AppContext& context) {
+double openGraph(AppContext& context) {
     QElapsedTimer timer;
     timer.start();
     QWidget* window = integrals::ShowGraph(context, integrals::GraphSource::Measurements);
-    PaintPending();
+    paintPending();
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     if (window == nullptr || !window->isVisible()) {
         qFatal("the graph did not open");
@@ -65,24 +66,24 @@ double OpenGraph(AppContext& context) {
 }
 
 // One process's openings: prints the first and the median of the later ones.
-int MeasureOnce(int argc, char** argv) {
+int measureOnce(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
-    FillLargestGraph(context.state().graph);
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
+    fillLargestGraph(context.state().graph);
     integrals::IntegralPageWindow::open(context, integrals::AlgebraicPage());
-    PaintPending();
-    const double first = OpenGraph(context);
+    paintPending();
+    const double first = openGraph(context);
     std::vector<double> later;
     for (int i = 0; i < LaterOpenings; ++i) {
-        later.push_back(OpenGraph(context));
+        later.push_back(openGraph(context));
     }
-    std::printf("%f %f\n", first, Median(later));
+    std::printf("%f %f\n", first, median(later));
     return 0;
 }
 
-void PrintRow(const char* name, int iterations, double milliseconds, const char* label) {
+void printRow(const char* name, int iterations, double milliseconds, const char* label) {
     std::printf("\"%s\",%d,%f,,ms,,,\"%s\"\n", name, iterations, milliseconds, label);
 }
 
@@ -90,7 +91,7 @@ void PrintRow(const char* name, int iterations, double milliseconds, const char*
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
-        return MeasureOnce(argc, argv);
+        return measureOnce(argc, argv);
     }
     QCoreApplication application(argc, argv);
     std::vector<double> first, later;
@@ -108,9 +109,9 @@ int main(int argc, char** argv) {
     }
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    PrintRow("OpenGraphWith500PointsFirstLoad", Starts, Median(first),
+    printRow("OpenGraphWith500PointsFirstLoad", Starts, median(first),
              "from an integral page: loads the graph module and Qt Charts; median of fresh starts");
-    PrintRow("OpenGraphWith500PointsLater", Starts * LaterOpenings, Median(later),
+    printRow("OpenGraphWith500PointsLater", Starts * LaterOpenings, median(later),
              "from an integral page; the module loaded");
     return 0;
 }

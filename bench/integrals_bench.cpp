@@ -9,26 +9,26 @@
 
 namespace {
 
-using quantera::integrals::AlgebraicIntegrals;
+using quantera::integrals::algebraicIntegrals;
 using quantera::integrals::ComputeIntegral;
 using quantera::integrals::GraphData;
 using quantera::integrals::IntegralEntry;
 using quantera::integrals::IntegralInputs;
 
-const IntegralEntry& Row(std::string_view caption) {
-    for (const IntegralEntry& entry : AlgebraicIntegrals()) {
+const IntegralEntry& row(std::string_view caption) {
+    for (const IntegralEntry& entry : algebraicIntegrals()) {
         if (entry.caption == caption) {
             return entry;
         }
     }
-    return AlgebraicIntegrals().front();
+    return algebraicIntegrals().front();
 }
 
 // Runs that would measure something else than meant (a failure where a value was meant, or
 // the reverse) are reported as errors.
-void Run(benchmark::State& state, std::string_view caption, const IntegralInputs& inputs,
+void run(benchmark::State& state, std::string_view caption, const IntegralInputs& inputs,
          bool endsInFailure = false) {
-    const IntegralEntry& entry = Row(caption);
+    const IntegralEntry& entry = row(caption);
     GraphData graph;
     if (ComputeIntegral(&entry, inputs, graph).message.has_value() != endsInFailure) {
         state.SkipWithError("the run does not end as this benchmark means");
@@ -41,22 +41,22 @@ void Run(benchmark::State& state, std::string_view caption, const IntegralInputs
 }
 
 // The narrowest span whose table still fits: 500 rows, then the value.
-void FiveHundredRows(benchmark::State& state) {
-    Run(state, "1 / (X * (a + bX + cX^2))",
+void fiveHundredRows(benchmark::State& state) {
+    run(state, "1 / (X * (a + bX + cX^2))",
         {.a = 2, .b = 1, .c = 1, .upper = 1.0000417, .lower = 1});
 }
 
 // Equal bounds: x never advances; 500 rows, and the 501st fails.
-void FiveHundredRowsThenFailure(benchmark::State& state) {
-    Run(state, "1 / (X * (a + bX + cX^2))", {.a = 2, .b = 1, .c = 1, .upper = 1, .lower = 1}, true);
+void fiveHundredRowsThenFailure(benchmark::State& state) {
+    run(state, "1 / (X * (a + bX + cX^2))", {.a = 2, .b = 1, .c = 1, .upper = 1, .lower = 1}, true);
 }
 
-void TwentyOneRows(benchmark::State& state) {
-    Run(state, "1 / (X * (a + bX + cX^2))", {.a = 2, .b = 1, .c = 1, .upper = 2, .lower = 1});
+void twentyOneRows(benchmark::State& state) {
+    run(state, "1 / (X * (a + bX + cX^2))", {.a = 2, .b = 1, .c = 1, .upper = 2, .lower = 1});
 }
 
 } // namespace
 
-BENCHMARK(FiveHundredRows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FiveHundredRowsThenFailure)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TwentyOneRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fiveHundredRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fiveHundredRowsThenFailure)->Unit(benchmark::kMicrosecond);
+BENCHMARK(twentyOneRows)->Unit(benchmark::kMicrosecond);

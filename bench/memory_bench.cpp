@@ -30,7 +30,7 @@ using namespace quantera;
 namespace {
 
 // A field of /proc/self/status in MiB.
-double StatusMiB(const char* field) {
+double statusMiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         qFatal("cannot read /proc/self/status");
@@ -49,7 +49,7 @@ double StatusMiB(const char* field) {
 }
 
 // Lets the windows be shown and painted, with the X server's answers.
-void Settle() {
+void letEventsSettle() {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 60) {
@@ -107,12 +107,12 @@ public:
     }
 
     void settle(const char* step) {
-        Settle();
+        letEventsSettle();
         if (steps_) {
             std::printf("# %-32s resident %5.1f MiB (heap and stacks %5.1f, files %5.1f, shared "
                         "memory %5.1f), peak %5.1f MiB\n",
-                        step, StatusMiB("VmRSS:"), StatusMiB("RssAnon:"), StatusMiB("RssFile:"),
-                        StatusMiB("RssShmem:"), StatusMiB("VmHWM:"));
+                        step, statusMiB("VmRSS:"), statusMiB("RssAnon:"), statusMiB("RssFile:"),
+                        statusMiB("RssShmem:"), statusMiB("VmHWM:"));
         }
     }
 
@@ -129,7 +129,7 @@ private:
     bool steps_;
 };
 
-void PrintRow(const char* name, double mebibytes, const QString& label) {
+void printRow(const char* name, double mebibytes, const QString& label) {
     std::printf("\"%s\",1,%f,,MiB,,,\"%s\"\n", name, mebibytes, qPrintable(label));
 }
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const bool steps = argc > 1 && std::strcmp(argv[1], "--steps") == 0;
     QApplication application(argc, argv);
     QtPlatform platform({QStringLiteral(QUANTERA_BUILT_MODULES)});
-    AppContext context(platform.services(), applicationGroups());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     Walk walk(context, steps);
 
     QWidget* cover = Cover::open(context);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(cover, &enter);
     walk.settle("contents panel");
-    const double atContents = StatusMiB("VmHWM:");
+    const double atContents = statusMiB("VmHWM:");
 
     walk.group("GroupPush3D1", "INTGRAL3", [&walk] {
         walk.control<QRadioButton>("INTEGRAL", "L1")->click();
@@ -165,14 +165,14 @@ int main(int argc, char** argv) {
                [&walk] { walk.press("GEOTRIG", "IrregularPolygonButton"); });
     walk.group("GroupPush3D6", "RANDUM", [] {});
     walk.group("GroupPush3D2", "Conversn", [] {});
-    const double afterAll = StatusMiB("VmHWM:");
+    const double afterAll = statusMiB("VmHWM:");
 
     const QString bridge = QAccessible::isActive() ? QStringLiteral("accessibility bridge on")
                                                    : QStringLiteral("accessibility bridge off");
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    PrintRow("PeakMemoryAtContentsPanel", atContents, bridge);
-    PrintRow("PeakMemoryAfterEveryWindow", afterAll,
+    printRow("PeakMemoryAtContentsPanel", atContents, bridge);
+    printRow("PeakMemoryAfterEveryWindow", afterAll,
              QStringLiteral("rise %1 MiB over the contents panel; ratio %2")
                  .arg(afterAll - atContents, 0, 'f', 1)
                  .arg(afterAll / atContents, 0, 'f', 2));

@@ -18,7 +18,7 @@ constexpr std::array Values = {78.53981635, 3.0,    0.25, -2.5, 1234567.125, 2.7
 constexpr std::array Entries = {"12.5", "  12.5 cm", "-.5",   "2.5E3", "1 2",
                                 "3,75", "&H1F",      "1E999", "abc",   "0.333333333333333"};
 
-template <typename Render> void RenderEach(benchmark::State& state, Render render) {
+template <typename Render> void renderEach(benchmark::State& state, Render render) {
     for (auto _ : state) {
         for (const double value : Values) {
             benchmark::DoNotOptimize(render(value));
@@ -27,7 +27,7 @@ template <typename Render> void RenderEach(benchmark::State& state, Render rende
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Values.size()));
 }
 
-template <typename Read> void ReadEach(benchmark::State& state, Read read) {
+template <typename Read> void readEach(benchmark::State& state, Read read) {
     for (auto _ : state) {
         for (const char* entry : Entries) {
             benchmark::DoNotOptimize(read(entry));
@@ -36,54 +36,54 @@ template <typename Read> void ReadEach(benchmark::State& state, Read read) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Entries.size()));
 }
 
-std::string Printed(const char* format, double value) {
+std::string printed(const char* format, double value) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
 
-void PatternTextFixed(benchmark::State& state) {
-    RenderEach(state,
+void patternTextFixed(benchmark::State& state) {
+    renderEach(state,
                [](double v) { return quantera::PatternText(v, quantera::patterns::TableColumn); });
 }
 
-void SnprintfFixed(benchmark::State& state) {
-    RenderEach(state, [](double v) { return Printed("%.4f", v); });
+void snprintfFixed(benchmark::State& state) {
+    renderEach(state, [](double v) { return printed("%.4f", v); });
 }
 
-void PatternTextScientific(benchmark::State& state) {
-    RenderEach(state, [](double v) {
+void patternTextScientific(benchmark::State& state) {
+    renderEach(state, [](double v) {
         return quantera::PatternText(v, quantera::patterns::ScientificResult);
     });
 }
 
-void SnprintfScientific(benchmark::State& state) {
-    RenderEach(state, [](double v) { return Printed("%.2E", v); });
+void snprintfScientific(benchmark::State& state) {
+    renderEach(state, [](double v) { return printed("%.2E", v); });
 }
 
-void PlainNumberText(benchmark::State& state) {
-    RenderEach(state, [](double v) { return quantera::PlainNumberText(v); });
+void plainNumberTextGeneral(benchmark::State& state) {
+    renderEach(state, [](double v) { return quantera::PlainNumberText(v); });
 }
 
-void SnprintfGeneral(benchmark::State& state) {
-    RenderEach(state, [](double v) { return Printed("% .15G", v); });
+void snprintfGeneral(benchmark::State& state) {
+    renderEach(state, [](double v) { return printed("% .15G", v); });
 }
 
-void EntryNumber(benchmark::State& state) {
-    ReadEach(state, [](const char* entry) { return quantera::EntryNumber(entry); });
+void entryNumberReading(benchmark::State& state) {
+    readEach(state, [](const char* entry) { return quantera::EntryNumber(entry); });
 }
 
-void Strtod(benchmark::State& state) {
-    ReadEach(state, [](const char* entry) { return std::strtod(entry, nullptr); });
+void strtodReading(benchmark::State& state) {
+    readEach(state, [](const char* entry) { return std::strtod(entry, nullptr); });
 }
 
 } // namespace
 
-BENCHMARK(PatternTextFixed);
-BENCHMARK(SnprintfFixed);
-BENCHMARK(PatternTextScientific);
-BENCHMARK(SnprintfScientific);
-BENCHMARK(PlainNumberText);
-BENCHMARK(SnprintfGeneral);
-BENCHMARK(EntryNumber);
-BENCHMARK(Strtod);
+BENCHMARK(patternTextFixed);
+BENCHMARK(snprintfFixed);
+BENCHMARK(patternTextScientific);
+BENCHMARK(snprintfScientific);
+BENCHMARK(plainNumberTextGeneral);
+BENCHMARK(snprintfGeneral);
+BENCHMARK(entryNumberReading);
+BENCHMARK(strtodReading);

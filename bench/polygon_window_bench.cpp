@@ -16,7 +16,7 @@ using namespace quantera;
 
 namespace {
 
-QString Vertices(int count) {
+QString vertices(int count) {
     QString text;
     for (int i = 0; i < count; ++i) {
         text += QStringLiteral("%1.25 %2.5\n").arg(i % 1000).arg(i / 1000);
@@ -26,7 +26,7 @@ QString Vertices(int count) {
 
 struct PolygonBench {
     PolygonBench() : window(geometry::IrregularPolygonWindow::open(context)) {
-        platform.clipboard.setText(Vertices(100000));
+        platform.clipboard.setText(vertices(100000));
     }
     ~PolygonBench() {
         context.windows().closeAll();
@@ -49,13 +49,13 @@ struct PolygonBench {
     void paint() { benchmark::DoNotOptimize(window->grab()); }
 
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
     QMainWindow* window;
 };
 
 } // namespace
 
-static void Paste100000Vertices(benchmark::State& state) {
+static void paste100000Vertices(benchmark::State& state) {
     PolygonBench bench;
     QAction* paste = bench.menuItem("&Edit", "&Paste");
     QAction* clear = bench.menuItem("&File", "C&lear");
@@ -67,9 +67,9 @@ static void Paste100000Vertices(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(Paste100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(paste100000Vertices)->Unit(benchmark::kMillisecond);
 
-static void Compute100000Vertices(benchmark::State& state) {
+static void compute100000Vertices(benchmark::State& state) {
     PolygonBench bench;
     bench.menuItem("&Edit", "&Paste")->trigger();
     auto* compute = bench.window->findChild<QPushButton*>(QStringLiteral("Command3D1"));
@@ -78,9 +78,9 @@ static void Compute100000Vertices(benchmark::State& state) {
         bench.paint();
     }
 }
-BENCHMARK(Compute100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(compute100000Vertices)->Unit(benchmark::kMillisecond);
 
-static void Clear100000Vertices(benchmark::State& state) {
+static void clear100000Vertices(benchmark::State& state) {
     PolygonBench bench;
     QAction* paste = bench.menuItem("&Edit", "&Paste");
     QAction* clear = bench.menuItem("&File", "C&lear");
@@ -92,10 +92,10 @@ static void Clear100000Vertices(benchmark::State& state) {
         bench.paint();
     }
 }
-BENCHMARK(Clear100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(clear100000Vertices)->Unit(benchmark::kMillisecond);
 
 // A key typed at the end of the 100 000 lines, as the user goes on typing.
-static void TypeAfter100000Vertices(benchmark::State& state) {
+static void typeAfter100000Vertices(benchmark::State& state) {
     PolygonBench bench;
     bench.menuItem("&Edit", "&Paste")->trigger();
     auto* box = bench.window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
@@ -104,4 +104,4 @@ static void TypeAfter100000Vertices(benchmark::State& state) {
         bench.paint();
     }
 }
-BENCHMARK(TypeAfter100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(typeAfter100000Vertices)->Unit(benchmark::kMillisecond);

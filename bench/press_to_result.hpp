@@ -16,7 +16,7 @@ namespace quantera::bench {
 
 using Entries = std::vector<std::pair<const char*, QString>>;
 
-inline void TypeEntries(QWidget* window, const Entries& entries) {
+inline void typeEntries(QWidget* window, const Entries& entries) {
     for (const auto& [name, text] : entries) {
         if (auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name)); box != nullptr) {
             box->setText(text);
@@ -29,7 +29,7 @@ inline void TypeEntries(QWidget* window, const Entries& entries) {
 }
 
 // Empty results, painted, so that the next press has to show its result afresh.
-inline void ClearResults(QWidget* window) {
+inline void clearResults(QWidget* window) {
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         if (field->isReadOnly()) {
             field->clear();
@@ -44,17 +44,17 @@ inline void ClearResults(QWidget* window) {
     QApplication::processEvents();
 }
 
-inline void PressToResult(benchmark::State& state, QWidget* window, const Entries& entries,
+inline void pressToResult(benchmark::State& state, QWidget* window, const Entries& entries,
                           const char* buttonName) {
     window->show();
-    TypeEntries(window, entries);
+    typeEntries(window, entries);
     auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName));
     if (button == nullptr) {
         qFatal("no button %s in %s", buttonName, qPrintable(window->objectName()));
     }
     for (auto _ : state) {
         state.PauseTiming();
-        ClearResults(window);
+        clearResults(window);
         state.ResumeTiming();
         button->click();
         QApplication::sendPostedEvents();

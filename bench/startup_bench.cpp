@@ -28,18 +28,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-[[noreturn]] void Fail(const std::string& why) {
+[[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "quantera_startup_bench: %s\n", why.c_str());
     std::exit(1);
 }
 
-pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
     std::vector<char*> arguments, variables;
     for (const std::string& word : command) {
         arguments.push_back(const_cast<char*>(word.c_str()));
@@ -59,12 +59,12 @@ pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::stri
         posix_spawn(&child, arguments[0], &quiet, nullptr, arguments.data(), variables.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (status != 0) {
-        Fail("cannot start " + command[0]);
+        fail("cannot start " + command[0]);
     }
     return child;
 }
 
-void End(pid_t child) {
+void stop(pid_t child) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
@@ -74,24 +74,24 @@ struct PrivateServer {
     PrivateServer() {
         int named[2];
         if (pipe(named) != 0) {
-            Fail("no pipe");
+            fail("no pipe");
         }
-        server = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(named[1]), "-screen", "0",
+        server = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(named[1]), "-screen", "0",
                         "1280x1024x24", "-nolisten", "tcp"},
-                       Environment());
+                       inherited());
         close(named[1]);
         char number[16] = {};
         pollfd ready{named[0], POLLIN, 0};
         if (poll(&ready, 1, 10000) != 1 || read(named[0], number, sizeof number - 1) <= 0) {
-            Fail("Xvfb did not start");
+            fail("Xvfb did not start");
         }
         close(named[0]);
         display = std::to_string(std::atoi(number));
         display.insert(display.begin(), ':');
     }
-    ~PrivateServer() { End(server); }
+    ~PrivateServer() { stop(server); }
 
-    static std::vector<std::string> Environment() {
+    static std::vector<std::string> inherited() {
         std::vector<std::string> environment;
         for (char** variable = environ; *variable != nullptr; ++variable) {
             environment.emplace_back(*variable);
@@ -108,13 +108,13 @@ public:
     explicit Watcher(const std::string& display)
         : connection_(xcb_connect(display.c_str(), nullptr)) {
         if (xcb_connection_has_error(connection_)) {
-            Fail("cannot connect to " + display);
+            fail("cannot connect to " + display);
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const xcb_query_extension_reply_t* damage =
             xcb_get_extension_data(connection_, &xcb_damage_id);
         if (damage == nullptr || !damage->present) {
-            Fail("the X server has no DAMAGE extension");
+            fail("the X server has no DAMAGE extension");
         }
         damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
         free(xcb_damage_query_version_reply(connection_,
@@ -185,9 +185,9 @@ private:
 };
 
 // The environment of every start: this one's, on the private display, with no other platform.
-std::vector<std::string> StartEnvironment(const std::string& display) {
+std::vector<std::string> startEnvironment(const std::string& display) {
     std::vector<std::string> environment;
-    for (const std::string& variable : PrivateServer::Environment()) {
+    for (const std::string& variable : PrivateServer::inherited()) {
         if (variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
             variable.rfind("QT_QPA_PLATFORM=", 0) != 0) {
             environment.push_back(variable);
@@ -197,20 +197,20 @@ std::vector<std::string> StartEnvironment(const std::string& display) {
     return environment;
 }
 
-double TimeStart(Watcher& watcher, const std::string& program,
+double timeStart(Watcher& watcher, const std::string& program,
                  const std::vector<std::string>& environment) {
     watcher.drain();
     const Clock::time_point started = Clock::now();
-    const pid_t child = Spawn({program}, environment);
+    const pid_t child = spawn({program}, environment);
     const std::optional<double> frame = watcher.firstFrame(started);
-    End(child);
+    stop(child);
     if (!frame) {
-        Fail(program + " showed no window");
+        fail(program + " showed no window");
     }
     return *frame;
 }
 
-void PrintRow(const char* name, std::size_t iterations, double milliseconds,
+void printRow(const char* name, std::size_t iterations, double milliseconds,
               const std::string& label) {
     std::printf("\"%s\",%zu,%f,,ms,,,\"%s\"\n", name, iterations, milliseconds, label.c_str());
 }
@@ -219,32 +219,32 @@ void PrintRow(const char* name, std::size_t iterations, double milliseconds,
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        Fail("usage: quantera_startup_bench PROGRAM BASELINE [ROUNDS [STARTS]]");
+        fail("usage: quantera_startup_bench PROGRAM BASELINE [ROUNDS [STARTS]]");
     }
     const std::string program = argv[1], baseline = argv[2];
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 4;
     const int starts = argc > 4 ? std::atoi(argv[4]) : 7;
     PrivateServer server;
     Watcher watcher(server.display);
-    const std::vector<std::string> environment = StartEnvironment(server.display);
+    const std::vector<std::string> environment = startEnvironment(server.display);
     // One start of each first, not counted: it brings both into the file cache.
-    TimeStart(watcher, program, environment);
-    TimeStart(watcher, baseline, environment);
+    timeStart(watcher, program, environment);
+    timeStart(watcher, baseline, environment);
     std::vector<double> programTimes, baselineTimes;
     for (int round = 0; round < rounds; ++round) {
         for (int start = 0; start < starts; ++start) {
-            programTimes.push_back(TimeStart(watcher, program, environment));
-            baselineTimes.push_back(TimeStart(watcher, baseline, environment));
+            programTimes.push_back(timeStart(watcher, program, environment));
+            baselineTimes.push_back(timeStart(watcher, baseline, environment));
         }
     }
-    const double programMedian = Median(programTimes), baselineMedian = Median(baselineTimes);
+    const double programMedian = median(programTimes), baselineMedian = median(baselineTimes);
     char ratio[64];
     std::snprintf(ratio, sizeof ratio, "ratio %.2f to the minimal window",
                   programMedian / baselineMedian);
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    PrintRow("StartToCoverFirstFrame", programTimes.size(), programMedian, ratio);
-    PrintRow("StartToMinimalWindowFirstFrame", baselineTimes.size(), baselineMedian,
+    printRow("StartToCoverFirstFrame", programTimes.size(), programMedian, ratio);
+    printRow("StartToMinimalWindowFirstFrame", baselineTimes.size(), baselineMedian,
              "a bare Qt Widgets window built here");
     return 0;
 }

@@ -36,19 +36,19 @@ struct Program {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     RecordingPlatform platform;
-    AppContext context{platform.services(), applicationGroups()};
+    AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };
 
 // Reports a run that ended in a message box, which would measure something else than meant.
-void RequireNoMessage(benchmark::State& state, const Program& program) {
+void requireNoMessage(benchmark::State& state, const Program& program) {
     if (!program.platform.messages.shown.isEmpty()) {
         state.SkipWithError(qPrintable(program.platform.messages.shown.front().text));
     }
 }
 
-void FigureWindowWithLargestEntries(benchmark::State& state) {
+void figureWindowWithLargestEntries(benchmark::State& state) {
     Program program;
-    const geometry::Figure& figure = geometry::Figures()[static_cast<std::size_t>(state.range(0))];
+    const geometry::Figure& figure = geometry::figures()[static_cast<std::size_t>(state.range(0))];
     QWidget* window = geometry::FigureWindow::open(program.context, figure);
     state.SetLabel(window->objectName().toStdString());
     Entries entries;
@@ -57,18 +57,18 @@ void FigureWindowWithLargestEntries(benchmark::State& state) {
             box->setText(QStringLiteral("9999999"));
         }
     }
-    PressToResult(state, window, entries, "Command3D1");
+    pressToResult(state, window, entries, "Command3D1");
 }
-BENCHMARK(FigureWindowWithLargestEntries)
-    ->DenseRange(0, static_cast<int>(geometry::Figures().size()) - 1)
+BENCHMARK(figureWindowWithLargestEntries)
+    ->DenseRange(0, static_cast<int>(geometry::figures().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
-void TriangleFromTwoAnglesAndASide(benchmark::State& state) {
+void triangleFromTwoAnglesAndASide(benchmark::State& state) {
     Program program;
     QWidget* window = geometry::TriangleWindow::open(program.context);
-    PressToResult(state, window, {{"LA1", "30"}, {"LS3", "1000000"}, {"LA2", "45"}}, "Command3D1");
+    pressToResult(state, window, {{"LA1", "30"}, {"LS3", "1000000"}, {"LA2", "45"}}, "Command3D1");
 }
-BENCHMARK(TriangleFromTwoAnglesAndASide)->Unit(benchmark::kMillisecond);
+BENCHMARK(triangleFromTwoAnglesAndASide)->Unit(benchmark::kMillisecond);
 
 struct Calculator {
     const char* name;
@@ -76,7 +76,7 @@ struct Calculator {
     const char* button;
 };
 
-const std::vector<Calculator>& Calculators() {
+const std::vector<Calculator>& calculators() {
     static const std::vector<Calculator> calculators{
         {"sum", {{"SumUpper", "9999999"}, {"SumLower", "-9999999"}}, "SumProcess"},
         {"factorial", {{"FactorialN", "170"}}, "FactorialProcess"},
@@ -94,17 +94,17 @@ const std::vector<Calculator>& Calculators() {
     return calculators;
 }
 
-void AlgebraCalculator(benchmark::State& state) {
+void algebraCalculator(benchmark::State& state) {
     Program program;
-    const Calculator& calculator = Calculators()[static_cast<std::size_t>(state.range(0))];
+    const Calculator& calculator = calculators()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(calculator.name);
-    PressToResult(state, algebra::AlgebraWindow::open(program.context), calculator.entries,
+    pressToResult(state, algebra::AlgebraWindow::open(program.context), calculator.entries,
                   calculator.button);
-    RequireNoMessage(state, program);
+    requireNoMessage(state, program);
 }
-BENCHMARK(AlgebraCalculator)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(algebraCalculator)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-void LinearSystemOfSeven(benchmark::State& state) {
+void linearSystemOfSeven(benchmark::State& state) {
     Program program;
     QWidget* window = algebra::LinearEquationsWindow::open(program.context);
     window->findChild<QRadioButton*>(QStringLiteral("Option7"))->click();
@@ -116,50 +116,50 @@ void LinearSystemOfSeven(benchmark::State& state) {
                 ->setText(QString::number(value));
         }
     }
-    PressToResult(state, window, {}, "OK");
+    pressToResult(state, window, {}, "OK");
 }
-BENCHMARK(LinearSystemOfSeven)->Unit(benchmark::kMillisecond);
+BENCHMARK(linearSystemOfSeven)->Unit(benchmark::kMillisecond);
 
-void ListOf(benchmark::State& state, ModeRequest mode, const Entries& entries) {
+void listOf(benchmark::State& state, ModeRequest mode, const Entries& entries) {
     Program program;
     program.context.state().modeRequest = mode;
-    PressToResult(state, NumericListWindow::open(program.context), entries, "OkButton");
+    pressToResult(state, NumericListWindow::open(program.context), entries, "OkButton");
 }
 
-void RandomNumbers2000(benchmark::State& state) {
-    ListOf(state, ModeRequest::Random,
+void randomNumbers2000(benchmark::State& state) {
+    listOf(state, ModeRequest::Random,
            {{"UpperBox", "1000000"}, {"LowerBox", "-1000000"}, {"QuantityBox", "2000"}});
 }
-BENCHMARK(RandomNumbers2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(randomNumbers2000)->Unit(benchmark::kMillisecond);
 
-void BinomialExpansionAt170(benchmark::State& state) {
-    ListOf(state, ModeRequest::Binomial,
+void binomialExpansionAt170(benchmark::State& state) {
+    listOf(state, ModeRequest::Binomial,
            {{"UpperBox", "1"}, {"LowerBox", "1"}, {"QuantityBox", "170"}});
 }
-BENCHMARK(BinomialExpansionAt170)->Unit(benchmark::kMillisecond);
+BENCHMARK(binomialExpansionAt170)->Unit(benchmark::kMillisecond);
 
-void Conversion(benchmark::State& state) {
+void conversion(benchmark::State& state) {
     Program program;
     QWidget* page = ConversionPage::open(program.context, pageOneRow());
     page->findChild<QRadioButton*>(QStringLiteral("Option3D1_0"))->click();
-    PressToResult(state, page, {{"Text1", "1E300"}}, "Command3D1");
-    RequireNoMessage(state, program);
+    pressToResult(state, page, {{"Text1", "1E300"}}, "Command3D1");
+    requireNoMessage(state, program);
 }
-BENCHMARK(Conversion)->Unit(benchmark::kMillisecond);
+BENCHMARK(conversion)->Unit(benchmark::kMillisecond);
 
 // The narrowest span whose table still fits: 500 rows, then the value.
-void IntegralWith500TableRows(benchmark::State& state) {
+void integralWith500TableRows(benchmark::State& state) {
     Program program;
     QWidget* page =
-        integrals::IntegralPageWindow::open(program.context, integrals::AlgebraicPage());
-    for (const integrals::IntegralEntry& entry : integrals::AlgebraicIntegrals()) {
+        integrals::IntegralPageWindow::open(program.context, integrals::algebraicPage());
+    for (const integrals::IntegralEntry& entry : integrals::algebraicIntegrals()) {
         if (entry.caption == "1 / (X * (a + bX + cX^2))") {
             page->findChild<QRadioButton*>(
                     QString::fromUtf8(entry.position.data(), entry.position.size()))
                 ->click();
         }
     }
-    PressToResult(state, page,
+    pressToResult(state, page,
                   {{"ConstantN", "0"},
                    {"ConstantA", "2"},
                    {"ConstantB", "1"},
@@ -167,11 +167,11 @@ void IntegralWith500TableRows(benchmark::State& state) {
                    {"UpperBound", "1.0000417"},
                    {"LowerBound", "1"}},
                   "Compute");
-    RequireNoMessage(state, program);
+    requireNoMessage(state, program);
 }
-BENCHMARK(IntegralWith500TableRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(integralWith500TableRows)->Unit(benchmark::kMillisecond);
 
-void PolygonOf500Vertices(benchmark::State& state) {
+void polygonOf500Vertices(benchmark::State& state) {
     Program program;
     QString vertices;
     for (int i = 0; i < 500; ++i) {
@@ -179,27 +179,27 @@ void PolygonOf500Vertices(benchmark::State& state) {
         vertices +=
             QStringLiteral("%1,%2\n").arg(1000 * std::cos(angle)).arg(1000 * std::sin(angle));
     }
-    PressToResult(state, geometry::IrregularPolygonWindow::open(program.context),
+    pressToResult(state, geometry::IrregularPolygonWindow::open(program.context),
                   {{"FileTextBox", vertices}}, "Command3D1");
-    RequireNoMessage(state, program);
+    requireNoMessage(state, program);
 }
-BENCHMARK(PolygonOf500Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(polygonOf500Vertices)->Unit(benchmark::kMillisecond);
 
 // 500 data points, unsorted, from the box to the value shown.
-void DataPoints500(benchmark::State& state) {
+void dataPoints500(benchmark::State& state) {
     Program program;
     QString points;
     for (int i = 0; i < 500; ++i) {
         const int x = (i * 277) % 500;
         points += QStringLiteral("%1,%2\n").arg(x * 0.01).arg(std::sin(x * 0.01));
     }
-    PressToResult(state, integrals::DataIntegralWindow::open(program.context),
+    pressToResult(state, integrals::DataIntegralWindow::open(program.context),
                   {{"FileTextBox", points}}, "Compute");
-    RequireNoMessage(state, program);
+    requireNoMessage(state, program);
 }
-BENCHMARK(DataPoints500)->Unit(benchmark::kMillisecond);
+BENCHMARK(dataPoints500)->Unit(benchmark::kMillisecond);
 
-QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
+QAction* menuItemStartingWith(QWidget* window, const QString& caption) {
     for (QAction* action : window->findChildren<QAction*>()) {
         if (action->text().remove(QLatin1Char('&')).startsWith(caption)) {
             return action;
@@ -210,7 +210,7 @@ QAction* MenuItemStartingWith(QWidget* window, const QString& caption) {
 
 // The largest file the data box reads, opened from the polygon window: until the box shows
 // its first lines, and, with the events between its parts, until the box holds all of it.
-void ReadA60000ByteFile(benchmark::State& state, bool wholeText) {
+void readA60000ByteFile(benchmark::State& state, bool wholeText) {
     Program program;
     QByteArray bytes;
     int lines = 0;
@@ -224,8 +224,8 @@ void ReadA60000ByteFile(benchmark::State& state, bool wholeText) {
     };
     QWidget* window = geometry::IrregularPolygonWindow::open(program.context);
     window->show();
-    QAction* open = MenuItemStartingWith(window, QStringLiteral("Open"));
-    QAction* clear = MenuItemStartingWith(window, QStringLiteral("Clear"));
+    QAction* open = menuItemStartingWith(window, QStringLiteral("Open"));
+    QAction* clear = menuItemStartingWith(window, QStringLiteral("Clear"));
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -243,7 +243,7 @@ void ReadA60000ByteFile(benchmark::State& state, bool wholeText) {
         state.SkipWithError("the file did not reach the box");
     }
 }
-BENCHMARK_CAPTURE(ReadA60000ByteFile, FirstLines, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadA60000ByteFile, WholeText, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readA60000ByteFile, FirstLines, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readA60000ByteFile, WholeText, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,8 @@
 // Reading a data box of vertices and computing the polygon's area, for the 500 vertices the
 // help text allows and for 100 000, which the polygon window also computes with.
 
+#include "core/xy_pairs.hpp"
 #include "geometry/polygon_area.hpp"
-#include "geometry/xy_pairs.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -13,7 +13,7 @@
 namespace {
 
 // The corners of a regular polygon, one "X Y" line each, as a user would type or save them.
-std::string VertexText(std::int64_t count) {
+std::string vertexText(std::int64_t count) {
     std::string text;
     for (std::int64_t i = 0; i < count; ++i) {
         const double angle =
@@ -26,35 +26,35 @@ std::string VertexText(std::int64_t count) {
     return text;
 }
 
-void ReadVertices(benchmark::State& state) {
-    const std::string text = VertexText(state.range(0));
+void readVertices(benchmark::State& state) {
+    const std::string text = vertexText(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::ReadXYPairs(text));
+        benchmark::DoNotOptimize(quantera::ReadXYPairs(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-void ComputeArea(benchmark::State& state) {
-    const auto read = quantera::geometry::ReadXYPairs(VertexText(state.range(0)));
-    const auto& vertices = std::get<quantera::geometry::XYPairs>(read).pairs;
+void computeArea(benchmark::State& state) {
+    const auto read = quantera::ReadXYPairs(vertexText(state.range(0)));
+    const auto& vertices = std::get<quantera::XYPairs>(read).pairs;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::PolygonArea(vertices));
+        benchmark::DoNotOptimize(quantera::geometry::polygonArea(vertices));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // What the window's Compute does with the box text: read, check, compute, format.
-void ReadAndComputeArea(benchmark::State& state) {
-    const std::string text = VertexText(state.range(0));
+void readAndComputeArea(benchmark::State& state) {
+    const std::string text = vertexText(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quantera::geometry::PolygonAreaText(text));
+        benchmark::DoNotOptimize(quantera::geometry::polygonAreaText(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(ReadVertices)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadAndComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readVertices)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(computeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readAndComputeArea)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 #include "algebra/calculator_table.hpp"
 #include "algebra/help_texts.hpp"
 #include "algebra/linear_equations_window.hpp"
-#include "random/list_jobs.hpp"
+#include "core/mode_request.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -56,7 +56,7 @@ QWidget* AlgebraWindow::buildCalculators() {
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(10);
     std::map<std::string_view, QHBoxLayout*> sharedPanels;
-    for (const Calculator& calculator : Calculators()) {
+    for (const Calculator& calculator : calculators()) {
         const CalculatorPlace& place = calculator.place;
         if (place.panel.empty()) {
             grid->addWidget(new CalculatorPanel(calculator, context().platform().messages, central),

@@ -11,48 +11,48 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts Listed(const std::string& text) {
+Texts listed(const std::string& text) {
     return {text};
 }
-Texts Listed(const CountingTexts& texts) {
+Texts listed(const CountingTexts& texts) {
     return {texts.permutations, texts.combinations};
 }
-Texts Listed(const ProgressionTexts& texts) {
+Texts listed(const ProgressionTexts& texts) {
     return {texts.lastTerm, texts.sum};
 }
-Texts Listed(const QuadraticTexts& texts) {
+Texts listed(const QuadraticTexts& texts) {
     return {texts.firstRoot, texts.secondRoot, texts.kind};
 }
 
-template <class Result> CalculatorTexts Listed(const Outcome<Result>& outcome) {
+template <class Result> CalculatorTexts listed(const Outcome<Result>& outcome) {
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return *refusal;
     }
-    return Listed(std::get<Result>(outcome));
+    return listed(std::get<Result>(outcome));
 }
 
-CalculatorTexts Sum(const Texts& e) {
-    return Listed(SumOfNumbersText(e[0], e[1]));
+CalculatorTexts sum(const Texts& e) {
+    return listed(sumOfNumbersText(e[0], e[1]));
 }
-CalculatorTexts Factorial(const Texts& e) {
-    return Listed(FactorialText(e[0]));
+CalculatorTexts factorial(const Texts& e) {
+    return listed(factorialText(e[0]));
 }
-CalculatorTexts Counting(const Texts& e) {
-    return Listed(PermutationCombinationTexts(e[0], e[1]));
+CalculatorTexts counting(const Texts& e) {
+    return listed(permutationCombinationTexts(e[0], e[1]));
 }
-CalculatorTexts Arithmetic(const Texts& e) {
-    return Listed(ArithmeticProgressionTexts({e[0], e[1], e[2]}));
+CalculatorTexts arithmetic(const Texts& e) {
+    return listed(arithmeticProgressionTexts({e[0], e[1], e[2]}));
 }
-CalculatorTexts Geometric(const Texts& e) {
-    return Listed(GeometricProgressionTexts({e[0], e[1], e[2]}));
+CalculatorTexts geometric(const Texts& e) {
+    return listed(geometricProgressionTexts({e[0], e[1], e[2]}));
 }
-CalculatorTexts Quadratic(const Texts& e) {
-    return Listed(QuadraticRootTexts({e[0], e[1], e[2]}));
+CalculatorTexts quadratic(const Texts& e) {
+    return listed(quadraticRootTexts({e[0], e[1], e[2]}));
 }
 
 } // namespace
 
-std::span<const Calculator> Calculators() {
+std::span<const Calculator> calculators() {
     static const std::vector<Calculator> calculators{
         {.caption = "Sum of First N Numbers",
          .entries = {{.caption = "Upper Value", .objectName = "SumUpper"},
@@ -60,7 +60,7 @@ std::span<const Calculator> Calculators() {
          .button = "&Process",
          .buttonName = "SumProcess",
          .results = {{.caption = "SUM =", .accessibleName = "SUM =", .objectName = "SumResult"}},
-         .compute = &Sum,
+         .compute = &sum,
          .place = {.row = 0, .column = 0}},
         {.caption = "N Factorial",
          .entries = {{.caption = "Value of N", .objectName = "FactorialN"}},
@@ -68,7 +68,7 @@ std::span<const Calculator> Calculators() {
          .buttonName = "FactorialProcess",
          .results =
              {{.caption = "N! =", .accessibleName = "N! =", .objectName = "FactorialResult"}},
-         .compute = &Factorial,
+         .compute = &factorial,
          .place = {.row = 0, .column = 1}},
         {.caption = "Permutations/Combinations",
          .entries = {{.caption = "Total Number of Objects (N)", .objectName = "CountingN"},
@@ -81,7 +81,7 @@ std::span<const Calculator> Calculators() {
                      {.caption = "Combinations =",
                       .accessibleName = "Combinations =",
                       .objectName = "Combinations"}},
-         .compute = &Counting,
+         .compute = &counting,
          .place = {.row = 0, .column = 2, .columnSpan = 2},
          .resultCharacters = 22}, // " 8.68331761881189E+36"
         {.caption = "Arithmetic",
@@ -95,7 +95,7 @@ std::span<const Calculator> Calculators() {
                .accessibleName = "Last Term=",
                .objectName = "ArithmeticLast"},
               {.caption = "SUM =", .accessibleName = "SUM =", .objectName = "ArithmeticSum"}},
-         .compute = &Arithmetic,
+         .compute = &arithmetic,
          .place = {.row = 1, .column = 0, .rowSpan = 2, .columnSpan = 2, .panel = "Progressions"}},
         {.caption = "Geometric",
          .entries = {{.caption = "First Term", .objectName = "GeometricFirst"},
@@ -107,7 +107,7 @@ std::span<const Calculator> Calculators() {
                       .accessibleName = "Last Term=",
                       .objectName = "GeometricLast"},
                      {.caption = "SUM =", .accessibleName = "SUM =", .objectName = "GeometricSum"}},
-         .compute = &Geometric,
+         .compute = &geometric,
          .place = {.row = 1, .column = 0, .rowSpan = 2, .columnSpan = 2, .panel = "Progressions"}},
         {.caption = "Quadratic Equations",
          .heading = "Coefficients:",
@@ -121,7 +121,7 @@ std::span<const Calculator> Calculators() {
                      {.accessibleName = "Kind of roots",
                       .objectName = "RootKind",
                       .look = ResultLook::KindOfRoots}},
-         .compute = &Quadratic,
+         .compute = &quadratic,
          .place = {.row = 1, .column = 2, .rowSpan = 2}},
     };
     return calculators;

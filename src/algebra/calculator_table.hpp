@@ -58,6 +58,6 @@ struct Calculator {
 };
 
 // In window order: sum, factorial, counting, arithmetic, geometric, quadratic.
-std::span<const Calculator> Calculators();
+std::span<const Calculator> calculators();
 
 } // namespace quantera::algebra

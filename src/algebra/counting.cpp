@@ -22,7 +22,7 @@ const Refusal TooManyPermutations{std::string("There are more than 10^38 permuta
 
 } // namespace
 
-Outcome<std::string> FactorialText(std::string_view nText) {
+Outcome<std::string> factorialText(std::string_view nText) {
     const double n = EntryNumber(nText);
     if (n < 0 || n != std::floor(n)) {
         return NotPositiveInteger;
@@ -37,11 +37,11 @@ Outcome<std::string> FactorialText(std::string_view nText) {
             return FactorialOutOfRange;
         }
     }
-    return ThresholdText(product, CountingThreshold, patterns::FixedResult,
+    return thresholdText(product, CountingThreshold, patterns::FixedResult,
                          patterns::ScientificResult);
 }
 
-Outcome<CountingTexts> PermutationCombinationTexts(std::string_view nText, std::string_view rText) {
+Outcome<CountingTexts> permutationCombinationTexts(std::string_view nText, std::string_view rText) {
     const double n = EntryNumber(nText);
     const double r = EntryNumber(rText);
     if (nText.empty() || rText.empty() || n <= r || n == 0 || r == 0) {

@@ -10,7 +10,7 @@
 
 namespace quantera::algebra {
 
-Outcome<std::string> FactorialText(std::string_view nText);
+Outcome<std::string> factorialText(std::string_view nText);
 
 struct CountingTexts {
     std::string permutations;
@@ -22,6 +22,6 @@ struct CountingTexts {
     }
 };
 
-Outcome<CountingTexts> PermutationCombinationTexts(std::string_view nText, std::string_view rText);
+Outcome<CountingTexts> permutationCombinationTexts(std::string_view nText, std::string_view rText);
 
 } // namespace quantera::algebra

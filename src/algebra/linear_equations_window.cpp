@@ -151,7 +151,7 @@ void LinearEquationsWindow::chooseUnknowns(int count) {
     unknowns_ = count;
     for (int r = 0; r < MaxUnknowns; ++r) {
         for (int column = 0; column <= MaxUnknowns; ++column) {
-            const bool active = IsActiveBox(count, r + 1, column);
+            const bool active = isActiveBox(count, r + 1, column);
             paintEntry(boxes_[r][column], active ? EntryCyan : InactiveGrey);
         }
     }
@@ -160,7 +160,7 @@ void LinearEquationsWindow::chooseUnknowns(int count) {
 void LinearEquationsWindow::solve() {
     const auto outcome = [this] {
         BusyCursor busy(context().platform().cursor);
-        return LinearSolutionTexts(gridTexts(), unknowns_);
+        return linearSolutionTexts(gridTexts(), unknowns_);
     }();
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         showRefusal(context().platform().messages, *refusal);
@@ -182,7 +182,7 @@ void LinearEquationsWindow::print() {
         shown[r] = toStd(results_[r]->text());
     }
     auto job = context().platform().printers.startJob();
-    for (const std::string& line : LinearSystemPrintout(gridTexts(), shown)) {
+    for (const std::string& line : linearSystemPrintout(gridTexts(), shown)) {
         job->printLine(toQt(line));
     }
     job->end();

@@ -20,7 +20,7 @@ const Refusal NoUniqueSolution{"There is no unique solution.", "Sorry", MessageI
 constexpr double NegligiblePivotShare = 1e-10;
 
 // The largest magnitude in each of the N constant columns.
-std::vector<double> ColumnScales(const AugmentedMatrix& matrix) {
+std::vector<double> columnScales(const AugmentedMatrix& matrix) {
     std::vector<double> scales(matrix.size());
     for (const auto& row : matrix) {
         for (std::size_t k = 0; k < scales.size(); ++k) {
@@ -32,7 +32,7 @@ std::vector<double> ColumnScales(const AugmentedMatrix& matrix) {
 
 // The row from `column` down whose element in that column has the largest magnitude; none when
 // even that one is negligible against the column's scale.
-std::optional<std::size_t> PivotRow(const AugmentedMatrix& matrix, std::size_t column,
+std::optional<std::size_t> pivotRow(const AugmentedMatrix& matrix, std::size_t column,
                                     double scale) {
     std::size_t largest = column;
     for (std::size_t row = column + 1; row < matrix.size(); ++row) {
@@ -46,14 +46,14 @@ std::optional<std::size_t> PivotRow(const AugmentedMatrix& matrix, std::size_t c
     return largest;
 }
 
-void Normalise(std::vector<double>& row, std::size_t column) {
+void normalise(std::vector<double>& row, std::size_t column) {
     const double d = 1 / row[column];
     for (double& element : row) {
         element = element * d;
     }
 }
 
-void Eliminate(AugmentedMatrix& matrix, std::size_t pivot) {
+void eliminate(AugmentedMatrix& matrix, std::size_t pivot) {
     for (std::size_t row = 0; row < matrix.size(); ++row) {
         if (row == pivot) {
             continue;
@@ -65,7 +65,7 @@ void Eliminate(AugmentedMatrix& matrix, std::size_t pivot) {
     }
 }
 
-AugmentedMatrix ReadMatrix(const EquationGrid& grid, int unknowns) {
+AugmentedMatrix readMatrix(const EquationGrid& grid, int unknowns) {
     const auto n = static_cast<std::size_t>(unknowns);
     AugmentedMatrix matrix(n, std::vector<double>(n + 1));
     for (std::size_t r = 0; r < n; ++r) {
@@ -78,35 +78,35 @@ AugmentedMatrix ReadMatrix(const EquationGrid& grid, int unknowns) {
 }
 
 // A number in the printout: its plain text, sign position included, and one blank.
-std::string Printed(const std::string& text) {
+std::string printed(const std::string& text) {
     return PlainNumberText(EntryNumber(text)) + " ";
 }
 
-void AppendEquationLines(std::vector<std::string>& lines, const EquationTexts& equation) {
+void appendEquationLines(std::vector<std::string>& lines, const EquationTexts& equation) {
     const auto& c = equation.constants;
-    lines.push_back(Printed(equation.y) + " = " + Printed(c[0]) + "*X1 +" + Printed(c[1]) +
+    lines.push_back(printed(equation.y) + " = " + printed(c[0]) + "*X1 +" + printed(c[1]) +
                     "*X2 +");
-    lines.push_back(Printed(c[2]) + "*X3 +" + Printed(c[3]) + "*X4 +" + Printed(c[4]) + "*X5 +");
-    lines.push_back(Printed(c[5]) + "*X6 +" + Printed(c[6]) + "*X7");
+    lines.push_back(printed(c[2]) + "*X3 +" + printed(c[3]) + "*X4 +" + printed(c[4]) + "*X5 +");
+    lines.push_back(printed(c[5]) + "*X6 +" + printed(c[6]) + "*X7");
 }
 
 } // namespace
 
 // Y of equations 1 and 2 is always active, as every system has at least two equations.
-bool IsActiveBox(int unknowns, int equation, int column) {
+bool isActiveBox(int unknowns, int equation, int column) {
     return equation <= unknowns && column <= unknowns;
 }
 
-Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix) {
-    const std::vector<double> scales = ColumnScales(matrix);
+Outcome<std::vector<double>> solveByGaussJordan(AugmentedMatrix matrix) {
+    const std::vector<double> scales = columnScales(matrix);
     for (std::size_t i = 0; i < matrix.size(); ++i) {
-        const auto pivot = PivotRow(matrix, i, scales[i]);
+        const auto pivot = pivotRow(matrix, i, scales[i]);
         if (!pivot) {
             return NoUniqueSolution;
         }
         std::swap(matrix[i], matrix[*pivot]);
-        Normalise(matrix[i], i);
-        Eliminate(matrix, i);
+        normalise(matrix[i], i);
+        eliminate(matrix, i);
     }
     std::vector<double> solution;
     for (const auto& row : matrix) {
@@ -115,8 +115,8 @@ Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix) {
     return solution;
 }
 
-Outcome<std::vector<std::string>> LinearSolutionTexts(const EquationGrid& grid, int unknowns) {
-    auto solved = SolveByGaussJordan(ReadMatrix(grid, unknowns));
+Outcome<std::vector<std::string>> linearSolutionTexts(const EquationGrid& grid, int unknowns) {
+    auto solved = solveByGaussJordan(readMatrix(grid, unknowns));
     if (const auto* refusal = std::get_if<Refusal>(&solved)) {
         return *refusal;
     }
@@ -128,11 +128,11 @@ Outcome<std::vector<std::string>> LinearSolutionTexts(const EquationGrid& grid, 
 }
 
 std::vector<std::string>
-LinearSystemPrintout(const EquationGrid& grid,
+linearSystemPrintout(const EquationGrid& grid,
                      const std::array<std::string, MaxUnknowns>& resultTexts) {
     std::vector<std::string> lines{"", "The Equations are:", ""};
     for (const auto& equation : grid) {
-        AppendEquationLines(lines, equation);
+        appendEquationLines(lines, equation);
     }
     lines.insert(lines.end(), {"", "", "     The Calculated Values of the",
                                "     Independent Variables are:", ""});

@@ -23,20 +23,20 @@ using EquationGrid = std::array<EquationTexts, MaxUnknowns>;
 
 // Whether a box of the grid takes part in a system of `unknowns` equations. `equation` counts
 // from 1; `column` is 0 for Y and k for Ck.
-bool IsActiveBox(int unknowns, int equation, int column);
+bool isActiveBox(int unknowns, int equation, int column);
 
 // N rows of N + 1 columns: the constants C1 ... CN, then Y.
 using AugmentedMatrix = std::vector<std::vector<double>>;
 
 // X1 ... XN, or the refusal when some column has no pivot that is more than rounding residue.
-Outcome<std::vector<double>> SolveByGaussJordan(AugmentedMatrix matrix);
+Outcome<std::vector<double>> solveByGaussJordan(AugmentedMatrix matrix);
 
 // The texts of X1 ... XN for the first `unknowns` equations of the grid.
-Outcome<std::vector<std::string>> LinearSolutionTexts(const EquationGrid& grid, int unknowns);
+Outcome<std::vector<std::string>> linearSolutionTexts(const EquationGrid& grid, int unknowns);
 
 // The printed lines: all seven equations as read, then the seven result texts as shown.
 std::vector<std::string>
-LinearSystemPrintout(const EquationGrid& grid,
+linearSystemPrintout(const EquationGrid& grid,
                      const std::array<std::string, MaxUnknowns>& resultTexts);
 
 } // namespace quantera::algebra

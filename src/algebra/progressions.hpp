@@ -10,7 +10,7 @@
 
 namespace quantera::algebra {
 
-Outcome<std::string> SumOfNumbersText(std::string_view upperText, std::string_view lowerText);
+Outcome<std::string> sumOfNumbersText(std::string_view upperText, std::string_view lowerText);
 
 struct ProgressionTexts {
     std::string lastTerm;
@@ -28,9 +28,9 @@ struct ProgressionEntries {
     std::string_view termCount;
 };
 
-ProgressionTexts ArithmeticProgressionTexts(const ProgressionEntries& entries);
+ProgressionTexts arithmeticProgressionTexts(const ProgressionEntries& entries);
 
 // Refuses the ratios and term counts for which the formulas have no value.
-Outcome<ProgressionTexts> GeometricProgressionTexts(const ProgressionEntries& entries);
+Outcome<ProgressionTexts> geometricProgressionTexts(const ProgressionEntries& entries);
 
 } // namespace quantera::algebra

@@ -12,50 +12,50 @@ const Refusal NotQuadratic{"The coefficient A must not be 0: without an X^2 term
                            "is not quadratic.",
                            "Check Inputs", MessageIcon::Exclamation};
 
-std::string RealRootText(double root) {
-    return ThresholdText(root, CountingThreshold, patterns::FixedResult,
+std::string realRootText(double root) {
+    return thresholdText(root, CountingThreshold, patterns::FixedResult,
                          patterns::ScientificResult);
 }
 
-std::string ComplexPartText(double part) {
-    return ThresholdText(part, ComplexPartThreshold, patterns::WrittenBack,
+std::string complexPartText(double part) {
+    return thresholdText(part, ComplexPartThreshold, patterns::WrittenBack,
                          patterns::ComplexPartScientific);
 }
 
 // The pattern follows the signed imaginary part (so the second root writes every integer digit),
 // but the digits are those of its magnitude: the sign is written apart, and a tiny part that
 // rounds to zero cannot lose it.
-std::string ImaginaryMagnitudeText(double signedPart) {
+std::string imaginaryMagnitudeText(double signedPart) {
     const std::string_view pattern =
         signedPart < ComplexPartThreshold ? patterns::WrittenBack : patterns::ComplexPartScientific;
     return PatternText(std::fabs(signedPart), pattern);
 }
 
 // A root with a part beyond the double range is shown as out of range as a whole.
-std::string ComplexRootText(double real, std::string_view sign, double signedImaginary) {
+std::string complexRootText(double real, std::string_view sign, double signedImaginary) {
     if (!std::isfinite(real) || !std::isfinite(signedImaginary)) {
         return std::string(OutOfRangeText);
     }
-    return ComplexPartText(real) + std::string(sign) + ImaginaryMagnitudeText(signedImaginary) +
+    return complexPartText(real) + std::string(sign) + imaginaryMagnitudeText(signedImaginary) +
            " i";
 }
 
-QuadraticTexts RealRoots(double a, double b, double s) {
+QuadraticTexts realRoots(double a, double b, double s) {
     const double x1 = (-b - s) / (2 * a);
     const double x2 = (-b + s) / (2 * a);
-    return QuadraticTexts{RealRootText(x1), RealRootText(x2), std::string(RealRootsKind)};
+    return QuadraticTexts{realRootText(x1), realRootText(x2), std::string(RealRootsKind)};
 }
 
-QuadraticTexts ComplexRoots(double a, double b, double s) {
+QuadraticTexts complexRoots(double a, double b, double s) {
     const double re = -b / (2 * a);
     const double im = s / std::fabs(2 * a);
-    return QuadraticTexts{ComplexRootText(re, "+", im), ComplexRootText(re, "-", -im),
+    return QuadraticTexts{complexRootText(re, "+", im), complexRootText(re, "-", -im),
                           std::string(ComplexRootsKind)};
 }
 
 } // namespace
 
-Outcome<QuadraticTexts> QuadraticRootTexts(const QuadraticEntries& entries) {
+Outcome<QuadraticTexts> quadraticRootTexts(const QuadraticEntries& entries) {
     const double a = EntryNumber(entries.a);
     const double b = EntryNumber(entries.b);
     const double c = EntryNumber(entries.c);
@@ -69,7 +69,7 @@ Outcome<QuadraticTexts> QuadraticRootTexts(const QuadraticEntries& entries) {
         return QuadraticTexts{out, out, out};
     }
     const double s = std::pow(std::fabs(d), 0.5);
-    return d >= 0 ? RealRoots(a, b, s) : ComplexRoots(a, b, s);
+    return d >= 0 ? realRoots(a, b, s) : complexRoots(a, b, s);
 }
 
 } // namespace quantera::algebra

@@ -32,6 +32,6 @@ struct QuadraticEntries {
 };
 
 // Refuses a = 0, where the equation is not quadratic and every root formula divides by zero.
-Outcome<QuadraticTexts> QuadraticRootTexts(const QuadraticEntries& entries);
+Outcome<QuadraticTexts> quadraticRootTexts(const QuadraticEntries& entries);
 
 } // namespace quantera::algebra

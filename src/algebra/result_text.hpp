@@ -14,7 +14,7 @@ inline constexpr double CountingThreshold = 10'000'000;
 inline constexpr double ProgressionThreshold = 1'000'000;
 inline constexpr double ComplexPartThreshold = 1000;
 
-inline std::string ThresholdText(double value, double threshold, std::string_view fixed,
+inline std::string thresholdText(double value, double threshold, std::string_view fixed,
                                  std::string_view scientific) {
     return PatternText(value, value < threshold ? fixed : scientific);
 }

@@ -16,14 +16,14 @@ namespace {
 
 // The graph module lies in the installed program's library folder, or beside the program in
 // the build tree: both found from the program's own place, never from a search path.
-QStringList ModuleFolders() {
+QStringList moduleFolders() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = QString::fromUtf8(
         LibraryFolderFromProgram.data(), static_cast<qsizetype>(LibraryFolderFromProgram.size()));
     return {QDir::cleanPath(program.absoluteFilePath(installed)), program.absolutePath()};
 }
 
-void SetProgramIcon() {
+void setProgramIcon() {
     if (QApplication::windowIcon().isNull()) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
     }
@@ -32,20 +32,20 @@ void SetProgramIcon() {
 } // namespace
 
 int runApplication(int argc, char** argv) {
-    if (!DisplayNamed(argc, argv)) {
-        SayNoDisplay();
+    if (!displayNamed(argc, argv)) {
+        sayNoDisplay();
         return NoDisplayStatus;
     }
-    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
+    const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantera+"));
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
-    QtPlatform platform(ModuleFolders());
-    AppContext context(platform.services(), applicationGroups());
+    QtPlatform platform(moduleFolders());
+    AppContext context(platform.services(), applicationGroups(), shellWindows());
     Cover* cover = Cover::open(context);
     // Drawing the program's icon from its picture takes milliseconds, which the cover's first
     // frame does not wait for; every window takes the icon once it is set.
-    QObject::connect(cover, &Cover::shown, &SetProgramIcon);
-    QObject::connect(cover, &QObject::destroyed, &SetProgramIcon);
+    QObject::connect(cover, &Cover::shown, &setProgramIcon);
+    QObject::connect(cover, &QObject::destroyed, &setProgramIcon);
     return QApplication::exec();
 }
 

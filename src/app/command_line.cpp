@@ -34,7 +34,7 @@ constexpr std::array ToolkitOptions{
     ToolkitOption{"sync", false},           ToolkitOption{"testability", false},
 };
 
-void AddToolkitOptions(QCommandLineParser& parser) {
+void addToolkitOptions(QCommandLineParser& parser) {
     for (const ToolkitOption& toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name));
         if (toolkit.takesValue) {
@@ -45,7 +45,7 @@ void AddToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
-QStringList ArgumentList(int argc, char** argv) {
+QStringList argumentList(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments << QString::fromLocal8Bit(argv[index]);
@@ -54,7 +54,7 @@ QStringList ArgumentList(int argc, char** argv) {
 }
 
 // What is wrong with the command line, or nothing.
-std::optional<QString> Fault(QCommandLineParser& parser, const QStringList& arguments) {
+std::optional<QString> commandLineFault(QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         return parser.errorText();
     }
@@ -67,7 +67,7 @@ std::optional<QString> Fault(QCommandLineParser& parser, const QStringList& argu
 
 // The usage line names the program as it was started, which only an application object knows.
 // A core application needs no display; it is gone again before the real one is made.
-QString UsageText(const QCommandLineParser& parser, int argc, char** argv) {
+QString usageText(const QCommandLineParser& parser, int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
@@ -75,7 +75,7 @@ QString UsageText(const QCommandLineParser& parser, int argc, char** argv) {
     return parser.helpText();
 }
 
-void Print(std::FILE* stream, const QString& text) {
+void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
@@ -83,7 +83,7 @@ constexpr int UsageFault = 2;
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
@@ -96,18 +96,18 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                      QStringLiteral("Shows the release number and ends."));
     parser.addOption(help);
     parser.addOption(version);
-    AddToolkitOptions(parser);
+    addToolkitOptions(parser);
 
-    if (const std::optional<QString> fault = Fault(parser, ArgumentList(argc, argv))) {
-        Print(stderr, *fault + QStringLiteral("\n\n") + UsageText(parser, argc, argv));
+    if (const std::optional<QString> fault = commandLineFault(parser, argumentList(argc, argv))) {
+        print(stderr, *fault + QStringLiteral("\n\n") + usageText(parser, argc, argv));
         return UsageFault;
     }
     if (parser.isSet(help)) {
-        Print(stdout, UsageText(parser, argc, argv));
+        print(stdout, usageText(parser, argc, argv));
         return 0;
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Quantera+ %1\n")
+        print(stdout, QStringLiteral("Quantera+ %1\n")
                           .arg(QString::fromUtf8(ProgramRelease.data(), ProgramRelease.size())));
         return 0;
     }

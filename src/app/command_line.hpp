@@ -6,6 +6,6 @@ namespace quantera {
 
 // Answers --help and --version, and refuses what the program does not know, before anything
 // needs a display. Returns the exit status when the program ends here; nothing when it starts.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+std::optional<int> answerCommandLine(int argc, char** argv);
 
 } // namespace quantera

@@ -9,12 +9,12 @@
 namespace quantera {
 namespace {
 
-bool IsSet(const char* variable) {
+bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
 
-bool NamesAPlatform(int argc, char** argv) {
+bool namesAPlatform(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0 ||
@@ -48,9 +48,9 @@ struct HeldMessages {
 // the previous handler. A message handler is a plain function: it finds them only here.
 HeldMessages* heldMessages = nullptr;
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        SayNoDisplay();
+        sayNoDisplay();
         std::_Exit(NoDisplayStatus);
     }
     const std::scoped_lock hold(heldMessages->lock);
@@ -60,19 +60,19 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-void SayNoDisplay() {
+void sayNoDisplay() {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()), NoDisplayLine.data());
 }
 
-bool DisplayNamed(int argc, char** argv) {
-    return IsSet("QT_QPA_PLATFORM") || NamesAPlatform(argc, argv) || IsSet("DISPLAY") ||
-           IsSet("WAYLAND_DISPLAY");
+bool displayNamed(int argc, char** argv) {
+    return isSet("QT_QPA_PLATFORM") || namesAPlatform(argc, argv) || isSet("DISPLAY") ||
+           isSet("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     HeldMessages held;
     heldMessages = &held;
-    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     const std::scoped_lock hold(held.lock);

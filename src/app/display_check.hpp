@@ -13,16 +13,16 @@ inline constexpr std::string_view NoDisplayLine =
 inline constexpr int NoDisplayStatus = 2;
 
 // Prints NoDisplayLine, and a line break, on the standard error.
-void SayNoDisplay();
+void sayNoDisplay();
 
 // Whether a display can be asked for at all: a platform named by QT_QPA_PLATFORM or -platform
 // (such as offscreen, which needs none), or an X or Wayland display in the environment.
-bool DisplayNamed(int argc, char** argv);
+bool displayNamed(int argc, char** argv);
 
 // The application object, or, when the platform it names cannot be opened (a display that
 // does not answer), the program ends with NoDisplayLine and NoDisplayStatus, not Qt's abort.
 // Qt's messages while the application is made are held back until it stands, so that a
 // failure prints that one line alone.
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 } // namespace quantera

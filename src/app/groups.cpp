@@ -5,12 +5,12 @@
 #include "geometry/geometry_group.hpp"
 #include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
+#include "shell/contents_panel.hpp"
 
 #include <array>
 
 namespace quantera {
 
-// A group that is not built yet keeps its row with no opener: its ribbon shows, disabled.
 std::span<const Group> applicationGroups() {
     static const std::array groups{
         Group{" Integral Calculus", "GroupPush3D1", ":/shell/ribbon_integrals.svg",
@@ -25,6 +25,14 @@ std::span<const Group> applicationGroups() {
               &openConversionsGroup, conversionsWindows()},
     };
     return groups;
+}
+
+std::span<const NamedWindow> shellWindows() {
+    static constexpr std::array windows{
+        NamedWindow{ContentsPanelName,
+                    [](AppContext& c) -> QWidget* { return ContentsPanel::open(c); }},
+    };
+    return windows;
 }
 
 } // namespace quantera

@@ -8,4 +8,7 @@ namespace quantera {
 // openers and the windows they let other groups open by name.
 std::span<const Group> applicationGroups();
 
+// The shell's windows that the navigator opens by name: the contents panel.
+std::span<const NamedWindow> shellWindows();
+
 } // namespace quantera

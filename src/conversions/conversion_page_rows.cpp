@@ -31,7 +31,7 @@ constexpr std::string_view AbbreviationsHelp = "BTU - British Thermal Unit\r\n"
 constexpr ConversionPageRow pageOne{
     .objectName = "Conversn",
     .title = "U.S. and Metric Conversions",
-    .units = &ConversionPage1,
+    .units = &conversionPage1,
     .unitLabelName = "Label5",
     .outputHeadingName = "Label6",
     .printItem = "Calculated &Values",
@@ -45,7 +45,7 @@ constexpr ConversionPageRow pageOne{
 constexpr ConversionPageRow pageTwo{
     .objectName = "Convers2",
     .title = "U.S. and Metric Conversions - Page 2",
-    .units = &ConversionPage2,
+    .units = &conversionPage2,
     .unitLabelName = "Label4",
     .outputHeadingName = "Label5",
     .printItem = "&Calculated Values",

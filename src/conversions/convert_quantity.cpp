@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-double ToBase(const Unit& unit, double quantity) {
+double toBase(const Unit& unit, double quantity) {
     switch (unit.rule) {
     case UnitRule::Times:
         return quantity * unit.factor;
@@ -18,7 +18,7 @@ double ToBase(const Unit& unit, double quantity) {
     return quantity;
 }
 
-double FromBase(const Unit& unit, double base) {
+double fromBase(const Unit& unit, double base) {
     switch (unit.rule) {
     case UnitRule::Times:
         return base / unit.factor;
@@ -30,14 +30,14 @@ double FromBase(const Unit& unit, double base) {
     return base;
 }
 
-bool InTable(const UnitTable& table, int index) {
+bool inTable(const UnitTable& table, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < table.units.size();
 }
 
 } // namespace
 
-const UnitGroup& GroupOfUnit(const UnitTable& table, int index) {
-    if (!InTable(table, index)) {
+const UnitGroup& groupOfUnit(const UnitTable& table, int index) {
+    if (!inTable(table, index)) {
         index = 0;
     }
     for (const UnitGroup& group : table.groups) {
@@ -49,20 +49,20 @@ const UnitGroup& GroupOfUnit(const UnitTable& table, int index) {
 }
 
 std::string ConvertQuantity(const UnitTable& table, int selectedIndex, std::string_view entryText) {
-    if (!InTable(table, selectedIndex)) {
+    if (!inTable(table, selectedIndex)) {
         selectedIndex = 0;
     }
     const Unit& selected = table.units[selectedIndex];
-    const double base = ToBase(selected, EntryNumber(entryText));
+    const double base = toBase(selected, EntryNumber(entryText));
 
     std::string block{entryText};
     block.append(" ").append(selected.caption).append(" =");
     block.append(LineBreak).append(LineBreak);
 
-    const UnitGroup& group = GroupOfUnit(table, selectedIndex);
+    const UnitGroup& group = groupOfUnit(table, selectedIndex);
     for (int index = group.first; index <= group.last; ++index) {
         const Unit& unit = table.units[index];
-        block.append(PatternText(FromBase(unit, base), patterns::Conversion));
+        block.append(PatternText(fromBase(unit, base), patterns::Conversion));
         block.append(unit.outputLabel).append(LineBreak);
     }
     return block;

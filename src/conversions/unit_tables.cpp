@@ -92,11 +92,11 @@ constexpr UnitTable page2{page2Units, page2Groups};
 
 } // namespace
 
-const UnitTable& ConversionPage1() {
+const UnitTable& conversionPage1() {
     return page1;
 }
 
-const UnitTable& ConversionPage2() {
+const UnitTable& conversionPage2() {
     return page2;
 }
 

@@ -46,13 +46,13 @@ struct UnitTable {
 };
 
 // Length, weight, area and volume.
-const UnitTable& ConversionPage1();
+const UnitTable& conversionPage1();
 // Power, work and speed.
-const UnitTable& ConversionPage2();
+const UnitTable& conversionPage2();
 
 // The group holding the unit at index; an index outside the table counts as unit 0, the unit
 // a page converts when nothing is selected.
-const UnitGroup& GroupOfUnit(const UnitTable& table, int index);
+const UnitGroup& groupOfUnit(const UnitTable& table, int index);
 
 // The result block: the entry text as typed, the selected unit's caption and " =", an empty
 // line, then one line per unit of the group. Every line ends with "\r\n".

@@ -24,29 +24,29 @@ struct Decimal {
     int pointPosition = 0;
 };
 
-bool IsZero(const Decimal& decimal) {
+bool isZero(const Decimal& decimal) {
     return decimal.digits.empty();
 }
 
 // The digit at a position counted from the first significant one; zeros on either side.
-char DigitAt(const Decimal& decimal, int index) {
+char digitAt(const Decimal& decimal, int index) {
     if (index < 0 || index >= static_cast<int>(decimal.digits.size())) {
         return '0';
     }
     return decimal.digits[static_cast<std::size_t>(index)];
 }
 
-int FractionLength(const Decimal& decimal) {
+int fractionLength(const Decimal& decimal) {
     return std::max(0, static_cast<int>(decimal.digits.size()) - decimal.pointPosition);
 }
 
-void DropTrailingZeros(std::string& digits) {
+void dropTrailingZeros(std::string& digits) {
     while (!digits.empty() && digits.back() == '0') {
         digits.pop_back();
     }
 }
 
-Decimal DecimalOf(double magnitude) {
+Decimal decimalOf(double magnitude) {
     if (magnitude == 0) {
         return {};
     }
@@ -66,11 +66,11 @@ Decimal DecimalOf(double magnitude) {
         exponent = -exponent;
     }
     decimal.pointPosition = exponent + 1;
-    DropTrailingZeros(decimal.digits);
+    dropTrailingZeros(decimal.digits);
     return decimal;
 }
 
-void AddOneToLastDigit(Decimal& decimal) {
+void addOneToLastDigit(Decimal& decimal) {
     std::string& digits = decimal.digits;
     while (!digits.empty() && digits.back() == '9') {
         digits.pop_back();
@@ -84,7 +84,7 @@ void AddOneToLastDigit(Decimal& decimal) {
 }
 
 // Rounds halves away from zero (the decimal is a magnitude, so halves go up).
-Decimal RoundedToDecimals(Decimal decimal, int decimals) {
+Decimal roundedToDecimals(Decimal decimal, int decimals) {
     const int kept = decimal.pointPosition + decimals;
     if (kept >= static_cast<int>(decimal.digits.size())) {
         return decimal;
@@ -95,33 +95,33 @@ Decimal RoundedToDecimals(Decimal decimal, int decimals) {
     const bool roundsUp = decimal.digits[static_cast<std::size_t>(kept)] >= '5';
     decimal.digits.resize(static_cast<std::size_t>(kept));
     if (roundsUp) {
-        AddOneToLastDigit(decimal);
+        addOneToLastDigit(decimal);
     }
-    DropTrailingZeros(decimal.digits);
-    return IsZero(decimal) ? Decimal{} : decimal;
+    dropTrailingZeros(decimal.digits);
+    return isZero(decimal) ? Decimal{} : decimal;
 }
 
-Decimal RoundedToSignificant(const Decimal& decimal, int significant) {
-    return RoundedToDecimals(decimal, significant - decimal.pointPosition);
+Decimal roundedToSignificant(const Decimal& decimal, int significant) {
+    return roundedToDecimals(decimal, significant - decimal.pointPosition);
 }
 
-std::string IntegerDigits(const Decimal& decimal) {
+std::string integerDigits(const Decimal& decimal) {
     std::string text;
     for (int index = 0; index < decimal.pointPosition; ++index) {
-        text += DigitAt(decimal, index);
+        text += digitAt(decimal, index);
     }
     return text;
 }
 
-std::string FractionDigits(const Decimal& decimal, int count) {
+std::string fractionDigits(const Decimal& decimal, int count) {
     std::string text;
     for (int index = 0; index < count; ++index) {
-        text += DigitAt(decimal, decimal.pointPosition + index);
+        text += digitAt(decimal, decimal.pointPosition + index);
     }
     return text;
 }
 
-std::string ExponentText(int exponent) {
+std::string exponentText(int exponent) {
     return std::string(exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
 }
 
@@ -132,7 +132,7 @@ struct FixedPattern {
     int alwaysWritten = 0; // decimals up to the last '0' placeholder
 };
 
-FixedPattern FixedPatternOf(std::string_view pattern) {
+FixedPattern fixedPatternOf(std::string_view pattern) {
     FixedPattern fixed;
     fixed.leadingBlank = pattern.starts_with(' ');
     const std::size_t point = std::min(pattern.find('.'), pattern.size());
@@ -147,21 +147,21 @@ FixedPattern FixedPatternOf(std::string_view pattern) {
 
 // A negative value that rounds to zero is shown without its minus sign: "-0." or "-." would
 // suggest a value that the pattern cannot show.
-std::string FixedText(double value, std::string_view pattern) {
-    const FixedPattern fixed = FixedPatternOf(pattern);
-    const Decimal rounded = RoundedToDecimals(DecimalOf(std::fabs(value)), fixed.decimals);
+std::string fixedText(double value, std::string_view pattern) {
+    const FixedPattern fixed = fixedPatternOf(pattern);
+    const Decimal rounded = roundedToDecimals(decimalOf(std::fabs(value)), fixed.decimals);
     std::string text = fixed.leadingBlank ? " " : "";
-    if (value < 0 && !IsZero(rounded)) {
+    if (value < 0 && !isZero(rounded)) {
         text += '-';
     }
-    const std::string integer = IntegerDigits(rounded);
+    const std::string integer = integerDigits(rounded);
     text += integer.empty() && fixed.zeroBeforePoint ? "0" : integer;
     text += '.';
-    text += FractionDigits(rounded, std::max(fixed.alwaysWritten, FractionLength(rounded)));
+    text += fractionDigits(rounded, std::max(fixed.alwaysWritten, fractionLength(rounded)));
     return text;
 }
 
-int MantissaDecimals(std::string_view pattern) {
+int mantissaDecimals(std::string_view pattern) {
     const std::size_t point = pattern.find('.');
     const std::size_t mark = pattern.find('E');
     if (point == std::string_view::npos || point > mark) {
@@ -172,56 +172,56 @@ int MantissaDecimals(std::string_view pattern) {
 }
 
 // One non-zero digit before the mantissa's point; zero shows as 0.00E+0.
-std::string ScientificText(double value, std::string_view pattern) {
-    const int decimals = MantissaDecimals(pattern);
-    const Decimal rounded = RoundedToSignificant(DecimalOf(std::fabs(value)), decimals + 1);
-    std::string text = value < 0 && !IsZero(rounded) ? "-" : "";
-    text += DigitAt(rounded, 0);
+std::string scientificText(double value, std::string_view pattern) {
+    const int decimals = mantissaDecimals(pattern);
+    const Decimal rounded = roundedToSignificant(decimalOf(std::fabs(value)), decimals + 1);
+    std::string text = value < 0 && !isZero(rounded) ? "-" : "";
+    text += digitAt(rounded, 0);
     text += '.';
     for (int index = 1; index <= decimals; ++index) {
-        text += DigitAt(rounded, index);
+        text += digitAt(rounded, index);
     }
-    text += ExponentText(IsZero(rounded) ? 0 : rounded.pointPosition - 1);
+    text += exponentText(isZero(rounded) ? 0 : rounded.pointPosition - 1);
     return text;
 }
 
 // Exponent form whenever the plain digits would need more than 15 positions: from 1E+15 up,
 // and for small magnitudes whose leading zeros after the point push digits past the 15th.
-bool NeedsExponentForm(const Decimal& decimal) {
+bool needsExponentForm(const Decimal& decimal) {
     const int size = static_cast<int>(decimal.digits.size());
     const int positions = decimal.pointPosition > 0 ? std::max(decimal.pointPosition, size)
                                                     : size - decimal.pointPosition;
     return positions > SignificantDigits;
 }
 
-std::string ExponentForm(const Decimal& decimal) {
+std::string exponentForm(const Decimal& decimal) {
     std::string text(1, decimal.digits.front());
     if (decimal.digits.size() > 1) {
         text += '.';
         text += decimal.digits.substr(1);
     }
-    return text + ExponentText(decimal.pointPosition - 1);
+    return text + exponentText(decimal.pointPosition - 1);
 }
 
-std::string PlainForm(const Decimal& decimal, bool zeroBeforePoint) {
-    std::string text = IntegerDigits(decimal);
+std::string plainForm(const Decimal& decimal, bool zeroBeforePoint) {
+    std::string text = integerDigits(decimal);
     if (text.empty() && zeroBeforePoint) {
         text.assign(1, '0');
     }
-    const int fraction = FractionLength(decimal);
+    const int fraction = fractionLength(decimal);
     if (fraction > 0) {
         text += '.';
-        text += FractionDigits(decimal, fraction);
+        text += fractionDigits(decimal, fraction);
     }
     return text;
 }
 
-std::string GeneralDigits(double magnitude, bool zeroBeforePoint) {
-    const Decimal decimal = DecimalOf(magnitude);
-    if (IsZero(decimal)) {
+std::string generalDigits(double magnitude, bool zeroBeforePoint) {
+    const Decimal decimal = decimalOf(magnitude);
+    if (isZero(decimal)) {
         return "0";
     }
-    return NeedsExponentForm(decimal) ? ExponentForm(decimal) : PlainForm(decimal, zeroBeforePoint);
+    return needsExponentForm(decimal) ? exponentForm(decimal) : plainForm(decimal, zeroBeforePoint);
 }
 
 // Past 10^400 every double overflows, below 10^-400 every one underflows.
@@ -233,7 +233,7 @@ class EntryReader {
 public:
     explicit EntryReader(std::string_view text) : text_(text) {}
 
-    bool Accept(std::string_view choices) {
+    bool accept(std::string_view choices) {
         if (position_ < text_.size() && choices.find(text_[position_]) != std::string_view::npos) {
             ++position_;
             return true;
@@ -241,7 +241,7 @@ public:
         return false;
     }
 
-    int DigitValue(int radix) const {
+    int digitValue(int radix) const {
         if (position_ >= text_.size()) {
             return -1;
         }
@@ -257,10 +257,10 @@ public:
         return value < radix ? value : -1;
     }
 
-    bool AtDigit() const { return DigitValue(10) >= 0; }
-    char Take() { return text_[position_++]; }
-    std::size_t Position() const { return position_; }
-    void Rewind(std::size_t position) { position_ = position; }
+    bool atDigit() const { return digitValue(10) >= 0; }
+    char take() { return text_[position_++]; }
+    std::size_t position() const { return position_; }
+    void rewind(std::size_t position) { position_ = position; }
 
 private:
     std::string_view text_;
@@ -268,15 +268,15 @@ private:
 };
 
 // True for a minus sign; a plus sign is skipped.
-bool ReadNegativeSign(EntryReader& reader) {
-    if (reader.Accept("-")) {
+bool readNegativeSign(EntryReader& reader) {
+    if (reader.accept("-")) {
         return true;
     }
-    reader.Accept("+");
+    reader.accept("+");
     return false;
 }
 
-std::string WithoutBlanks(std::string_view text) {
+std::string withoutBlanks(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (const char c : text) {
@@ -288,51 +288,51 @@ std::string WithoutBlanks(std::string_view text) {
 }
 
 // &H and &O literals are whole numbers: no point and no exponent.
-double ReadRadixDigits(EntryReader& reader, int radix) {
+double readRadixDigits(EntryReader& reader, int radix) {
     double value = 0;
-    for (int digit = reader.DigitValue(radix); digit >= 0; digit = reader.DigitValue(radix)) {
-        reader.Take();
+    for (int digit = reader.digitValue(radix); digit >= 0; digit = reader.digitValue(radix)) {
+        reader.take();
         value = value * radix + digit;
     }
     return value;
 }
 
 // The exponent counts only when digits follow its letter and sign; "2E" reads as 2.
-long long ReadExponent(EntryReader& reader) {
-    const std::size_t start = reader.Position();
-    if (!reader.Accept("EeDd")) {
+long long readExponent(EntryReader& reader) {
+    const std::size_t start = reader.position();
+    if (!reader.accept("EeDd")) {
         return 0;
     }
-    const bool negative = ReadNegativeSign(reader);
-    if (!reader.AtDigit()) {
-        reader.Rewind(start);
+    const bool negative = readNegativeSign(reader);
+    if (!reader.atDigit()) {
+        reader.rewind(start);
         return 0;
     }
     long long exponent = 0;
-    while (reader.AtDigit()) {
-        exponent = std::min(exponent * 10 + (reader.Take() - '0'), ExponentCeiling);
+    while (reader.atDigit()) {
+        exponent = std::min(exponent * 10 + (reader.take() - '0'), ExponentCeiling);
     }
     return negative ? -exponent : exponent;
 }
 
 // Reads digits with at most one point into significant digits and their point position;
 // false when there was no digit at all.
-bool ReadMantissa(EntryReader& reader, std::string& digits, long long& pointPosition) {
+bool readMantissa(EntryReader& reader, std::string& digits, long long& pointPosition) {
     bool anyDigit = false;
-    while (reader.AtDigit()) {
+    while (reader.atDigit()) {
         anyDigit = true;
-        const char digit = reader.Take();
+        const char digit = reader.take();
         if (!digits.empty() || digit != '0') {
             digits += digit;
             ++pointPosition;
         }
     }
-    if (!reader.Accept(".")) {
+    if (!reader.accept(".")) {
         return anyDigit;
     }
-    while (reader.AtDigit()) {
+    while (reader.atDigit()) {
         anyDigit = true;
-        const char digit = reader.Take();
+        const char digit = reader.take();
         if (digits.empty() && digit == '0') {
             --pointPosition;
         } else {
@@ -342,7 +342,7 @@ bool ReadMantissa(EntryReader& reader, std::string& digits, long long& pointPosi
     return anyDigit;
 }
 
-double DecimalValue(const std::string& digits, long long pointPosition) {
+double decimalValue(const std::string& digits, long long pointPosition) {
     if (pointPosition > BeyondDoubleRange) {
         return std::numeric_limits<double>::max();
     }
@@ -358,29 +358,29 @@ double DecimalValue(const std::string& digits, long long pointPosition) {
     return value;
 }
 
-double ReadDecimalMagnitude(EntryReader& reader) {
+double readDecimalMagnitude(EntryReader& reader) {
     std::string digits;
     long long pointPosition = 0;
-    if (!ReadMantissa(reader, digits, pointPosition)) {
+    if (!readMantissa(reader, digits, pointPosition)) {
         return 0;
     }
-    pointPosition += ReadExponent(reader);
-    DropTrailingZeros(digits);
+    pointPosition += readExponent(reader);
+    dropTrailingZeros(digits);
     if (digits.empty()) {
         return 0;
     }
-    return DecimalValue(digits, pointPosition);
+    return decimalValue(digits, pointPosition);
 }
 
-double ReadMagnitude(EntryReader& reader) {
-    if (!reader.Accept("&")) {
-        return ReadDecimalMagnitude(reader);
+double readMagnitude(EntryReader& reader) {
+    if (!reader.accept("&")) {
+        return readDecimalMagnitude(reader);
     }
-    if (reader.Accept("Hh")) {
-        return ReadRadixDigits(reader, 16);
+    if (reader.accept("Hh")) {
+        return readRadixDigits(reader, 16);
     }
-    if (reader.Accept("Oo")) {
-        return ReadRadixDigits(reader, 8);
+    if (reader.accept("Oo")) {
+        return readRadixDigits(reader, 8);
     }
     return 0;
 }
@@ -388,10 +388,10 @@ double ReadMagnitude(EntryReader& reader) {
 } // namespace
 
 double EntryNumber(std::string_view text) {
-    const std::string cleaned = WithoutBlanks(text);
+    const std::string cleaned = withoutBlanks(text);
     EntryReader reader(cleaned);
-    const bool negative = ReadNegativeSign(reader);
-    const double magnitude = std::min(ReadMagnitude(reader), std::numeric_limits<double>::max());
+    const bool negative = readNegativeSign(reader);
+    const double magnitude = std::min(readMagnitude(reader), std::numeric_limits<double>::max());
     if (magnitude == 0) {
         return 0;
     }
@@ -403,9 +403,9 @@ std::string PatternText(double value, std::string_view pattern) {
         return std::string(OutOfRangeText);
     }
     if (pattern.find('E') != std::string_view::npos) {
-        return ScientificText(value, pattern);
+        return scientificText(value, pattern);
     }
-    return FixedText(value, pattern);
+    return fixedText(value, pattern);
 }
 
 // Texts are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a string prepended
@@ -415,7 +415,7 @@ std::string PlainNumberText(double value) {
         return std::string(OutOfRangeText);
     }
     std::string text(1, value < 0 ? '-' : ' ');
-    return text.append(GeneralDigits(std::fabs(value), false));
+    return text.append(generalDigits(std::fabs(value), false));
 }
 
 std::string GeneralNumberText(double value) {
@@ -423,7 +423,7 @@ std::string GeneralNumberText(double value) {
         return std::string(OutOfRangeText);
     }
     std::string text(value < 0 ? 1 : 0, '-');
-    return text.append(GeneralDigits(std::fabs(value), true));
+    return text.append(generalDigits(std::fabs(value), true));
 }
 
 } // namespace quantera

@@ -10,7 +10,9 @@
 
 namespace quantera {
 
+// A message box's icon and its set of buttons.
 enum class MessageIcon { None, Exclamation, Question, Information, Stop };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 // A line of a text that a calculation read: its number, counted from 1, and the bytes it
 // holds, from `begin` up to `end`, its line break left out.

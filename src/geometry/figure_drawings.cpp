@@ -339,7 +339,7 @@ void FigureDrawing::paintEvent(QPaintEvent*) {
     const DrawingStyle style = paintTile(painter, tile, palette());
     const double margin = fontMetrics().height() * 0.4;
     paintFigure(painter, tile.adjusted(margin, margin, -margin, -margin), style, figure_.shape,
-                DrawingLetters(figure_));
+                drawingLetters(figure_));
 }
 
 } // namespace quantera::geometry

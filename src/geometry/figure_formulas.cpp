@@ -7,161 +7,161 @@
 namespace quantera::geometry::formulas {
 namespace {
 
-Refusal InputRefusal(std::string text) {
+Refusal inputRefusal(std::string text) {
     return Refusal{std::move(text), "Check Inputs"};
 }
 
-double Squared(double x) {
+double squared(double x) {
     return std::pow(x, 2);
 }
-double Cubed(double x) {
+double cubed(double x) {
     return std::pow(x, 3);
 }
 
 } // namespace
 
-Results CircleArea(Values values) {
+Results circleArea(Values values) {
     const double R = values[0];
-    return {PI * Squared(R)};
+    return {PI * squared(R)};
 }
 
-Results CircleSegmentArea(Values values) {
+Results circleSegmentArea(Values values) {
     const double R = values[0];
     const double angle = values[1];
     const double theta = angle * PI / 180;
-    return {0.5 * Squared(R) * (theta - std::sin(theta))};
+    return {0.5 * squared(R) * (theta - std::sin(theta))};
 }
 
-Results CircleSectorArea(Values values) {
+Results circleSectorArea(Values values) {
     const double R = values[0];
     const double angle = values[1];
-    return {PI * Squared(R) * angle / 360};
+    return {PI * squared(R) * angle / 360};
 }
 
-Results EllipseArea(Values values) {
+Results ellipseArea(Values values) {
     const double a = values[0];
     const double b = values[1];
     return {PI * a * b};
 }
 
-Results ParabolaArea(Values values) {
+Results parabolaArea(Values values) {
     const double H = values[0];
     const double B = values[1];
     return {(2.0 / 3) * B * H};
 }
 
-Results TriangleArea(Values values) {
+Results triangleArea(Values values) {
     const double H = values[0];
     const double B = values[1];
     return {(1.0 / 2) * B * H};
 }
 
-Results ParallelogramArea(Values values) {
+Results parallelogramArea(Values values) {
     const double H = values[0];
     const double B = values[1];
     return {B * H};
 }
 
-Results TrapezoidArea(Values values) {
+Results trapezoidArea(Values values) {
     const double H = values[0];
     const double T = values[1];
     const double B = values[2];
     return {(1.0 / 2) * H * (T + B)};
 }
 
-std::optional<Refusal> CheckRegularPolygon(Values values) {
+std::optional<Refusal> checkRegularPolygon(Values values) {
     const double N = values[1];
     if (N < 3) {
-        return InputRefusal("N must be greater than 2");
+        return inputRefusal("N must be greater than 2");
     }
     return std::nullopt;
 }
 
-Results RegularPolygonArea(Values values) {
+Results regularPolygonArea(Values values) {
     const double S = values[0];
     const double N = values[1];
-    return {(N / 4) * Squared(S) * (1 / std::tan(PI / N))};
+    return {(N / 4) * squared(S) * (1 / std::tan(PI / N))};
 }
 
-Results Sphere(Values values) {
+Results sphere(Values values) {
     const double R = values[0];
-    return {(4.0 / 3) * PI * Cubed(R), 4 * PI * Squared(R)};
+    return {(4.0 / 3) * PI * cubed(R), 4 * PI * squared(R)};
 }
 
-Results SphereSegment(Values values) {
+Results sphereSegment(Values values) {
     const double H = values[0];
     const double R = values[1];
-    return {PI * Squared(H) * (R - H / 3), 2 * PI * R * H};
+    return {PI * squared(H) * (R - H / 3), 2 * PI * R * H};
 }
 
-std::optional<Refusal> CheckSphereSector(Values values) {
+std::optional<Refusal> checkSphereSector(Values values) {
     const double H = values[0];
     const double R = values[1];
-    if (Squared(H) >= 2 * H * R) {
-        return InputRefusal("No solution is possible");
+    if (squared(H) >= 2 * H * R) {
+        return inputRefusal("No solution is possible");
     }
     return std::nullopt;
 }
 
-Results SphereSector(Values values) {
+Results sphereSector(Values values) {
     const double H = values[0];
     const double R = values[1];
-    const double volume = (2.0 / 3) * PI * Squared(R) * H;
-    const double K = std::pow(4 * (2 * H * R - Squared(H)), 0.5);
+    const double volume = (2.0 / 3) * PI * squared(R) * H;
+    const double K = std::pow(4 * (2 * H * R - squared(H)), 0.5);
     return {volume, (PI / 2) * R * (4 * H + K)};
 }
 
 // Besides the zero and a < b cases, a negative b at least as large as a in magnitude leaves
 // the eccentricity without a real, non-zero value; it is refused the same way.
-std::optional<Refusal> CheckEllipsoid(Values values) {
+std::optional<Refusal> checkEllipsoid(Values values) {
     const double a = values[0];
     const double b = values[1];
-    const bool noEccentricity = a != b && Squared(a) - Squared(b) <= 0;
+    const bool noEccentricity = a != b && squared(a) - squared(b) <= 0;
     if (a == 0 || b == 0 || a < b || noEccentricity) {
-        return InputRefusal("No solution possible");
+        return inputRefusal("No solution possible");
     }
     return std::nullopt;
 }
 
-Results Ellipsoid(Values values) {
+Results ellipsoid(Values values) {
     const double a = values[0];
     const double b = values[1];
     if (a == b) {
-        return {(4.0 / 3) * PI * Cubed(a), 4 * PI * Squared(a)};
+        return {(4.0 / 3) * PI * cubed(a), 4 * PI * squared(a)};
     }
-    const double volume = (4.0 / 3) * PI * a * Squared(b);
-    const double E = std::pow(Squared(a) - Squared(b), 0.5) / a;
+    const double volume = (4.0 / 3) * PI * a * squared(b);
+    const double E = std::pow(squared(a) - squared(b), 0.5) / a;
     const double arcsinE = std::atan(E / std::sqrt(-E * E + 1));
-    return {volume, 2 * PI * Squared(b) + 2 * PI * b * a / E * arcsinE};
+    return {volume, 2 * PI * squared(b) + 2 * PI * b * a / E * arcsinE};
 }
 
-std::optional<Refusal> CheckParaboloid(Values values) {
+std::optional<Refusal> checkParaboloid(Values values) {
     const double H = values[0];
     if (H == 0) {
-        return InputRefusal("H must be greater than zero");
+        return inputRefusal("H must be greater than zero");
     }
     return std::nullopt;
 }
 
-Results Paraboloid(Values values) {
+Results paraboloid(Values values) {
     const double H = values[0];
     const double R = values[1];
-    const double volume = PI * Squared(R) * H / 2;
+    const double volume = PI * squared(R) * H / 2;
     const double curved =
-        0.5236 * R / Squared(H) * (std::pow(Squared(R) + 4 * Squared(H), 1.5) - Cubed(R));
+        0.5236 * R / squared(H) * (std::pow(squared(R) + 4 * squared(H), 1.5) - cubed(R));
     return {volume, curved};
 }
 
-Results Cone(Values values) {
+Results cone(Values values) {
     const double H = values[0];
     const double R = values[1];
-    return {PI * Squared(R) * H / 3, PI * R * std::pow(Squared(R) + Squared(H), 0.5)};
+    return {PI * squared(R) * H / 3, PI * R * std::pow(squared(R) + squared(H), 0.5)};
 }
 
-Results Cylinder(Values values) {
+Results cylinder(Values values) {
     const double H = values[0];
     const double R = values[1];
-    return {PI * Squared(R) * H, 2 * PI * R * H};
+    return {PI * squared(R) * H, 2 * PI * R * H};
 }
 
 } // namespace quantera::geometry::formulas

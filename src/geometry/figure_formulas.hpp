@@ -14,26 +14,26 @@ namespace quantera::geometry::formulas {
 using Values = std::span<const double>;
 using Results = std::vector<double>;
 
-Results CircleArea(Values values);
-Results CircleSegmentArea(Values values);
-Results CircleSectorArea(Values values);
-Results EllipseArea(Values values);
-Results ParabolaArea(Values values);
-Results TriangleArea(Values values);
-Results ParallelogramArea(Values values);
-Results TrapezoidArea(Values values);
-Results RegularPolygonArea(Values values);
-std::optional<Refusal> CheckRegularPolygon(Values values);
+Results circleArea(Values values);
+Results circleSegmentArea(Values values);
+Results circleSectorArea(Values values);
+Results ellipseArea(Values values);
+Results parabolaArea(Values values);
+Results triangleArea(Values values);
+Results parallelogramArea(Values values);
+Results trapezoidArea(Values values);
+Results regularPolygonArea(Values values);
+std::optional<Refusal> checkRegularPolygon(Values values);
 
-Results Sphere(Values values);
-Results SphereSegment(Values values);
-Results SphereSector(Values values);
-std::optional<Refusal> CheckSphereSector(Values values);
-Results Ellipsoid(Values values);
-std::optional<Refusal> CheckEllipsoid(Values values);
-Results Paraboloid(Values values);
-std::optional<Refusal> CheckParaboloid(Values values);
-Results Cone(Values values);
-Results Cylinder(Values values);
+Results sphere(Values values);
+Results sphereSegment(Values values);
+Results sphereSector(Values values);
+std::optional<Refusal> checkSphereSector(Values values);
+Results ellipsoid(Values values);
+std::optional<Refusal> checkEllipsoid(Values values);
+Results paraboloid(Values values);
+std::optional<Refusal> checkParaboloid(Values values);
+Results cone(Values values);
+Results cylinder(Values values);
 
 } // namespace quantera::geometry::formulas

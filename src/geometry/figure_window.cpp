@@ -101,7 +101,7 @@ void FigureWindow::compute() {
     for (const QLineEdit* box : entries_) {
         texts.push_back(toStd(box->text()));
     }
-    const auto outcome = FigureResultTexts(figure_, texts);
+    const auto outcome = figureResultTexts(figure_, texts);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         showRefusal(context().platform().messages, *refusal);
         return;

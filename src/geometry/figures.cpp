@@ -26,7 +26,7 @@ constexpr FigureOutput Volume{.caption = "Volume", .pattern = FigureResult};
 constexpr FigureOutput CurvedSurface{.caption = "Curved Surface Area", .pattern = FigureResult};
 constexpr FigureOutput TotalSurface{.caption = "Total Surface Area", .pattern = FigureResult};
 
-std::vector<Figure> MakeFigures() {
+std::vector<Figure> makeFigures() {
     using enum FigureKind;
     return {
         {.shape = FigureShape::Circle,
@@ -38,7 +38,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = " A = PI * R^2",
          .outputs = {CircularArea},
          .icon = {.caption = "Circle", .accessibleName = "Circle"},
-         .formula = CircleArea},
+         .formula = circleArea},
         {.shape = FigureShape::CircleSegment,
          .name = "ACIRCSEG",
          .kind = Plane,
@@ -48,7 +48,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = " Theta = angle * PI/180 : A = 0.5 * R^2 * (Theta - Sin(Theta))",
          .outputs = {CircularArea},
          .icon = {.caption = "Segment of Circle", .accessibleName = "Segment of Circle"},
-         .formula = CircleSegmentArea},
+         .formula = circleSegmentArea},
         {.shape = FigureShape::CircleSector,
          .name = "ACIRSECT",
          .kind = Plane,
@@ -58,7 +58,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = " A = PI * R^2 * angle/360",
          .outputs = {CircularArea},
          .icon = {.caption = "Sector of Circle", .accessibleName = "Sector of Circle"},
-         .formula = CircleSectorArea},
+         .formula = circleSectorArea},
         {.shape = FigureShape::Ellipse,
          .name = "AELLIPSE",
          .kind = Plane,
@@ -68,7 +68,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A = PI * a * b",
          .outputs = {Area},
          .icon = {.caption = "Ellipse", .accessibleName = "Ellipse"},
-         .formula = EllipseArea},
+         .formula = ellipseArea},
         {.shape = FigureShape::Parabola,
          .name = "APARABOL",
          .kind = Plane,
@@ -78,7 +78,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A = 2/3 * B * H",
          .outputs = {Area},
          .icon = {.caption = "Parabola", .accessibleName = "Parabola"},
-         .formula = ParabolaArea},
+         .formula = parabolaArea},
         {.shape = FigureShape::Triangle,
          .name = "ATRIANGL",
          .kind = Plane,
@@ -88,7 +88,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A =  B * H/2",
          .outputs = {Area},
          .icon = {.caption = "Triangle", .accessibleName = "Triangle"},
-         .formula = TriangleArea},
+         .formula = triangleArea},
         {.shape = FigureShape::Parallelogram,
          .name = "APARALEL",
          .kind = Plane,
@@ -98,7 +98,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A = B * H",
          .outputs = {Area},
          .icon = {.caption = "Parallelo- gram", .accessibleName = "Parallelogram"},
-         .formula = ParallelogramArea},
+         .formula = parallelogramArea},
         {.shape = FigureShape::Trapezoid,
          .name = "ATRAPZOD",
          .kind = Plane,
@@ -108,7 +108,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A = H * (T + B)/2",
          .outputs = {Area},
          .icon = {.caption = "Trapezoid", .accessibleName = "Trapezoid"},
-         .formula = TrapezoidArea},
+         .formula = trapezoidArea},
         {.shape = FigureShape::RegularPolygon,
          .name = "APOLYGON",
          .kind = Plane,
@@ -119,8 +119,8 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "A = N/4 * S^2 * (1/Tan(PI/N))",
          .outputs = {Area},
          .icon = {.caption = "Polygon (N Sides)", .accessibleName = "Polygon (N Sides)"},
-         .formula = RegularPolygonArea,
-         .check = CheckRegularPolygon},
+         .formula = regularPolygonArea,
+         .check = checkRegularPolygon},
         {.shape = FigureShape::Sphere,
          .name = "ASPHERE",
          .kind = Solid,
@@ -130,7 +130,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "V = 4/3 * PI * R^3 : SA = 4 * PI * R^2",
          .outputs = {Volume, {.caption = "Surface Area", .pattern = FigureResult}},
          .icon = {.caption = "Sphere", .accessibleName = "Sphere"},
-         .formula = Sphere},
+         .formula = sphere},
         {.shape = FigureShape::SphereSegment,
          .name = "ASPHSEG",
          .kind = Solid,
@@ -140,7 +140,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "V = PI * H^2 * (R - H/3) : SSA = 2 * PI * R * H",
          .outputs = {Volume, {.caption = "Spherical Surface Area", .pattern = FigureResult}},
          .icon = {.caption = "Segment of Sphere", .accessibleName = "Segment of Sphere"},
-         .formula = SphereSegment},
+         .formula = sphereSegment},
         {.shape = FigureShape::SphereSector,
          .name = "ASPHSECT",
          .kind = Solid,
@@ -150,8 +150,8 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "V=2/3*PI*R^2*H : K=(4*(2*H*R - H^2))^0.5 : TSA=PI/2*R*(4*H + K)",
          .outputs = {Volume, TotalSurface},
          .icon = {.caption = " Sector of Sphere", .accessibleName = "Sector of Sphere"},
-         .formula = SphereSector,
-         .check = CheckSphereSector},
+         .formula = sphereSector,
+         .check = checkSphereSector},
         {.shape = FigureShape::Ellipsoid,
          .name = "AELLSOID",
          .kind = Solid,
@@ -162,8 +162,8 @@ std::vector<Figure> MakeFigures() {
              "V=4/3*PI*a*b^2 : E=(a^2-b^2)^0.5/a : TSA=2*PI*b^2 + 2*PI*a*b/E*ArcSin(E)",
          .outputs = {Volume, TotalSurface},
          .icon = {.caption = "Ellipsoid", .accessibleName = "Ellipsoid"},
-         .formula = Ellipsoid,
-         .check = CheckEllipsoid},
+         .formula = ellipsoid,
+         .check = checkEllipsoid},
         {.shape = FigureShape::Paraboloid,
          .name = "APARLOID",
          .kind = Solid,
@@ -173,8 +173,8 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = "V = PI*R^2*H/2 : CSA = 0.5236*R/H^2*((R^2 + 4*H^2)^1.5 - R^3)",
          .outputs = {Volume, CurvedSurface},
          .icon = {.caption = "Paraboloid", .accessibleName = "Paraboloid"},
-         .formula = Paraboloid,
-         .check = CheckParaboloid},
+         .formula = paraboloid,
+         .check = checkParaboloid},
         {.shape = FigureShape::Cone,
          .name = "ACONE",
          .kind = Solid,
@@ -184,7 +184,7 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = " V = PI * R^2 * H/3 : CSA = PI * R * (R^2 + H^2)^0.5",
          .outputs = {Volume, CurvedSurface},
          .icon = {.caption = "Cone", .accessibleName = "Cone"},
-         .formula = Cone},
+         .formula = cone},
         {.shape = FigureShape::Cylinder,
          .name = "ACYLINDR",
          .kind = Solid,
@@ -194,24 +194,24 @@ std::vector<Figure> MakeFigures() {
          .formulaCaption = " V = PI * R^2 * H : CSA = 2 * PI * R * H",
          .outputs = {Volume, CurvedSurface},
          .icon = {.caption = "Cylinder", .accessibleName = "Cylinder"},
-         .formula = Cylinder},
+         .formula = cylinder},
     };
 }
 
 } // namespace
 
-std::span<const Figure> Figures() {
-    static const std::vector<Figure> figures = MakeFigures();
-    return figures;
+std::span<const Figure> figures() {
+    static const std::vector<Figure> table = makeFigures();
+    return table;
 }
 
-const Figure* FindFigure(std::string_view name) {
-    const auto figures = Figures();
-    const auto found = std::ranges::find(figures, name, &Figure::name);
-    return found == figures.end() ? nullptr : &*found;
+const Figure* findFigure(std::string_view name) {
+    const auto all = figures();
+    const auto found = std::ranges::find(all, name, &Figure::name);
+    return found == all.end() ? nullptr : &*found;
 }
 
-std::vector<std::string_view> DrawingLetters(const Figure& figure) {
+std::vector<std::string_view> drawingLetters(const Figure& figure) {
     std::vector<std::string_view> letters;
     for (const FigureBox& box : figure.boxes) {
         if (box.onDrawing) {
@@ -221,7 +221,7 @@ std::vector<std::string_view> DrawingLetters(const Figure& figure) {
     return letters;
 }
 
-Outcome<std::vector<double>> ComputeFigure(const Figure& figure, std::span<const double> values) {
+Outcome<std::vector<double>> computeFigure(const Figure& figure, std::span<const double> values) {
     if (figure.check != nullptr) {
         if (auto refusal = figure.check(values)) {
             return *std::move(refusal);
@@ -230,14 +230,14 @@ Outcome<std::vector<double>> ComputeFigure(const Figure& figure, std::span<const
     return figure.formula(values);
 }
 
-Outcome<std::vector<std::string>> FigureResultTexts(const Figure& figure,
+Outcome<std::vector<std::string>> figureResultTexts(const Figure& figure,
                                                     std::span<const std::string> entries) {
     // A box the caller did not pass reads like an empty one.
     std::vector<double> values(figure.boxes.size(), 0.0);
     for (std::size_t i = 0; i < values.size() && i < entries.size(); ++i) {
         values[i] = EntryNumber(entries[i]);
     }
-    auto outcome = ComputeFigure(figure, values);
+    auto outcome = computeFigure(figure, values);
     if (auto* refusal = std::get_if<Refusal>(&outcome)) {
         return *refusal;
     }

@@ -71,16 +71,16 @@ struct Figure {
     FigureCheck check = nullptr;
 };
 
-std::span<const Figure> Figures();
-const Figure* FindFigure(std::string_view name);
+std::span<const Figure> figures();
+const Figure* findFigure(std::string_view name);
 
 // The symbols of the boxes that are on the figure's drawing, in box order.
-std::vector<std::string_view> DrawingLetters(const Figure& figure);
+std::vector<std::string_view> drawingLetters(const Figure& figure);
 
-Outcome<std::vector<double>> ComputeFigure(const Figure& figure, std::span<const double> values);
+Outcome<std::vector<double>> computeFigure(const Figure& figure, std::span<const double> values);
 
 // Reads the boxes' texts, computes, and renders every output through its pattern.
-Outcome<std::vector<std::string>> FigureResultTexts(const Figure& figure,
+Outcome<std::vector<std::string>> figureResultTexts(const Figure& figure,
                                                     std::span<const std::string> entries);
 
 } // namespace quantera::geometry

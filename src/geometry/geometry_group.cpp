@@ -3,6 +3,7 @@
 #include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
+#include "geometry/window_names.hpp"
 
 #include <array>
 
@@ -14,9 +15,11 @@ void openGeometryGroup(AppContext& context) {
 
 std::span<const NamedWindow> geometryWindows() {
     static constexpr std::array windows{
-        NamedWindow{"GEOTRIG", [](AppContext& c) -> QWidget* { return GeometryPanel::open(c); }},
-        NamedWindow{"ATRIPART", [](AppContext& c) -> QWidget* { return TriangleWindow::open(c); }},
-        NamedWindow{"IRRPOLY",
+        NamedWindow{GeometryPanelName,
+                    [](AppContext& c) -> QWidget* { return GeometryPanel::open(c); }},
+        NamedWindow{TriangleWindowName,
+                    [](AppContext& c) -> QWidget* { return TriangleWindow::open(c); }},
+        NamedWindow{PolygonWindowName,
                     [](AppContext& c) -> QWidget* { return IrregularPolygonWindow::open(c); }},
     };
     return windows;

@@ -7,6 +7,7 @@
 #include "geometry/icon_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "geometry/triangle_window.hpp"
+#include "geometry/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -67,13 +68,13 @@ GeometryPanel::GeometryPanel(AppContext& context)
 }
 
 GeometryPanel* GeometryPanel::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("GEOTRIG"),
+    return context.windows().showSingle(QLatin1String(GeometryPanelName),
                                         [&context] { return new GeometryPanel(context); });
 }
 
 IconPanel* GeometryPanel::buildIconPanel(const QString& caption, FigureKind kind, QWidget* parent) {
     auto* panel = new IconPanel(caption, parent);
-    for (const Figure& figure : Figures()) {
+    for (const Figure& figure : figures()) {
         if (figure.kind != kind) {
             continue;
         }

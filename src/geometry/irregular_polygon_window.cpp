@@ -1,9 +1,9 @@
 #include "geometry/irregular_polygon_window.hpp"
 
-#include "geometry/geometry_panel.hpp"
 #include "geometry/help_texts.hpp"
 #include "geometry/polygon_area.hpp"
 #include "geometry/vertex_drawing.hpp"
+#include "geometry/window_names.hpp"
 #include "services/data_box.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -33,7 +33,8 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
     setMenus({
         menu(QStringLiteral("&File"),
              {data_->openItem(), data_->saveItem(), separator(), data_->clearItem(), separator(),
-              command(QStringLiteral("&Close"), [this] { closeToPanel(); })}),
+              command(QStringLiteral("&Close"),
+                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
         data_->editMenu(),
         menu(QStringLiteral("&Help"), {helpItem(PolygonDataHelp), helpItem(PolygonFileHelp)}),
     });
@@ -45,7 +46,7 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
 }
 
 IrregularPolygonWindow* IrregularPolygonWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("IRRPOLY"),
+    return context.windows().showSingle(QLatin1String(PolygonWindowName),
                                         [&context] { return new IrregularPolygonWindow(context); });
 }
 
@@ -76,22 +77,18 @@ QGroupBox* IrregularPolygonWindow::buildAreaPanel(QWidget* parent) {
 // The refusal is shown after the hourglass has gone; the box then selects the line it names.
 void IrregularPolygonWindow::compute() {
     if (data_->isEmpty()) {
-        showRefusal(context().platform().messages, EmptyDisplay());
+        showRefusal(context().platform().messages, emptyDisplay());
         return;
     }
     const Outcome<std::string> area = [this] {
         BusyCursor busy(context().platform().cursor);
-        return PolygonAreaText(data_->text());
+        return polygonAreaText(data_->text());
     }();
     if (const auto* refusal = std::get_if<Refusal>(&area)) {
         data_->showRefusal(*refusal);
         return;
     }
     area_->setText(toQt(std::get<std::string>(area)));
-}
-
-void IrregularPolygonWindow::closeToPanel() {
-    context().navigator().moveTo(GeometryPanel::open(context()), {this});
 }
 
 } // namespace quantera::geometry

@@ -25,7 +25,6 @@ private:
     QGroupBox* buildVerticesPanel(QWidget* parent);
     QGroupBox* buildAreaPanel(QWidget* parent);
     void compute();
-    void closeToPanel();
 
     DataBox* data_ = nullptr;
     QPushButton* compute_ = nullptr;

@@ -6,7 +6,7 @@
 
 namespace quantera::geometry {
 
-double PolygonArea(std::span<const XYPair> vertices) {
+double polygonArea(std::span<const XYPair> vertices) {
     double sum = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const XYPair& vertex = vertices[i];
@@ -16,18 +16,18 @@ double PolygonArea(std::span<const XYPair> vertices) {
     return std::abs(sum) / 2;
 }
 
-Refusal EmptyDisplay() {
+Refusal emptyDisplay() {
     return {"There is no data displayed.", "Empty Display", MessageIcon::Exclamation};
 }
 
-Refusal TooFewVertices() {
+Refusal tooFewVertices() {
     return {"At least THREE data pairs are required.", "Insufficient data",
             MessageIcon::Exclamation};
 }
 
-Outcome<std::string> PolygonAreaText(std::string_view boxText) {
+Outcome<std::string> polygonAreaText(std::string_view boxText) {
     if (boxText.empty()) {
-        return EmptyDisplay();
+        return emptyDisplay();
     }
     Outcome<XYPairs> read = ReadXYPairs(boxText);
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
@@ -35,9 +35,9 @@ Outcome<std::string> PolygonAreaText(std::string_view boxText) {
     }
     const std::vector<XYPair>& vertices = std::get<XYPairs>(read).pairs;
     if (vertices.size() < 3) {
-        return TooFewVertices();
+        return tooFewVertices();
     }
-    return PatternText(PolygonArea(vertices), patterns::FigureResult);
+    return PatternText(polygonArea(vertices), patterns::FigureResult);
 }
 
 } // namespace quantera::geometry

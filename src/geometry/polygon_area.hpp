@@ -3,7 +3,7 @@
 // its data box.
 
 #include "core/refusal.hpp"
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include <span>
 #include <string>
@@ -14,14 +14,14 @@ namespace quantera::geometry {
 // The polygon runs through the vertices in order and back to the first. Trapezoid form of the
 // shoelace sum, S = S + (Xi + Xi+1) * (Yi - Yi+1) from the first vertex on, then |S| / 2: either
 // winding gives the same area; loops of opposite winding in a crossed polygon cancel.
-double PolygonArea(std::span<const XYPair> vertices);
+double polygonArea(std::span<const XYPair> vertices);
 
-Refusal EmptyDisplay();
-Refusal TooFewVertices();
+Refusal emptyDisplay();
+Refusal tooFewVertices();
 
 // Compute of the polygon window: the area of the box's vertices through "#######.###", or the
 // refusal to show (an empty box, a refusal of ReadXYPairs, fewer than three vertices). Every
 // vertex counts, however many there are.
-Outcome<std::string> PolygonAreaText(std::string_view boxText);
+Outcome<std::string> polygonAreaText(std::string_view boxText);
 
 } // namespace quantera::geometry

@@ -42,7 +42,7 @@ constexpr std::array<TriangleCase, 19> Cases{{
 }};
 
 // Which of a solver's three results are angles, in the order it returns them.
-constexpr std::array<bool, 3> ResultIsAngle(Solver solver) {
+constexpr std::array<bool, 3> resultIsAngle(Solver solver) {
     switch (solver) {
     case Solver::AngleSideAngle:
     case Solver::AngleAngleSide:
@@ -56,41 +56,41 @@ constexpr std::array<bool, 3> ResultIsAngle(Solver solver) {
     return {};
 }
 
-constexpr bool WritesFitSolver(const TriangleCase& triangleCase) {
-    const auto angles = ResultIsAngle(triangleCase.solver);
+constexpr bool writesFitSolver(const TriangleCase& triangleCase) {
+    const auto angles = resultIsAngle(triangleCase.solver);
     for (std::size_t i = 0; i < 3; ++i) {
-        if (IsAngle(triangleCase.written[i]) != angles[i]) {
+        if (isAngle(triangleCase.written[i]) != angles[i]) {
             return false;
         }
     }
     return true;
 }
-static_assert(std::ranges::all_of(Cases, WritesFitSolver));
+static_assert(std::ranges::all_of(Cases, writesFitSolver));
 
-SolverOutcome RunSolver(Solver solver, const std::array<double, 3>& given) {
+SolverOutcome runSolver(Solver solver, const std::array<double, 3>& given) {
     const auto [first, second, third] = given;
     switch (solver) {
     case Solver::AngleSideAngle:
-        return SolveAngleSideAngle(first, second, third);
+        return solveAngleSideAngle(first, second, third);
     case Solver::SideAngleSide:
-        return SolveSideAngleSide(first, second, third);
+        return solveSideAngleSide(first, second, third);
     case Solver::AngleAngleSide:
-        return SolveAngleAngleSide(first, second, third);
+        return solveAngleAngleSide(first, second, third);
     case Solver::SideSideAngle:
-        return SolveSideSideAngle(first, second, third);
+        return solveSideSideAngle(first, second, third);
     case Solver::SideSideSide:
-        return SolveSideSideSide(first, second, third);
+        return solveSideSideSide(first, second, third);
     }
-    return NoSolutionPossible();
+    return noSolutionPossible();
 }
 
-double ReadPart(const TriangleTexts& texts, TrianglePart part) {
-    const double value = EntryNumber(texts[Index(part)]);
-    return IsAngle(part) ? value * DegreesToRadians : value;
+double readPart(const TriangleTexts& texts, TrianglePart part) {
+    const double value = EntryNumber(texts[index(part)]);
+    return isAngle(part) ? value * DegreesToRadians : value;
 }
 
-std::string PartText(TrianglePart part, double value) {
-    if (IsAngle(part)) {
+std::string partText(TrianglePart part, double value) {
+    if (isAngle(part)) {
         return PatternText(value * 180 / PI, patterns::WrittenBack);
     }
     return PatternText(value, patterns::FigureResult);
@@ -98,26 +98,26 @@ std::string PartText(TrianglePart part, double value) {
 
 // A triangle has no side or angle that is zero, negative or NaN; parts like these come only
 // from data that describe no triangle (angles of 180 degrees or more in sum, negative sides).
-bool AllPositive(const std::array<double, 3>& parts) {
+bool allPositive(const std::array<double, 3>& parts) {
     return std::ranges::all_of(parts, [](double part) { return part > 0; });
 }
 
-Outcome<TriangleSolution> SolveCase(const TriangleCase& triangleCase, const TriangleTexts& texts) {
+Outcome<TriangleSolution> solveCase(const TriangleCase& triangleCase, const TriangleTexts& texts) {
     std::array<double, 3> given{};
     std::ranges::transform(triangleCase.arguments, given.begin(),
-                           [&](TrianglePart part) { return ReadPart(texts, part); });
-    auto outcome = RunSolver(triangleCase.solver, given);
+                           [&](TrianglePart part) { return readPart(texts, part); });
+    auto outcome = runSolver(triangleCase.solver, given);
     if (auto* refusal = std::get_if<Refusal>(&outcome)) {
         return *refusal;
     }
     const auto& solved = std::get<SolvedParts>(outcome);
-    if (!AllPositive(given) || !AllPositive(solved.parts)) {
-        return NoSolutionPossible();
+    if (!allPositive(given) || !allPositive(solved.parts)) {
+        return noSolutionPossible();
     }
     TriangleSolution solution;
     for (std::size_t i = 0; i < 3; ++i) {
         const TrianglePart part = triangleCase.written[i];
-        solution.boxes.push_back({part, PartText(part, solved.parts[i])});
+        solution.boxes.push_back({part, partText(part, solved.parts[i])});
     }
     solution.area = PatternText(solved.area, patterns::FigureResult);
     return solution;
@@ -129,15 +129,15 @@ constexpr std::array<std::string_view, 6> AccessibleNames{"Angle 1", "Angle 2", 
 
 } // namespace
 
-std::string_view BoxName(TrianglePart part) {
-    return BoxNames[Index(part)];
+std::string_view boxName(TrianglePart part) {
+    return BoxNames[index(part)];
 }
-std::string_view AccessibleName(TrianglePart part) {
-    return AccessibleNames[Index(part)];
+std::string_view accessibleName(TrianglePart part) {
+    return AccessibleNames[index(part)];
 }
 
 std::ostream& operator<<(std::ostream& out, TrianglePart part) {
-    return out << BoxName(part);
+    return out << boxName(part);
 }
 
 std::ostream& operator<<(std::ostream& out, const TriangleSolution& solution) {
@@ -148,15 +148,15 @@ std::ostream& operator<<(std::ostream& out, const TriangleSolution& solution) {
     return out << "area=\"" << solution.area << "\"}";
 }
 
-std::optional<Outcome<TriangleSolution>> SolveTriangle(const TriangleTexts& texts) {
-    const auto filled = [&](TrianglePart part) { return !texts[Index(part)].empty(); };
+std::optional<Outcome<TriangleSolution>> solveTriangle(const TriangleTexts& texts) {
+    const auto filled = [&](TrianglePart part) { return !texts[index(part)].empty(); };
     const auto found = std::ranges::find_if(Cases, [&](const TriangleCase& triangleCase) {
         return std::ranges::all_of(triangleCase.arguments, filled);
     });
     if (found == Cases.end()) {
         return std::nullopt;
     }
-    return SolveCase(*found, texts);
+    return solveCase(*found, texts);
 }
 
 } // namespace quantera::geometry

@@ -20,15 +20,15 @@ enum class TrianglePart { A1, A2, A3, S1, S2, S3 };
 inline constexpr std::array TriangleParts{TrianglePart::A1, TrianglePart::A2, TrianglePart::A3,
                                           TrianglePart::S1, TrianglePart::S2, TrianglePart::S3};
 
-constexpr bool IsAngle(TrianglePart part) {
+constexpr bool isAngle(TrianglePart part) {
     return part == TrianglePart::A1 || part == TrianglePart::A2 || part == TrianglePart::A3;
 }
-constexpr std::size_t Index(TrianglePart part) {
+constexpr std::size_t index(TrianglePart part) {
     return static_cast<std::size_t>(part);
 }
 
-std::string_view BoxName(TrianglePart part);        // "LA1" ... "LS3"
-std::string_view AccessibleName(TrianglePart part); // "Angle 1" ... "Side 3"
+std::string_view boxName(TrianglePart part);        // "LA1" ... "LS3"
+std::string_view accessibleName(TrianglePart part); // "Angle 1" ... "Side 3"
 
 // The boxes' texts, indexed by TrianglePart.
 using TriangleTexts = std::array<std::string, TriangleParts.size()>;
@@ -50,6 +50,6 @@ struct TriangleSolution {
 std::ostream& operator<<(std::ostream& out, TrianglePart part);
 std::ostream& operator<<(std::ostream& out, const TriangleSolution& solution);
 
-std::optional<Outcome<TriangleSolution>> SolveTriangle(const TriangleTexts& texts);
+std::optional<Outcome<TriangleSolution>> solveTriangle(const TriangleTexts& texts);
 
 } // namespace quantera::geometry

@@ -18,9 +18,9 @@ const QColor SideColour{0, 255, 255};
 // A part's box with its caption above it, as one piece to place on the drawing.
 QWidget* makeHolder(TrianglePart part, QLabel*& label, QLineEdit*& box, QWidget* parent) {
     auto* holder = new QWidget(parent);
-    auto [caption, entry] = makeEntry(toQt(AccessibleName(part)), toQt(BoxName(part)), holder);
+    auto [caption, entry] = makeEntry(toQt(accessibleName(part)), toQt(boxName(part)), holder);
     caption->setAlignment(Qt::AlignCenter);
-    paintEntry(entry, IsAngle(part) ? AngleColour : SideColour);
+    paintEntry(entry, isAngle(part) ? AngleColour : SideColour);
     entry->setAlignment(Qt::AlignCenter);
     // Seven digits, the point and three decimals.
     entry->setFixedWidth(numberFieldWidth(entry, 11));
@@ -43,7 +43,7 @@ double lerp(double from, double to, double share) {
 TriangleBoard::TriangleBoard(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Triangle"));
     for (TrianglePart part : TriangleParts) {
-        holders_[Index(part)] = makeHolder(part, captions_[Index(part)], boxes_[Index(part)], this);
+        holders_[index(part)] = makeHolder(part, captions_[index(part)], boxes_[index(part)], this);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     writeCaptionsInStyle();
@@ -101,7 +101,7 @@ void TriangleBoard::placeHolders() {
     const double h = size.height();
     const double gap = h * 0.2;
     const auto place = [&](TrianglePart part, QPointF topLeft) {
-        holders_[Index(part)]->setGeometry(QRectF(topLeft, QSizeF(w, h)).toRect());
+        holders_[index(part)]->setGeometry(QRectF(topLeft, QSizeF(w, h)).toRect());
     };
     // The left slope's x at height y; the right slope mirrors it.
     const auto slopeX = [&](double y) {

@@ -19,7 +19,7 @@ struct DrawingStyle;
 class TriangleBoard : public QWidget {
 public:
     explicit TriangleBoard(QWidget* parent);
-    QLineEdit* box(TrianglePart part) const { return boxes_[Index(part)]; }
+    QLineEdit* box(TrianglePart part) const { return boxes_[index(part)]; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

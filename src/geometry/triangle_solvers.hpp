@@ -12,7 +12,7 @@ namespace quantera::geometry {
 inline constexpr double DegreesToRadians = 0.0174533;
 
 // The refusal for parts that describe no triangle at all.
-Refusal NoSolutionPossible();
+Refusal noSolutionPossible();
 
 struct SolvedParts {
     std::array<double, 3> parts;
@@ -23,17 +23,17 @@ using SolverOutcome = Outcome<SolvedParts>;
 
 // Two angles and the side between them: returns the third angle, the side opposite alpha,
 // the side opposite beta.
-SolverOutcome SolveAngleSideAngle(double alpha, double beta, double c);
+SolverOutcome solveAngleSideAngle(double alpha, double beta, double c);
 // Two sides and the angle between them: returns the side opposite alpha, the angle opposite c,
 // the angle opposite b.
-SolverOutcome SolveSideAngleSide(double b, double c, double alpha);
+SolverOutcome solveSideAngleSide(double b, double c, double alpha);
 // Two angles and the side opposite chi: returns the third angle, the side opposite it, the
 // side opposite psi.
-SolverOutcome SolveAngleAngleSide(double chi, double psi, double s);
+SolverOutcome solveAngleAngleSide(double chi, double psi, double s);
 // Two sides and the angle opposite a: returns the third side, the angle opposite b, the angle
 // opposite the third side.
-SolverOutcome SolveSideSideAngle(double a, double b, double alpha);
+SolverOutcome solveSideSideAngle(double a, double b, double alpha);
 // Three sides: returns the angles opposite a, b and c.
-SolverOutcome SolveSideSideSide(double a, double b, double c);
+SolverOutcome solveSideSideSide(double a, double b, double c);
 
 } // namespace quantera::geometry

@@ -1,9 +1,9 @@
 #include "geometry/triangle_window.hpp"
 
-#include "geometry/geometry_panel.hpp"
 #include "geometry/help_texts.hpp"
 #include "geometry/triangle.hpp"
 #include "geometry/triangle_board.hpp"
+#include "geometry/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -20,7 +20,8 @@ TriangleWindow::TriangleWindow(AppContext& context)
     setMenus({
         menu(QStringLiteral("&File"),
              {command(QStringLiteral("C&lear"), [this] { clear(); }),
-              command(QStringLiteral("&Close"), [this] { closeToPanel(); })}),
+              command(QStringLiteral("&Close"),
+                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
         helpItem(TriangleHelp),
     });
     auto* central = new QWidget(this);
@@ -47,7 +48,7 @@ TriangleWindow::TriangleWindow(AppContext& context)
 }
 
 TriangleWindow* TriangleWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("ATRIPART"),
+    return context.windows().showSingle(QLatin1String(TriangleWindowName),
                                         [&context] { return new TriangleWindow(context); });
 }
 
@@ -74,9 +75,9 @@ QWidget* TriangleWindow::buildResultPanel(QWidget* parent) {
 void TriangleWindow::solve() {
     TriangleTexts texts;
     for (TrianglePart part : TriangleParts) {
-        texts[Index(part)] = toStd(board_->box(part)->text());
+        texts[index(part)] = toStd(board_->box(part)->text());
     }
-    const auto outcome = SolveTriangle(texts);
+    const auto outcome = solveTriangle(texts);
     if (!outcome) {
         return;
     }
@@ -96,10 +97,6 @@ void TriangleWindow::clear() {
         board_->box(part)->clear();
     }
     area_->clear();
-}
-
-void TriangleWindow::closeToPanel() {
-    context().navigator().moveTo(GeometryPanel::open(context()), {this});
 }
 
 } // namespace quantera::geometry

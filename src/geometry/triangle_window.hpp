@@ -21,7 +21,6 @@ private:
     QWidget* buildResultPanel(QWidget* parent);
     void solve();
     void clear();
-    void closeToPanel();
 
     TriangleBoard* board_ = nullptr;
     QLineEdit* area_ = nullptr;

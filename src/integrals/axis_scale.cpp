@@ -38,7 +38,7 @@ AxisScale keepSpanFinite(AxisScale scale) {
 }
 
 // The significant digits that tell apart the multiples of `step` around `magnitude`.
-int DigitsFor(double magnitude, double step) {
+int digitsFor(double magnitude, double step) {
     constexpr int Fewest = 6;
     constexpr int Most = 17;
     if (magnitude == 0) {
@@ -50,7 +50,7 @@ int DigitsFor(double magnitude, double step) {
 
 } // namespace
 
-AxisScale NiceAxisScale(double lowest, double highest) {
+AxisScale niceAxisScale(double lowest, double highest) {
     if (!std::isfinite(lowest) || !std::isfinite(highest) || lowest > highest) {
         return {};
     }
@@ -68,7 +68,7 @@ AxisScale NiceAxisScale(double lowest, double highest) {
     return keepSpanFinite(scale);
 }
 
-ViewAxis RoundViewAxis(double low, double high) {
+ViewAxis roundViewAxis(double low, double high) {
     const double span = high - low;
     if (!std::isfinite(low) || !std::isfinite(high) || !(span > 0) || !std::isfinite(span)) {
         return {};
@@ -81,7 +81,7 @@ ViewAxis RoundViewAxis(double low, double high) {
     ViewAxis axis{std::round(low / endStep) * endStep, std::round(high / endStep) * endStep,
                   endStep, tickInterval, 6};
     axis.labelDigits =
-        DigitsFor(std::max(std::abs(axis.low), std::abs(axis.high)), axis.tickInterval);
+        digitsFor(std::max(std::abs(axis.low), std::abs(axis.high)), axis.tickInterval);
     return axis;
 }
 

@@ -13,11 +13,11 @@ struct AxisScale {
 // An axis from a round number at or below `lowest` to one at or above `highest`, with ticks at
 // steps of 1, 2 or 5 times a power of ten. Equal ends are widened around their value. The span
 // high - low is always a finite double: beyond the double range the axis keeps the middle.
-AxisScale NiceAxisScale(double lowest, double highest);
+AxisScale niceAxisScale(double lowest, double highest);
 
 // The axis of a range the user zoomed or moved to. Its ends are the nearest multiples of a
 // round step of about a hundredth of the range (`endStep`), so that every zoom or move shows;
-// its ticks are the multiples of a round step of about an eighth, as on NiceAxisScale's axes.
+// its ticks are the multiples of a round step of about an eighth, as on niceAxisScale's axes.
 // `labelDigits` significant digits tell neighbouring ticks apart.
 struct ViewAxis {
     double low = 0;
@@ -28,6 +28,6 @@ struct ViewAxis {
 };
 
 // A range that is not finite or not rising gives the default axis from 0 to 1.
-ViewAxis RoundViewAxis(double low, double high);
+ViewAxis roundViewAxis(double low, double high);
 
 } // namespace quantera::integrals

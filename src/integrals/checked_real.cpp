@@ -4,72 +4,72 @@
 
 namespace quantera::integrals {
 
-void Fail() {
+void fail() {
     throw ArithmeticFailure();
 }
 
 // Explicit, although a zero divisor never leaves a finite quotient: the rule reads here.
 Real operator/(Real left, Real right) {
     if (right.value_ == 0) {
-        Fail();
+        fail();
     }
     return left.value_ / right.value_;
 }
 
-bool IsWhole(Real x) {
+bool isWhole(Real x) {
     return std::floor(x.value()) == x.value();
 }
 
-Real Pow(Real base, Real exponent) {
+Real pow(Real base, Real exponent) {
     const double e = exponent.value();
-    if (base.value() < 0 && !IsWhole(exponent)) {
-        Fail();
+    if (base.value() < 0 && !isWhole(exponent)) {
+        fail();
     }
     if (base.value() == 0 && e < 0) {
-        Fail();
+        fail();
     }
     return std::pow(base.value(), e);
 }
 
-Real Exp(Real x) {
+Real exp(Real x) {
     return std::exp(x.value());
 }
 
-Real Ln(Real x) {
+Real ln(Real x) {
     if (x.value() <= 0) {
-        Fail();
+        fail();
     }
     return std::log(x.value());
 }
 
-Real Sqr(Real x) {
+Real sqr(Real x) {
     if (x.value() < 0) {
-        Fail();
+        fail();
     }
     return std::sqrt(x.value());
 }
 
-Real Abs(Real x) {
+Real abs(Real x) {
     return std::fabs(x.value());
 }
 
-Real Atn(Real x) {
+Real atn(Real x) {
     return std::atan(x.value());
 }
 
-Real Sin(Real x) {
+Real sin(Real x) {
     return std::sin(x.value());
 }
 
-Real Cos(Real x) {
+Real cos(Real x) {
     return std::cos(x.value());
 }
 
-Real Tan(Real x) {
+Real tan(Real x) {
     return std::tan(x.value());
 }
 
-Real Floor(Real x) {
+Real floor(Real x) {
     return std::floor(x.value());
 }
 

@@ -19,14 +19,14 @@ public:
 };
 
 // Ends the computation the way a failed operation does; for the engine's own limits too.
-[[noreturn]] void Fail();
+[[noreturn]] void fail();
 
 class Real {
 public:
     // Implicit, so that the formulas mix Reals with the literals of the tables.
     Real(double value = 0) : value_(value) {
         if (!std::isfinite(value)) {
-            Fail();
+            fail();
         }
     }
 
@@ -46,17 +46,18 @@ private:
 };
 
 // A negative base takes only a whole exponent.
-bool IsWhole(Real x);
+bool isWhole(Real x);
 // base ^ exponent as the tables write it.
-Real Pow(Real base, Real exponent);
-Real Exp(Real x);
-Real Ln(Real x);
-Real Sqr(Real x);
-Real Abs(Real x);
-Real Atn(Real x);
-Real Sin(Real x);
-Real Cos(Real x);
-Real Tan(Real x);
-Real Floor(Real x);
+Real pow(Real base, Real exponent);
+Real exp(Real x);
+Real ln(Real x);
+// The tables' SQR: the square root.
+Real sqr(Real x);
+Real abs(Real x);
+Real atn(Real x);
+Real sin(Real x);
+Real cos(Real x);
+Real tan(Real x);
+Real floor(Real x);
 
 } // namespace quantera::integrals

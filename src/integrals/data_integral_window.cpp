@@ -1,6 +1,6 @@
 #include "integrals/data_integral_window.hpp"
 
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/group_windows.hpp"
@@ -29,12 +29,12 @@ constexpr int ValueCharacters = 25;
 
 // Reading, sorting, integrating and tabling 500 points.
 Outcome<DataIntegral> integrateBoxText(const std::string& text) {
-    const Outcome<geometry::XYPairs> read = geometry::ReadXYPairs(text, MaxDataPoints);
+    const Outcome<XYPairs> read = ReadXYPairs(text, MaxDataPoints);
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
         return *refusal;
     }
-    const auto& pairs = std::get<geometry::XYPairs>(read);
-    return IntegrateDataPoints(pairs.pairs, pairs.limitReached);
+    const auto& pairs = std::get<XYPairs>(read);
+    return integrateDataPoints(pairs.pairs, pairs.limitReached);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
 // box selects the line it names. Messages show after the hourglass has gone.
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
-    if (const std::optional<Refusal> empty = EmptyDataBoxRefusal(text)) {
+    if (const std::optional<Refusal> empty = emptyDataBoxRefusal(text)) {
         showRefusal(context().platform().messages, *empty);
         return;
     }
@@ -126,29 +126,21 @@ void DataIntegralWindow::compute() {
         showRefusal(context().platform().messages, *result.limitNotice);
     }
     data_->setText(result.boxText);
-    StoreGraphPoints(result, context().state().graph);
+    storeGraphPoints(result, context().state().graph);
     tableText_ = result.tableText;
     value_->setText(toQt(result.valueText));
 }
 
 // Without a result the displays show nothing and ask for a computation instead. Clearing the
 // box keeps the last result, so both displays still show it.
-bool DataIntegralWindow::refusedWithoutResult() {
-    const std::optional<Refusal> refusal = DisplayRefusal(toStd(value_->text()));
-    if (refusal) {
-        showRefusal(context().platform().messages, *refusal);
-    }
-    return refusal.has_value();
-}
-
 void DataIntegralWindow::showTable() {
-    if (!refusedWithoutResult()) {
+    if (!refused(displayRefusal(toStd(value_->text())))) {
         TextOutputWindow::showText(context(), toQt(tableText_));
     }
 }
 
 void DataIntegralWindow::showGraph() {
-    if (!refusedWithoutResult()) {
+    if (!refused(displayRefusal(toStd(value_->text())))) {
         ShowGraph(context(), GraphSource::Measurements);
     }
 }
@@ -160,7 +152,7 @@ void DataIntegralWindow::print() {
     const std::string date = toStd(now.date().toString(Qt::ISODate));
     const std::string time = toStd(now.time().toString(QStringLiteral("HH:mm:ss")));
     const std::vector<std::string> lines =
-        DataPrintoutLines({context().state().files.currentFileName, date, time},
+        dataPrintoutLines({context().state().files.currentFileName, date, time},
                           toStd(value_->text()), data_->text());
     const std::unique_ptr<PrintJob> job = context().platform().printers.startJob();
     for (const std::string& line : lines) {

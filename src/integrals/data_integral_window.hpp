@@ -32,7 +32,6 @@ private:
     void compute();
     void showTable();
     void showGraph();
-    bool refusedWithoutResult();
     void print();
 
     DataBox* data_ = nullptr;

@@ -17,9 +17,9 @@ public:
     explicit Positions(std::vector<DataPoint>& points)
         : points_(points), n_(static_cast<int>(points.size())) {}
 
-    int Count() const { return n_; }
-    DataPoint& At(int position) { return points_[static_cast<std::size_t>(position - 1)]; }
-    double X(int position) const { return points_[static_cast<std::size_t>(position - 1)].x; }
+    int count() const { return n_; }
+    DataPoint& at(int position) { return points_[static_cast<std::size_t>(position - 1)]; }
+    double x(int position) const { return points_[static_cast<std::size_t>(position - 1)].x; }
 
 private:
     std::vector<DataPoint>& points_;
@@ -28,29 +28,29 @@ private:
 
 // Moves the pivot (the pair at lo) to its final place and returns that place; smaller X end
 // before it, larger after it.
-int Partition(Positions& list, int lo, int hi) {
-    const int n = list.Count();
-    const DataPoint pivot = list.At(lo);
+int partition(Positions& list, int lo, int hi) {
+    const int n = list.count();
+    const DataPoint pivot = list.at(lo);
     int i = lo;
     int j = hi;
     for (;;) {
-        while (j >= 1 && list.X(j) > pivot.x) {
+        while (j >= 1 && list.x(j) > pivot.x) {
             --j;
         }
         if (j <= i) {
-            list.At(i) = pivot;
+            list.at(i) = pivot;
             return i;
         }
-        list.At(i) = list.At(j);
+        list.at(i) = list.at(j);
         ++i;
-        while (i <= n && list.X(i) < pivot.x) {
+        while (i <= n && list.x(i) < pivot.x) {
             ++i;
         }
         if (j < i) {
-            list.At(j) = pivot;
+            list.at(j) = pivot;
             return j;
         }
-        list.At(j) = list.At(i);
+        list.at(j) = list.at(i);
         --j;
     }
 }
@@ -59,14 +59,14 @@ int Partition(Positions& list, int lo, int hi) {
 
 // The smaller part is always sorted first while the larger waits, so the pending ranges never
 // grow beyond about log2(n) entries.
-void SortByX(std::vector<DataPoint>& points) {
+void sortByX(std::vector<DataPoint>& points) {
     Positions list(points);
-    std::vector<Range> pending{{1, list.Count()}};
+    std::vector<Range> pending{{1, list.count()}};
     while (!pending.empty()) {
         auto [lo, hi] = pending.back();
         pending.pop_back();
         while (hi > lo) {
-            const int i = Partition(list, lo, hi);
+            const int i = partition(list, lo, hi);
             if (i - lo < hi - i) {
                 pending.push_back({i + 1, hi});
                 hi = i - 1;

@@ -3,16 +3,16 @@
 // recursion on X alone. It is not stable, and the order it leaves pairs of equal X in decides
 // the running integral at those points, so it must stay exactly this procedure.
 
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include <vector>
 
 namespace quantera::integrals {
 
 // The pairs as the X,Y reader gives them.
-using DataPoint = geometry::XYPair;
+using DataPoint = XYPair;
 
 // Ascending X; the pairs move together.
-void SortByX(std::vector<DataPoint>& points);
+void sortByX(std::vector<DataPoint>& points);
 
 } // namespace quantera::integrals

@@ -11,67 +11,67 @@ namespace {
 constexpr std::string_view LineBreak = "\r\n";
 constexpr std::size_t ColumnWidth = 20;
 
-Refusal Exclamation(std::string text, std::string title) {
+Refusal exclamation(std::string text, std::string title) {
     return {std::move(text), std::move(title), MessageIcon::Exclamation};
 }
 
-std::string Blanks(std::size_t count) {
+std::string blanks(std::size_t count) {
     return std::string(count, ' ');
 }
 
 // A value and its blanks fill a column of 20; a value of 20 characters or more is still
 // followed by one blank, so that the columns never run together.
-std::string Column(const std::string& text) {
+std::string column(const std::string& text) {
     return text +
-           Blanks(std::max<std::size_t>(1, ColumnWidth - std::min(text.size(), ColumnWidth)));
+           blanks(std::max<std::size_t>(1, ColumnWidth - std::min(text.size(), ColumnWidth)));
 }
 
-std::string TableHeading() {
+std::string tableHeading() {
     std::string heading;
     heading.append(LineBreak).append(LineBreak);
-    heading.append(Blanks(8)).append("Independent").append(Blanks(9)).append("Function");
-    heading.append(Blanks(12)).append("Value of Definite").append(LineBreak);
-    heading.append(Blanks(10)).append("Variable").append(Blanks(10)).append("Value,F(X)");
-    heading.append(Blanks(10)).append("Integral,F'(X)");
+    heading.append(blanks(8)).append("Independent").append(blanks(9)).append("Function");
+    heading.append(blanks(12)).append("Value of Definite").append(LineBreak);
+    heading.append(blanks(10)).append("Variable").append(blanks(10)).append("Value,F(X)");
+    heading.append(blanks(10)).append("Integral,F'(X)");
     heading.append(LineBreak).append(LineBreak);
     return heading;
 }
 
-std::string TableRow(const DataPoint& point, double integral) {
-    return Blanks(10) + Column(PatternText(point.x, patterns::TableColumn)) +
-           Column(PatternText(point.y, patterns::TableColumn)) +
+std::string tableRow(const DataPoint& point, double integral) {
+    return blanks(10) + column(PatternText(point.x, patterns::TableColumn)) +
+           column(PatternText(point.y, patterns::TableColumn)) +
            PatternText(integral, patterns::TableColumn) + std::string(LineBreak);
 }
 
 } // namespace
 
-std::optional<Refusal> EmptyDataBoxRefusal(std::string_view boxText) {
+std::optional<Refusal> emptyDataBoxRefusal(std::string_view boxText) {
     if (!boxText.empty()) {
         return std::nullopt;
     }
-    return Exclamation("There is no data displayed.", "Empty Display");
+    return exclamation("There is no data displayed.", "Empty Display");
 }
 
-std::optional<Refusal> DisplayRefusal(std::string_view valueLabel) {
+std::optional<Refusal> displayRefusal(std::string_view valueLabel) {
     if (!valueLabel.empty()) {
         return std::nullopt;
     }
-    return Exclamation("Please compute the integral.", "Action required");
+    return exclamation("Please compute the integral.", "Action required");
 }
 
 static_assert(MaxDataPoints <= GraphData::Capacity, "every computation fits the graph");
 
-void StoreGraphPoints(const DataIntegral& integral, GraphData& graph) {
+void storeGraphPoints(const DataIntegral& integral, GraphData& graph) {
     const std::size_t count = std::min(integral.points.size(), integral.runningIntegral.size());
     for (std::size_t k = 0; k < count; ++k) {
-        graph.graphXValues[k + 1] = integral.points[k].x;
-        graph.graphFunctionValues[k + 1] = integral.points[k].y;
-        graph.graphIntegralValues[k + 1] = integral.runningIntegral[k];
+        graph.graphXValues[k] = integral.points[k].x;
+        graph.graphFunctionValues[k] = integral.points[k].y;
+        graph.graphIntegralValues[k] = integral.runningIntegral[k];
     }
     graph.graphPointCount = static_cast<int>(count);
 }
 
-std::vector<double> RunningIntegral(std::span<const DataPoint> sorted) {
+std::vector<double> runningIntegral(std::span<const DataPoint> sorted) {
     std::vector<double> running;
     if (sorted.empty()) {
         return running;
@@ -85,7 +85,7 @@ std::vector<double> RunningIntegral(std::span<const DataPoint> sorted) {
     return running;
 }
 
-std::string DataBoxText(std::span<const DataPoint> sorted) {
+std::string dataBoxText(std::span<const DataPoint> sorted) {
     std::string text;
     for (const DataPoint& point : sorted) {
         text.append(PatternText(point.x, patterns::DataValue)).append(",");
@@ -94,35 +94,35 @@ std::string DataBoxText(std::span<const DataPoint> sorted) {
     return text;
 }
 
-std::string DataTableText(std::span<const DataPoint> sorted, std::span<const double> running) {
-    std::string table = TableHeading();
+std::string dataTableText(std::span<const DataPoint> sorted, std::span<const double> running) {
+    std::string table = tableHeading();
     for (std::size_t k = 0; k < sorted.size() && k < running.size(); ++k) {
-        table += TableRow(sorted[k], running[k]);
+        table += tableRow(sorted[k], running[k]);
     }
     return table;
 }
 
-std::string DataIntegralText(double value) {
+std::string dataIntegralText(double value) {
     return PatternText(value, patterns::DataIntegral);
 }
 
-Outcome<DataIntegral> IntegrateDataPoints(std::span<const DataPoint> pairs, bool limitReached) {
+Outcome<DataIntegral> integrateDataPoints(std::span<const DataPoint> pairs, bool limitReached) {
     DataIntegral result;
     if (limitReached || pairs.size() > MaxDataPoints) {
         result.limitNotice =
-            Exclamation("Only the first 500 points were processed.", "File Length Limit");
+            exclamation("Only the first 500 points were processed.", "File Length Limit");
     }
     const std::span<const DataPoint> taken = pairs.first(std::min(pairs.size(), MaxDataPoints));
     if (taken.size() < MinDataPoints) {
-        return Exclamation("At least two data pairs are required. ", "Insufficient data");
+        return exclamation("At least two data pairs are required. ", "Insufficient data");
     }
     result.points.assign(taken.begin(), taken.end());
-    SortByX(result.points);
-    result.boxText = DataBoxText(result.points);
-    result.runningIntegral = RunningIntegral(result.points);
+    sortByX(result.points);
+    result.boxText = dataBoxText(result.points);
+    result.runningIntegral = runningIntegral(result.points);
     result.value = result.runningIntegral.back();
-    result.tableText = DataTableText(result.points, result.runningIntegral);
-    result.valueText = DataIntegralText(result.value);
+    result.tableText = dataTableText(result.points, result.runningIntegral);
+    result.valueText = dataIntegralText(result.value);
     return result;
 }
 

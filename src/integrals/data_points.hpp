@@ -3,12 +3,12 @@
 // the smallest to the largest X, and turned into the texts the window shows.
 //
 // Flow: data box text -> (empty-box check) -> X,Y reader with at most MaxDataPoints pairs ->
-// IntegrateDataPoints -> the window shows the notice if any, rewrites its box, shows the value
+// integrateDataPoints -> the window shows the notice if any, rewrites its box, shows the value
 // and keeps the table and the points for its two displays.
 
+#include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "integrals/data_point_sort.hpp"
-#include "integrals/graph_data.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -35,25 +35,25 @@ struct DataIntegral {
 };
 
 // The refusal when Compute finds the data box empty; nothing for any other text.
-std::optional<Refusal> EmptyDataBoxRefusal(std::string_view boxText);
+std::optional<Refusal> emptyDataBoxRefusal(std::string_view boxText);
 
 // The refusal when a display is asked for before any computation (the value label is empty).
-std::optional<Refusal> DisplayRefusal(std::string_view valueLabel);
+std::optional<Refusal> displayRefusal(std::string_view valueLabel);
 
 // The whole computation from the pairs as read, in their order. `limitReached` is the
 // reader's report that it stopped at the limit; more than MaxDataPoints pairs are cut to the
 // first MaxDataPoints in any case. Fewer than MinDataPoints pairs are refused.
-Outcome<DataIntegral> IntegrateDataPoints(std::span<const DataPoint> pairs,
+Outcome<DataIntegral> integrateDataPoints(std::span<const DataPoint> pairs,
                                           bool limitReached = false);
 
 // The sorted points and their running integral into the shared graph data, point k at index k
 // from 1; the count becomes the number of points. What lies beyond them is left as it was.
-void StoreGraphPoints(const DataIntegral& integral, GraphData& graph);
+void storeGraphPoints(const DataIntegral& integral, GraphData& graph);
 
 // The steps of the computation, for callers and tests that need one alone.
-std::vector<double> RunningIntegral(std::span<const DataPoint> sorted);
-std::string DataBoxText(std::span<const DataPoint> sorted);
-std::string DataTableText(std::span<const DataPoint> sorted, std::span<const double> running);
-std::string DataIntegralText(double value);
+std::vector<double> runningIntegral(std::span<const DataPoint> sorted);
+std::string dataBoxText(std::span<const DataPoint> sorted);
+std::string dataTableText(std::span<const DataPoint> sorted, std::span<const double> running);
+std::string dataIntegralText(double value);
 
 } // namespace quantera::integrals

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-std::vector<std::string> BoxLines(std::string_view text) {
+std::vector<std::string> boxLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const std::size_t end = text.find(LineBreak);
@@ -19,7 +19,7 @@ std::vector<std::string> BoxLines(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
+std::vector<std::string> dataPrintoutLines(const DataPrintHeader& header,
                                            std::string_view valueLabel, std::string_view boxText) {
     const std::string blanks(5, ' ');
     std::vector<std::string> lines{
@@ -30,7 +30,7 @@ std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
         "Value of Definite Integral is " + std::string(valueLabel),
         "",
     };
-    for (std::string& line : BoxLines(boxText)) {
+    for (std::string& line : boxLines(boxText)) {
         lines.push_back(std::move(line));
     }
     return lines;

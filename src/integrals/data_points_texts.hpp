@@ -18,7 +18,7 @@ struct DataPrintHeader {
 // The printed lines: file name, date and time; two empty lines; the value line; an empty line;
 // then the data box line by line. `valueLabel` is the value label as shown (empty before any
 // computation); `boxText` breaks its lines with CR LF, and a final break starts no line.
-std::vector<std::string> DataPrintoutLines(const DataPrintHeader& header,
+std::vector<std::string> dataPrintoutLines(const DataPrintHeader& header,
                                            std::string_view valueLabel, std::string_view boxText);
 
 // Help > "&Integrals from Data".

@@ -75,9 +75,9 @@ void GraphChartView::resetView() {
 }
 
 void GraphChartView::showRanges(ViewRange x, ViewRange y) {
-    const ViewAxis shownX = RoundViewAxis(x.low, x.high);
+    const ViewAxis shownX = roundViewAxis(x.low, x.high);
     showViewAxis(xAxis_, shownX);
-    showViewAxis(yAxis_, RoundViewAxis(y.low, y.high));
+    showViewAxis(yAxis_, roundViewAxis(y.low, y.high));
     chosenX_ = shownX;
     viewShown();
 }
@@ -93,8 +93,8 @@ void GraphChartView::viewShown() {
 void GraphChartView::zoom(QPointF anchor, Qt::Orientations axes, double factor) {
     const ViewRange x = xRange();
     const ViewRange y = yRange();
-    changeRanges(axes & Qt::Horizontal ? ZoomedRange(x, anchor.x(), factor) : x,
-                 axes & Qt::Vertical ? ZoomedRange(y, anchor.y(), factor) : y);
+    changeRanges(axes & Qt::Horizontal ? zoomedRange(x, anchor.x(), factor) : x,
+                 axes & Qt::Vertical ? zoomedRange(y, anchor.y(), factor) : y);
 }
 
 void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
@@ -102,7 +102,7 @@ void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
 }
 
 void GraphChartView::moveView(double xShift, double yShift) {
-    changeRanges(MovedRange(xRange(), xShift), MovedRange(yRange(), yShift));
+    changeRanges(movedRange(xRange(), xShift), movedRange(yRange(), yShift));
 }
 
 // A zoom past its limit, or a move past the double range, leaves the view as it is.
@@ -209,8 +209,8 @@ void GraphChartView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (drag_ == Drag::Move) {
         const QPoint moved = at - dragOrigin_;
-        showRanges(MovedRange(dragStartX_, -moved.x() * dragValuesPerPixel_.x()),
-                   MovedRange(dragStartY_, moved.y() * dragValuesPerPixel_.y()));
+        showRanges(movedRange(dragStartX_, -moved.x() * dragValuesPerPixel_.x()),
+                   movedRange(dragStartY_, moved.y() * dragValuesPerPixel_.y()));
     } else if (drag_ == Drag::Rectangle) {
         rubberBand_->setGeometry(rectangleTo(at).toRect());
     }
@@ -228,8 +228,8 @@ void GraphChartView::mouseReleaseEvent(QMouseEvent* event) {
         if (chosen.width() >= SmallestRectangle && chosen.height() >= SmallestRectangle) {
             const QPointF topLeft = valueAt(chosen.topLeft());
             const QPointF bottomRight = valueAt(chosen.bottomRight());
-            zoomTo(RangeBetween(topLeft.x(), bottomRight.x()),
-                   RangeBetween(topLeft.y(), bottomRight.y()));
+            zoomTo(rangeBetween(topLeft.x(), bottomRight.x()),
+                   rangeBetween(topLeft.y(), bottomRight.y()));
         }
     }
     endDrag();

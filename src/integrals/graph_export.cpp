@@ -10,13 +10,13 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-void AppendShortest(std::string& text, double value) {
+void appendShortest(std::string& text, double value) {
     std::array<char, 32> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     text.append(digits.data(), written.ptr);
 }
 
-bool EndsWithSuffix(std::string_view name, std::string_view suffix) {
+bool endsWithSuffix(std::string_view name, std::string_view suffix) {
     if (name.size() <= suffix.size() || name[name.size() - suffix.size() - 1] != '.') {
         return false;
     }
@@ -28,29 +28,29 @@ bool EndsWithSuffix(std::string_view name, std::string_view suffix) {
 
 } // namespace
 
-std::string GraphCsvText(std::span<const double> x, std::span<const double> function,
+std::string graphCsvText(std::span<const double> x, std::span<const double> function,
                          std::span<const double> integral) {
     std::string text(GraphCsvHeader);
     text += LineBreak;
     const std::size_t count = std::min({x.size(), function.size(), integral.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        AppendShortest(text, x[i]);
+        appendShortest(text, x[i]);
         text += ',';
-        AppendShortest(text, function[i]);
+        appendShortest(text, function[i]);
         text += ',';
-        AppendShortest(text, integral[i]);
+        appendShortest(text, integral[i]);
         text += LineBreak;
     }
     return text;
 }
 
-std::string_view SuffixOf(PictureFormat format) {
+std::string_view suffixOf(PictureFormat format) {
     return format == PictureFormat::Svg ? "svg" : "png";
 }
 
-PictureFormat PictureFormatOf(std::string_view fileName, PictureFormat chosenType) {
+PictureFormat pictureFormatOf(std::string_view fileName, PictureFormat chosenType) {
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
-        if (EndsWithSuffix(fileName, SuffixOf(format))) {
+        if (endsWithSuffix(fileName, suffixOf(format))) {
             return format;
         }
     }

@@ -13,16 +13,16 @@ inline constexpr std::string_view GraphCsvHeader = "X,F(X),Integral";
 // The header line, then one line per point: X, the function's value and the running
 // integral's, each the shortest text that reads back to the same double. Lines end with CR LF.
 // The three spans have the same length.
-std::string GraphCsvText(std::span<const double> x, std::span<const double> function,
+std::string graphCsvText(std::span<const double> x, std::span<const double> function,
                          std::span<const double> integral);
 
 enum class PictureFormat { Png, Svg };
 
 // The suffix of each format's file names, without the dot.
-std::string_view SuffixOf(PictureFormat format);
+std::string_view suffixOf(PictureFormat format);
 
 // The format a saved picture takes: the one its file name's suffix names (in any case), else
 // the file type chosen in the save dialog.
-PictureFormat PictureFormatOf(std::string_view fileName, PictureFormat chosenType);
+PictureFormat pictureFormatOf(std::string_view fileName, PictureFormat chosenType);
 
 } // namespace quantera::integrals

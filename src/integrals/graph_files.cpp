@@ -19,9 +19,9 @@ const QList<FileType> PictureTypes{{QStringLiteral("PNG image"), QStringLiteral(
 const QList<FileType> DataTypes{{QStringLiteral("CSV table"), QStringLiteral("csv")}};
 constexpr qreal PictureScale = 2;
 
-PictureFormat ChosenFormat(const ChosenFileToSave& chosen) {
+PictureFormat chosenFormat(const ChosenFileToSave& chosen) {
     const PictureFormat type = chosen.type == 1 ? PictureFormat::Svg : PictureFormat::Png;
-    return PictureFormatOf(toStd(chosen.file.name), type);
+    return pictureFormatOf(toStd(chosen.file.name), type);
 }
 
 } // namespace
@@ -37,9 +37,9 @@ void GraphFiles::savePicture(const Drawing& drawing, const QWidget& shownOn, con
     }
     folder_ = chosen.file.folder;
     write(chosen.file.folder + chosen.file.name,
-          ChosenFormat(chosen) == PictureFormat::Svg
-              ? SvgOf(drawing, shownOn.logicalDpiY(), title)
-              : PngOf(drawing, PictureScale * shownOn.devicePixelRatioF()));
+          chosenFormat(chosen) == PictureFormat::Svg
+              ? svgOf(drawing, shownOn.logicalDpiY(), title)
+              : pngOf(drawing, PictureScale * shownOn.devicePixelRatioF()));
 }
 
 void GraphFiles::saveData(const std::string& csvText) {
@@ -53,10 +53,10 @@ void GraphFiles::saveData(const std::string& csvText) {
 }
 
 void GraphFiles::write(const QString& path, const QByteArray& bytes) {
-    RetryFileStep(platform_, [&] { return platform_.files.writeBytes(path, bytes); });
+    retryFileStep(platform_, [&] { return platform_.files.writeBytes(path, bytes); });
 }
 
-QByteArray PngOf(const Drawing& drawing, qreal pixelRatio) {
+QByteArray pngOf(const Drawing& drawing, qreal pixelRatio) {
     QImage image((drawing.size * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     // Texts keep their size to the lines, as the resolution that sizes them stays the screen's.
     image.setDevicePixelRatio(pixelRatio);
@@ -72,7 +72,7 @@ QByteArray PngOf(const Drawing& drawing, qreal pixelRatio) {
     return bytes;
 }
 
-QByteArray SvgOf(const Drawing& drawing, int dotsPerInch, const QString& title) {
+QByteArray svgOf(const Drawing& drawing, int dotsPerInch, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

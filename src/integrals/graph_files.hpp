@@ -32,8 +32,8 @@ private:
 };
 
 // The drawing as a PNG of `pixelRatio` pixels per unit of its size, on white.
-QByteArray PngOf(const Drawing& drawing, qreal pixelRatio);
+QByteArray pngOf(const Drawing& drawing, qreal pixelRatio);
 // The drawing as an SVG of its size at `dotsPerInch`, its lines as lines and its texts as text.
-QByteArray SvgOf(const Drawing& drawing, int dotsPerInch, const QString& title);
+QByteArray svgOf(const Drawing& drawing, int dotsPerInch, const QString& title);
 
 } // namespace quantera::integrals

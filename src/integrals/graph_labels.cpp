@@ -4,7 +4,7 @@
 
 namespace quantera::integrals {
 
-GraphLabels DefaultGraphLabels() {
+GraphLabels defaultGraphLabels() {
     return {.title = "",
             .leftTitle = "Y Value(blue) or Integral Value(red)",
             .bottomTitle = "X Value(blue) or Upper Bound Value(red)",
@@ -12,7 +12,7 @@ GraphLabels DefaultGraphLabels() {
             .integralLegend = "Integral F'(X)"};
 }
 
-std::span<const LabelEditorRow> LabelEditorRows() {
+std::span<const LabelEditorRow> labelEditorRows() {
     static constexpr std::array rows{
         LabelEditorRow{"Graph Title", &GraphLabels::title},
         LabelEditorRow{"Y - Axis Label", &GraphLabels::leftTitle},

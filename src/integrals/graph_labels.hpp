@@ -18,7 +18,7 @@ struct GraphLabels {
     friend bool operator==(const GraphLabels&, const GraphLabels&) = default;
 };
 
-GraphLabels DefaultGraphLabels();
+GraphLabels defaultGraphLabels();
 
 // One row of the label editor, in its order: the caption beside the box and the text it edits.
 struct LabelEditorRow {
@@ -26,6 +26,6 @@ struct LabelEditorRow {
     std::string GraphLabels::*text;
 };
 
-std::span<const LabelEditorRow> LabelEditorRows();
+std::span<const LabelEditorRow> labelEditorRows();
 
 } // namespace quantera::integrals

@@ -42,7 +42,7 @@ void drawLineWithin(QPainter& painter, const QPen& pen, const QList<QPointF>& dr
     for (qsizetype i = 1; i < drawnAt.size(); ++i) {
         const QPointF from = drawnAt[i - 1];
         const QPointF to = drawnAt[i];
-        if (const auto inside = SegmentInside({from.x(), from.y(), to.x(), to.y()}, boxOf(area))) {
+        if (const auto inside = segmentInside({from.x(), from.y(), to.x(), to.y()}, boxOf(area))) {
             painter.drawLine(QPointF(inside->x0, inside->y0), QPointF(inside->x1, inside->y1));
         }
     }
@@ -90,7 +90,7 @@ QList<QPointF> drawnPoints(const GraphChartView& view, QLineSeries* series) {
 
 } // namespace
 
-void PaintGraphView(QPainter& painter, const QRectF& target, GraphChartView& view, qreal markSize) {
+void paintGraphView(QPainter& painter, const QRectF& target, GraphChartView& view, qreal markSize) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF source(view.viewport()->rect());
     const QList<QLineSeries*> lines = linesOf(*view.chart());

@@ -12,6 +12,6 @@ class GraphChartView;
 // view's chart with its texts as text, and its lines and marks (`markSize` across) drawn here,
 // cut at the plot area's edges. An SVG drawing keeps no clipping, so the chart's own lines
 // would run past the axes of a zoomed view.
-void PaintGraphView(QPainter& painter, const QRectF& target, GraphChartView& view, qreal markSize);
+void paintGraphView(QPainter& painter, const QRectF& target, GraphChartView& view, qreal markSize);
 
 } // namespace quantera::integrals

@@ -20,7 +20,7 @@ double narrowestSpanAround(double magnitude) {
 
 // `value` to the nearest multiple of the power of ten at or below `resolution`, written with
 // just the digits that multiple needs.
-std::string TextAtResolution(double value, double resolution) {
+std::string textAtResolution(double value, double resolution) {
     if (!std::isfinite(value) || !(resolution > 0) || !std::isfinite(resolution)) {
         return std::isfinite(value) ? "0" : "";
     }
@@ -39,7 +39,7 @@ std::string TextAtResolution(double value, double resolution) {
 
 } // namespace
 
-ViewRange ZoomedRange(ViewRange range, double anchor, double factor) {
+ViewRange zoomedRange(ViewRange range, double anchor, double factor) {
     const double span = range.high - range.low;
     const double magnitude =
         std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
@@ -56,7 +56,7 @@ ViewRange ZoomedRange(ViewRange range, double anchor, double factor) {
     return zoomed;
 }
 
-ViewRange MovedRange(ViewRange range, double shift) {
+ViewRange movedRange(ViewRange range, double shift) {
     const ViewRange moved{range.low + shift, range.high + shift};
     if (!std::isfinite(moved.low) || !std::isfinite(moved.high) || !(moved.low < moved.high)) {
         return range;
@@ -64,16 +64,16 @@ ViewRange MovedRange(ViewRange range, double shift) {
     return moved;
 }
 
-ViewRange RangeBetween(double a, double b) {
+ViewRange rangeBetween(double a, double b) {
     return {std::min(a, b), std::max(a, b)};
 }
 
-std::string PointerText(double x, double y, double xPerPixel, double yPerPixel) {
-    return "X = " + TextAtResolution(x, xPerPixel) + "   Y = " + TextAtResolution(y, yPerPixel);
+std::string pointerText(double x, double y, double xPerPixel, double yPerPixel) {
+    return "X = " + textAtResolution(x, xPerPixel) + "   Y = " + textAtResolution(y, yPerPixel);
 }
 
 // Each edge of the box cuts the segment's parameter range [0, 1] from one side.
-std::optional<Segment> SegmentInside(const Segment& segment, const Box& box) {
+std::optional<Segment> segmentInside(const Segment& segment, const Box& box) {
     const double dx = segment.x1 - segment.x0;
     const double dy = segment.y1 - segment.y0;
     const std::array<double, 4> towards{-dx, dx, -dy, dy};
@@ -102,9 +102,9 @@ std::optional<Segment> SegmentInside(const Segment& segment, const Box& box) {
                    segment.y0 + leave * dy};
 }
 
-std::string ViewRangeText(const ViewAxis& x) {
-    return "X from " + TextAtResolution(x.low, x.endStep) + " to " +
-           TextAtResolution(x.high, x.endStep);
+std::string viewRangeText(const ViewAxis& x) {
+    return "X from " + textAtResolution(x.low, x.endStep) + " to " +
+           textAtResolution(x.high, x.endStep);
 }
 
 } // namespace quantera::integrals

@@ -1,7 +1,7 @@
 #pragma once
 // Looking closer at a graph: the range of values an axis shows, zoomed about a value or moved,
 // and the status texts that tell where the pointer is and what the view shows. The ranges are
-// then shown on axes with round ends (RoundViewAxis).
+// then shown on axes with round ends (roundViewAxis).
 
 #include "integrals/axis_scale.hpp"
 
@@ -26,20 +26,20 @@ inline constexpr double MoveShare = 0.1;
 // The range scaled by `factor` about `anchor`, which stays where it is. The span stays wide
 // enough for the axis labels to tell their ticks apart and narrow enough for the double range;
 // a zoom past either limit stops at it.
-ViewRange ZoomedRange(ViewRange range, double anchor, double factor);
+ViewRange zoomedRange(ViewRange range, double anchor, double factor);
 
 // The range moved by `shift`; unchanged when that would leave the double range.
-ViewRange MovedRange(ViewRange range, double shift);
+ViewRange movedRange(ViewRange range, double shift);
 
 // The range between two values given in either order.
-ViewRange RangeBetween(double a, double b);
+ViewRange rangeBetween(double a, double b);
 
 // The status line's text for the pointer at (x, y) where one pixel spans `xPerPixel` and
 // `yPerPixel`: each value as far as a pixel tells it, as "X = 0.347   Y = 1.25".
-std::string PointerText(double x, double y, double xPerPixel, double yPerPixel);
+std::string pointerText(double x, double y, double xPerPixel, double yPerPixel);
 
 // The status line's text for the X range in view, as "X from 0.18 to 0.82".
-std::string ViewRangeText(const ViewAxis& x);
+std::string viewRangeText(const ViewAxis& x);
 
 // A stretch of a drawn line, and a rectangle of the drawing, in one set of coordinates.
 struct Segment {
@@ -59,6 +59,6 @@ struct Box {
 };
 
 // The part of `segment` inside `box`, edges included; nothing when it passes the box by.
-std::optional<Segment> SegmentInside(const Segment& segment, const Box& box);
+std::optional<Segment> segmentInside(const Segment& segment, const Box& box);
 
 } // namespace quantera::integrals

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QValueAxis>
@@ -51,7 +50,7 @@ QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
 }
 
 // Whether the marks of neighbouring points in view stay apart, `perPixel` values a pixel.
-bool MarksApart(const QList<QPointF>& points, QPointF perPixel, ViewRange x, ViewRange y) {
+bool marksApart(const QList<QPointF>& points, QPointF perPixel, ViewRange x, ViewRange y) {
     const auto inView = [x, y](QPointF point) {
         return point.x() >= x.low && point.x() <= x.high && point.y() >= y.low &&
                point.y() <= y.high;
@@ -102,7 +101,7 @@ AxisScale scaleOf(const QList<QPointF>& a, const QList<QPointF>& b,
             highest = std::max(highest, coordinate(point));
         }
     }
-    return NiceAxisScale(lowest, highest);
+    return niceAxisScale(lowest, highest);
 }
 
 // The value of the point of `series` whose X lies nearest to `x`.
@@ -142,7 +141,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
       function_(makeSeries(FunctionColour, chart_)), integral_(makeSeries(IntegralColour, chart_)),
       xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
-      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(DefaultGraphLabels()),
+      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(defaultGraphLabels()),
       files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
     keepPoints(points);
@@ -177,9 +176,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     });
     applyLabels(labels_);
     // A graph has no natural size: it takes a good share of the screen and opens in its middle.
-    const QRect available = screen()->availableGeometry();
-    resize(QSize(820, 600).boundedTo(available.size() * 0.9));
-    move(available.center() - rect().center());
+    placeOnScreen(QSize(820, 600));
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
@@ -230,7 +227,7 @@ void GraphWindow::buildContextMenu() {
     add(QStringLiteral("Save Picture As…"), QStringLiteral("SavePicture"),
         [this] { files_.savePicture(drawing(), *view_, Title); });
     add(QStringLiteral("Save Data As…"), QStringLiteral("SaveData"),
-        [this] { files_.saveData(GraphCsvText(x_, functionValues_, integralValues_)); });
+        [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
     add(QStringLiteral("Reset View"), QStringLiteral("ResetView"), [this] { view_->resetView(); });
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -248,18 +245,18 @@ void GraphWindow::buildStatusLine() {
 
 void GraphWindow::showPointer(QPointF value) {
     const QPointF perPixel = view_->valuesPerPixel();
-    pointerText_->setText(toQt(PointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
+    pointerText_->setText(toQt(pointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
 }
 
 void GraphWindow::showView() {
     const std::optional<ViewAxis>& chosen = view_->chosenXAxis();
-    viewText_->setText(chosen ? toQt(ViewRangeText(*chosen)) : QString());
+    viewText_->setText(chosen ? toQt(viewRangeText(*chosen)) : QString());
     markPoints();
 }
 
 void GraphWindow::markPoints() {
     const bool marked = measured_ && (functionPoints_.size() <= MarkAllUpTo ||
-                                      MarksApart(functionPoints_, view_->valuesPerPixel(),
+                                      marksApart(functionPoints_, view_->valuesPerPixel(),
                                                  view_->xRange(), view_->yRange()));
     if (function_->pointsVisible() != marked) {
         function_->setPointsVisible(marked);
@@ -327,7 +324,7 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
 }
 
 void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
-    PaintGraphView(painter, target, *view_, MarkSize);
+    paintGraphView(painter, target, *view_, MarkSize);
 }
 
 Drawing GraphWindow::drawing() const {

@@ -11,7 +11,7 @@ namespace quantera::integrals {
 std::function<QList<QWidget*>()> restOfGroup(AppContext& context, const QWidget* window) {
     return [&context, window] {
         // "Blank" is the text output window, which shows the group's tables.
-        const std::array names{AlgebraicPage().objectName, TrigonometricPage().objectName,
+        const std::array names{algebraicPage().objectName, trigonometricPage().objectName,
                                DataPointsWindowName, GraphWindowName, std::string_view("Blank")};
         QList<QWidget*> open;
         for (std::string_view name : names) {

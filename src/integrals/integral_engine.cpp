@@ -3,6 +3,8 @@
 #include "core/numbers.hpp"
 #include "integrals/table_text.hpp"
 
+#include <algorithm>
+
 namespace quantera::integrals {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr double TableTolerance = 0.001;
 constexpr int GraphedPoints = 21;
 
 // The row whose computation this one is, for these constants.
-const IntegralEntry& Resolved(const IntegralEntry& selected, const Constants& k) {
+const IntegralEntry& resolved(const IntegralEntry& selected, const Constants& k) {
     if (selected.redirect == nullptr) {
         return selected;
     }
@@ -20,7 +22,7 @@ const IntegralEntry& Resolved(const IntegralEntry& selected, const Constants& k)
     return replacement != nullptr ? *replacement : selected;
 }
 
-const Antiderivative& FormFor(const IntegralEntry& entry, const Constants& k, Real decidingBound) {
+const Antiderivative& formFor(const IntegralEntry& entry, const Constants& k, Real decidingBound) {
     switch (entry.choice) {
     case FormChoice::BySignOfBound:
         return decidingBound > 0 ? entry.antiderivative : entry.otherForm;
@@ -32,82 +34,82 @@ const Antiderivative& FormFor(const IntegralEntry& entry, const Constants& k, Re
     return entry.antiderivative;
 }
 
-bool IsDiscontinuous(const IntegralEntry& entry, Real upper, Real lower) {
+bool isDiscontinuous(const IntegralEntry& entry, Real upper, Real lower) {
     return entry.discontinuousAtZero && upper > 0 && lower < 0;
 }
 
-bool HasPoleBetween(const IntegralEntry& entry, const Constants& k, Real upper, Real lower) {
-    return entry.poles != nullptr && entry.poles(k).AnyBetween(upper.value(), lower.value());
+bool hasPoleBetween(const IntegralEntry& entry, const Constants& k, Real upper, Real lower) {
+    return entry.poles != nullptr && entry.poles(k).anyBetween(upper.value(), lower.value());
 }
 
-bool IsRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, Real lower) {
-    return entry.domain == nullptr || entry.domain(k).Covers(upper.value(), lower.value());
+bool isRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, Real lower) {
+    return entry.domain == nullptr || entry.domain(k).covers(upper.value(), lower.value());
 }
 
-void ClearGraphValues(GraphData& graph) {
-    graph.graphXValues.fill(0);
-    graph.graphFunctionValues.fill(0);
-    graph.graphIntegralValues.fill(0);
+void clearGraphValues(GraphData& graph) {
+    std::ranges::fill(graph.graphXValues, 0);
+    std::ranges::fill(graph.graphFunctionValues, 0);
+    std::ranges::fill(graph.graphIntegralValues, 0);
 }
 
-int NextGraphIndex(int k) {
-    if (k >= GraphData::Capacity) {
-        Fail();
+// A table longer than the graph has points fails.
+std::size_t checkedGraphPoint(std::size_t point) {
+    if (point >= GraphData::Capacity) {
+        fail();
     }
-    return k + 1;
+    return point;
 }
 
 // Row after row from the lower bound, x accumulated step by step, while x has not passed the
 // upper bound by more than the tolerance; limit and step are fixed before the first row.
-void BuildTable(const IntegralEntry& entry, const Constants& k, const Antiderivative& form,
+void buildTable(const IntegralEntry& entry, const Constants& k, const Antiderivative& form,
                 Real lower, Real limit, Real h, Real FL, GraphData& graph, std::string& table) {
-    int row = 0;
+    std::size_t rows = 0;
     for (Real x = lower; h >= 0 ? x <= limit : x >= limit; x = x + h) {
-        row = NextGraphIndex(row);
-        const auto index = static_cast<std::size_t>(row);
-        graph.graphXValues[index] = x.value();
+        const std::size_t point = checkedGraphPoint(rows++);
+        graph.graphXValues[point] = x.value();
         const Real function = entry.integrand(k, x);
-        graph.graphFunctionValues[index] = function.value();
+        graph.graphFunctionValues[point] = function.value();
         const Real integral = form.formula(k, x) - FL;
-        graph.graphIntegralValues[index] = integral.value();
-        AppendTableRow(table, x.value(), function.value(), integral.value());
+        graph.graphIntegralValues[point] = integral.value();
+        appendTableRow(table, x.value(), function.value(), integral.value());
     }
 }
 
-void Compute(const IntegralEntry* selected, const IntegralInputs& inputs, GraphData& graph,
+void compute(const IntegralEntry* selected, const IntegralInputs& inputs, GraphData& graph,
              IntegralRun& run) {
     const Real upper = inputs.upper;
     const Real lower = inputs.lower;
     const Real h = (upper - lower) / TableSteps;
-    ClearGraphValues(graph);
+    clearGraphValues(graph);
     if (selected == nullptr) {
-        Fail();
+        fail();
     }
     Constants k{inputs.n, inputs.a, inputs.b, inputs.c};
-    const IntegralEntry& entry = Resolved(*selected, k);
-    if (IsDiscontinuous(entry, upper, lower)) {
-        run.message = DiscontinuityRefusal();
+    const IntegralEntry& entry = resolved(*selected, k);
+    if (isDiscontinuous(entry, upper, lower)) {
+        run.message = discontinuityRefusal();
         return;
     }
     if (entry.prepare != nullptr) {
         entry.prepare(k);
     }
-    const Real FU = FormFor(entry, k, upper).formula(k, upper);
-    const Real FL = FormFor(entry, k, lower).formula(k, lower);
-    const Antiderivative& tableForm = FormFor(entry, k, upper);
-    BuildTable(entry, k, tableForm, lower, upper + TableTolerance, h, FL, graph, run.tableText);
+    const Real FU = formFor(entry, k, upper).formula(k, upper);
+    const Real FL = formFor(entry, k, lower).formula(k, lower);
+    const Antiderivative& tableForm = formFor(entry, k, upper);
+    buildTable(entry, k, tableForm, lower, upper + TableTolerance, h, FL, graph, run.tableText);
 
     if (upper < lower) {
         run.antiderivativeText = tableForm.text;
-        run.message = ReversedBoundsRefusal();
+        run.message = reversedBoundsRefusal();
         return;
     }
     // The closed forms stay finite on both sides of a pole, and across a part where the
     // integrand is not real but no table point lies, so only these checks keep an integral
     // that does not exist from showing a value. They fail as the arithmetic would have failed
     // there, leaving the table built so far.
-    if (HasPoleBetween(entry, k, upper, lower) || !IsRealBetween(entry, k, upper, lower)) {
-        Fail();
+    if (hasPoleBetween(entry, k, upper, lower) || !isRealBetween(entry, k, upper, lower)) {
+        fail();
     }
     const Real value = FU - FL;
     run.antiderivativeText = tableForm.text;
@@ -117,7 +119,7 @@ void Compute(const IntegralEntry* selected, const IntegralInputs& inputs, GraphD
 
 } // namespace
 
-IntegralInputs ReadIntegralInputs(const IntegralInputTexts& texts) {
+IntegralInputs readIntegralInputs(const IntegralInputTexts& texts) {
     return IntegralInputs{EntryNumber(texts.n), EntryNumber(texts.a),     EntryNumber(texts.b),
                           EntryNumber(texts.c), EntryNumber(texts.upper), EntryNumber(texts.lower)};
 }
@@ -125,37 +127,37 @@ IntegralInputs ReadIntegralInputs(const IntegralInputTexts& texts) {
 IntegralRun ComputeIntegral(const IntegralEntry* selected, const IntegralInputs& inputs,
                             GraphData& graph) {
     IntegralRun run;
-    run.tableText = TableHeader();
+    run.tableText = tableHeader();
     try {
-        Compute(selected, inputs, graph, run);
+        compute(selected, inputs, graph, run);
     } catch (const ArithmeticFailure&) {
         run.antiderivativeText.clear();
         run.valueText.clear();
-        run.message = NoSolutionRefusal();
+        run.message = noSolutionRefusal();
     }
     return run;
 }
 
-std::optional<Refusal> DisplayRefusal(const IntegralRun& lastRun) {
+std::optional<Refusal> displayRefusal(const IntegralRun& lastRun) {
     if (lastRun.valueText.empty()) {
-        return ComputeFirstRefusal();
+        return computeFirstRefusal();
     }
     return std::nullopt;
 }
 
-Refusal NoSolutionRefusal() {
+Refusal noSolutionRefusal() {
     return {"A solution cannot be found. Please revise your inputs.", "Sorry.", MessageIcon::None};
 }
 
-Refusal ReversedBoundsRefusal() {
+Refusal reversedBoundsRefusal() {
     return {"Your bounds are reversed?", "Error", MessageIcon::None};
 }
 
-Refusal DiscontinuityRefusal() {
+Refusal discontinuityRefusal() {
     return {"Discontinuous at X = 0.", "Sorry.", MessageIcon::None};
 }
 
-Refusal ComputeFirstRefusal() {
+Refusal computeFirstRefusal() {
     return {"Please compute the integral.", "Action required", MessageIcon::Exclamation};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The integral pages' calculations, free of Qt.
 //
-// Flow: a page reads its boxes into IntegralInputs (ReadIntegralInputs) and hands them with
-// the selected row of its table (AlgebraicIntegrals or TrigonometricIntegrals) to
+// Flow: a page reads its boxes into IntegralInputs (readIntegralInputs) and hands them with
+// the selected row of its table (algebraicIntegrals or trigonometricIntegrals) to
 // ComputeIntegral. The engine applies the row's rules, evaluates the row's closed form F'(X)
 // at both bounds, walks the value table from the lower bound in 20 steps, filling the shared
 // GraphData and the table's text, and returns what the page shows: the antiderivative text,
@@ -13,9 +13,9 @@
 // The page description (integral_pages.hpp) says how each page looks; the page keeps the last
 // IntegralRun and hands its tableText to the text output window.
 
+#include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "integrals/checked_real.hpp"
-#include "integrals/graph_data.hpp"
 #include "integrals/poles.hpp"
 #include "integrals/real_domain.hpp"
 
@@ -75,8 +75,8 @@ struct IntegralEntry {
     DomainFinder domain = nullptr;
 };
 
-std::span<const IntegralEntry> AlgebraicIntegrals(); // the 50 rows in panel order L1..L25, R1..R25
-std::span<const IntegralEntry> TrigonometricIntegrals(); // the 40 rows, L1..L20, R1..R20
+std::span<const IntegralEntry> algebraicIntegrals(); // the 50 rows in panel order L1..L25, R1..R25
+std::span<const IntegralEntry> trigonometricIntegrals(); // the 40 rows, L1..L20, R1..R20
 
 struct IntegralInputs {
     double n = 0, a = 0, b = 0, c = 0, upper = 0, lower = 0;
@@ -86,7 +86,7 @@ struct IntegralInputs {
 struct IntegralInputTexts {
     std::string_view n, a, b, c, upper, lower;
 };
-IntegralInputs ReadIntegralInputs(const IntegralInputTexts& texts);
+IntegralInputs readIntegralInputs(const IntegralInputTexts& texts);
 
 struct IntegralRun {
     std::string antiderivativeText; // what the "Indefinite Integral, F'(X)" box shows after the run
@@ -95,17 +95,20 @@ struct IntegralRun {
     std::optional<Refusal> message; // the message box the run ends with, if any
 };
 
+// The shared graph data (core/graph_data.hpp) that a run fills.
+using GraphData = quantera::GraphData;
+
 IntegralRun ComputeIntegral(const IntegralEntry* selected, const IntegralInputs& inputs,
                             GraphData& graph); // nullptr: nothing selected
 
 // What "&Tabular Display" and "&Graphical Display" answer instead of showing anything, given
 // the page's last run (a default IntegralRun before the first); nullopt when there is a result.
-std::optional<Refusal> DisplayRefusal(const IntegralRun& lastRun);
+std::optional<Refusal> displayRefusal(const IntegralRun& lastRun);
 
 // The message boxes of a run.
-Refusal NoSolutionRefusal();
-Refusal ReversedBoundsRefusal();
-Refusal DiscontinuityRefusal();
-Refusal ComputeFirstRefusal();
+Refusal noSolutionRefusal();
+Refusal reversedBoundsRefusal();
+Refusal discontinuityRefusal();
+Refusal computeFirstRefusal();
 
 } // namespace quantera::integrals

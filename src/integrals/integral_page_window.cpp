@@ -8,12 +8,10 @@
 #include "shell/app_context.hpp"
 #include "shell/text_output_window.hpp"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,7 +32,6 @@ IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& 
     : AppWindow(context, toQt(page.title)), page_(page) {
     setMenus(menus());
     setCentralWidget(buildPanels());
-    enableDataPoints();
     placeOnScreen();
 }
 
@@ -208,7 +205,7 @@ IntegralInputs IntegralPageWindow::readInputs() const {
     const std::string c = textOf(constantC_);
     const std::string upper = textOf(upperBound_);
     const std::string lower = textOf(lowerBound_);
-    return ReadIntegralInputs({n, a, b, c, upper, lower});
+    return readIntegralInputs({n, a, b, c, upper, lower});
 }
 
 void IntegralPageWindow::compute() {
@@ -223,42 +220,26 @@ void IntegralPageWindow::compute() {
 }
 
 // Without a result the displays show nothing and ask for a computation instead.
-bool IntegralPageWindow::refusedWithoutResult() {
-    const std::optional<Refusal> refusal = DisplayRefusal(lastRun_);
-    if (refusal) {
-        showRefusal(context().platform().messages, *refusal);
-    }
-    return refusal.has_value();
-}
-
 void IntegralPageWindow::showTable() {
-    if (!refusedWithoutResult()) {
+    if (!refused(displayRefusal(lastRun_))) {
         TextOutputWindow::showText(context(), toQt(lastRun_.tableText));
     }
 }
 
 void IntegralPageWindow::showGraph() {
-    if (!refusedWithoutResult()) {
+    if (!refused(displayRefusal(lastRun_))) {
         ShowGraph(context());
     }
 }
 
 void IntegralPageWindow::showOtherPage() {
-    if (const IntegralPage* other = FindIntegralPage(page_.otherPageObjectName)) {
+    if (const IntegralPage* other = findIntegralPage(page_.otherPageObjectName)) {
         IntegralPageWindow::open(context(), *other);
     }
 }
 
 QWidget* IntegralPageWindow::otherPage() const {
     return context().windows().find(toQt(page_.otherPageObjectName));
-}
-
-// "&Yes" and File > "&UNknown Function" work when the program offers the integrals-from-data
-// window by name.
-void IntegralPageWindow::enableDataPoints() {
-    const bool offered = context().navigator().offers(toQt(DataPointsWindowName));
-    findChild<QPushButton*>(QStringLiteral("DataPoints"))->setEnabled(offered);
-    findChild<QAction*>(QStringLiteral("UnknownFunctionItem"))->setEnabled(offered);
 }
 
 // The data points take over from both pages.

@@ -40,10 +40,8 @@ private:
     void compute();
     void showTable();
     void showGraph();
-    bool refusedWithoutResult();
     void showOtherPage();
     QWidget* otherPage() const;
-    void enableDataPoints();
     void openDataPoints();
 
     const IntegralPage& page_;

@@ -36,7 +36,7 @@ constexpr std::string_view InstructionsTail =
     "appear in the integral tables; however, you must hand calculate the X,Y data from your "
     "known function before you use this option.";
 
-std::string Instructions(std::string_view steps) {
+std::string instructionsFrom(std::string_view steps) {
     return std::string(steps) + std::string(InstructionsTail);
 }
 
@@ -70,12 +70,12 @@ constexpr std::string_view TrigonometricSymbols = "Meaning of Symbols\r\n"
 
 } // namespace
 
-const IntegralPage& AlgebraicPage() {
-    static const std::string instructions = Instructions(AlgebraicSteps);
+const IntegralPage& algebraicPage() {
+    static const std::string instructions = instructionsFrom(AlgebraicSteps);
     static const IntegralPage page{
         .objectName = "INTEGRAL",
         .title = "Integral Calculus",
-        .entries = AlgebraicIntegrals(),
+        .entries = algebraicIntegrals(),
         .entriesPerColumn = 25,
         .hasConstantC = true,
         .symbols = {page_captions::SymbolsItem, "Symbols", AlgebraicSymbols},
@@ -86,12 +86,12 @@ const IntegralPage& AlgebraicPage() {
     return page;
 }
 
-const IntegralPage& TrigonometricPage() {
-    static const std::string instructions = Instructions(TrigonometricSteps);
+const IntegralPage& trigonometricPage() {
+    static const std::string instructions = instructionsFrom(TrigonometricSteps);
     static const IntegralPage page{
         .objectName = "INTGRLP2",
         .title = "Integral Calculus - Page 2",
-        .entries = TrigonometricIntegrals(),
+        .entries = trigonometricIntegrals(),
         .entriesPerColumn = 20,
         .hasConstantC = false,
         .symbols = {page_captions::SymbolsItem, "Symbols", TrigonometricSymbols},
@@ -102,8 +102,8 @@ const IntegralPage& TrigonometricPage() {
     return page;
 }
 
-const IntegralPage* FindIntegralPage(std::string_view objectName) {
-    for (const IntegralPage* page : {&AlgebraicPage(), &TrigonometricPage()}) {
+const IntegralPage* findIntegralPage(std::string_view objectName) {
+    for (const IntegralPage* page : {&algebraicPage(), &trigonometricPage()}) {
         if (page->objectName == objectName) {
             return page;
         }

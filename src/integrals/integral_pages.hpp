@@ -25,10 +25,10 @@ struct IntegralPage {
     std::string_view otherPageObjectName;
 };
 
-const IntegralPage& AlgebraicPage();     // "INTEGRAL", "Integral Calculus"
-const IntegralPage& TrigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
+const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
+const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
 // nullptr when no page has that object name.
-const IntegralPage* FindIntegralPage(std::string_view objectName);
+const IntegralPage* findIntegralPage(std::string_view objectName);
 
 // The windows the pages hand over to.
 inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";
@@ -56,13 +56,9 @@ inline constexpr std::string_view DataPointsButton = "&Yes";
 
 inline constexpr std::string_view FileMenu = "&File";
 inline constexpr std::string_view UnknownFunctionItem = "&UNknown Function";
-inline constexpr std::string_view ContentsItem = "&Contents Panel";
-inline constexpr std::string_view ExitItem = "E&xit Quantera";
 inline constexpr std::string_view HelpMenu = "&Help";
 inline constexpr std::string_view SymbolsItem = "&Symbols";
 inline constexpr std::string_view IntegralsItem = "&Integrals ";
-// Shows the program's About box (ShowAbout in shell/about.hpp).
-inline constexpr std::string_view AboutItem = "&About";
 } // namespace page_captions
 
 } // namespace quantera::integrals

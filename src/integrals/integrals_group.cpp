@@ -9,8 +9,8 @@
 namespace quantera::integrals {
 
 void openIntegralsGroup(AppContext& context) {
-    IntegralPageWindow::open(context, TrigonometricPage());
-    IntegralPageWindow::open(context, AlgebraicPage());
+    IntegralPageWindow::open(context, trigonometricPage());
+    IntegralPageWindow::open(context, algebraicPage());
 }
 
 std::span<const NamedWindow> integralsWindows() {

@@ -2,6 +2,7 @@
 
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,8 +40,8 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     setWindowModality(Qt::ApplicationModal);
     QGroupBox* panel = makePanel(QStringLiteral(" Enter Changes"), this);
     auto* rows = new QFormLayout(panel);
-    const GraphLabels defaults = DefaultGraphLabels();
-    for (const LabelEditorRow& row : LabelEditorRows()) {
+    const GraphLabels defaults = defaultGraphLabels();
+    for (const LabelEditorRow& row : labelEditorRows()) {
         const auto number = QString::number(boxes_.size() + 1);
         auto [caption, box] = makeEntry(toQt(row.caption), QStringLiteral("Text") + number, panel);
         box->setText(toQt(defaults.*row.text));
@@ -71,7 +72,7 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
     layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->addStretch();
-    WindowRegistry::centre(this);
+    placeOnScreen(this);
 }
 
 LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {
@@ -82,7 +83,7 @@ LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {
 void LabelEditor::updateGraph() {
     GraphLabels labels;
     for (qsizetype i = 0; i < boxes_.size(); ++i) {
-        labels.*LabelEditorRows()[static_cast<std::size_t>(i)].text = toStd(boxes_[i]->text());
+        labels.*labelEditorRows()[static_cast<std::size_t>(i)].text = toStd(boxes_[i]->text());
     }
     emit labelsChosen(labels);
 }

@@ -5,7 +5,7 @@
 
 namespace quantera::integrals {
 
-bool Poles::AnyBetween(double bound1, double bound2) const {
+bool Poles::anyBetween(double bound1, double bound2) const {
     const double low = std::min(bound1, bound2);
     const double high = std::max(bound1, bound2);
     const bool pointWithin = std::any_of(points.begin(), points.end(),
@@ -17,7 +17,7 @@ bool Poles::AnyBetween(double bound1, double bound2) const {
     return firstAtOrAboveLow <= high;
 }
 
-Poles PowerProductPoles(double a, double b, double m, double p) {
+Poles powerProductPoles(double a, double b, double m, double p) {
     Poles poles;
     if (b == 0) {
         if (m <= -1) {
@@ -41,7 +41,7 @@ Poles PowerProductPoles(double a, double b, double m, double p) {
     return poles;
 }
 
-std::vector<double> QuadraticZeros(double a, double b, double c) {
+std::vector<double> quadraticZeros(double a, double b, double c) {
     if (c == 0) {
         if (b == 0) {
             return {};
@@ -56,7 +56,7 @@ std::vector<double> QuadraticZeros(double a, double b, double c) {
     return {(-b - root) / (2 * c), (-b + root) / (2 * c)};
 }
 
-Poles PeriodicPoles(double offset, double period) {
+Poles periodicPoles(double offset, double period) {
     return Poles{{}, offset, period};
 }
 

@@ -15,16 +15,16 @@ struct Poles {
     double period = 0;
 
     // True when a pole lies in the closed interval between the two bounds, in either order.
-    bool AnyBetween(double bound1, double bound2) const;
+    bool anyBetween(double bound1, double bound2) const;
 };
 
 // The poles of X^m * (a + bX)^p: at X = 0 and X = -a/b, wherever the powers that meet there add
 // up to -1 or less.
-Poles PowerProductPoles(double a, double b, double m, double p);
+Poles powerProductPoles(double a, double b, double m, double p);
 
 // The real zeros of a + bX + cX^2.
-std::vector<double> QuadraticZeros(double a, double b, double c);
+std::vector<double> quadraticZeros(double a, double b, double c);
 
-Poles PeriodicPoles(double offset, double period);
+Poles periodicPoles(double offset, double period);
 
 } // namespace quantera::integrals

@@ -11,33 +11,33 @@ namespace {
 constexpr double TruePi = std::numbers::pi;
 
 // Whether offset + k * period lies in [low, high] for some whole k.
-bool PeriodicPointBetween(double offset, double period, double low, double high) {
+bool periodicPointBetween(double offset, double period, double low, double high) {
     return offset + std::ceil((low - offset) / period) * period <= high;
 }
 
 } // namespace
 
-RealDomain RealDomain::Everywhere() {
+RealDomain RealDomain::everywhere() {
     return RealDomain(Shape::Everywhere);
 }
 
-RealDomain RealDomain::Nowhere() {
+RealDomain RealDomain::nowhere() {
     return RealDomain(Shape::Nowhere);
 }
 
-RealDomain RealDomain::WherePolynomialNotNegative(double c0, double c1, double c2) {
+RealDomain RealDomain::wherePolynomialNotNegative(double c0, double c1, double c2) {
     return RealDomain(Shape::Polynomial, c0, c1, c2);
 }
 
-RealDomain RealDomain::WhereSineNotNegative() {
+RealDomain RealDomain::whereSineNotNegative() {
     return RealDomain(Shape::Sine);
 }
 
-RealDomain RealDomain::WhereCosineNotNegative() {
+RealDomain RealDomain::whereCosineNotNegative() {
     return RealDomain(Shape::Cosine);
 }
 
-double RealDomain::Radicand(double x) const {
+double RealDomain::radicand(double x) const {
     switch (shape_) {
     case Shape::Sine:
         return std::sin(x);
@@ -54,19 +54,19 @@ double RealDomain::Radicand(double x) const {
 
 // A polynomial opening upwards has its lowest point at its vertex; a sine is lowest at 3/2 pi
 // and a cosine at pi, once a turn.
-bool RealDomain::DipsBelowZeroBetween(double low, double high) const {
+bool RealDomain::dipsBelowZeroBetween(double low, double high) const {
     switch (shape_) {
     case Shape::Polynomial: {
         if (c2_ <= 0) {
             return false;
         }
         const double vertex = -c1_ / (2 * c2_);
-        return low < vertex && vertex < high && Radicand(vertex) < 0;
+        return low < vertex && vertex < high && radicand(vertex) < 0;
     }
     case Shape::Sine:
-        return PeriodicPointBetween(1.5 * TruePi, 2 * TruePi, low, high);
+        return periodicPointBetween(1.5 * TruePi, 2 * TruePi, low, high);
     case Shape::Cosine:
-        return PeriodicPointBetween(TruePi, 2 * TruePi, low, high);
+        return periodicPointBetween(TruePi, 2 * TruePi, low, high);
     case Shape::Everywhere:
     case Shape::Nowhere:
         break;
@@ -74,13 +74,13 @@ bool RealDomain::DipsBelowZeroBetween(double low, double high) const {
     return false;
 }
 
-bool RealDomain::Covers(double bound1, double bound2) const {
+bool RealDomain::covers(double bound1, double bound2) const {
     if (shape_ == Shape::Everywhere || shape_ == Shape::Nowhere) {
         return shape_ == Shape::Everywhere;
     }
     const double low = std::min(bound1, bound2);
     const double high = std::max(bound1, bound2);
-    return Radicand(low) >= 0 && Radicand(high) >= 0 && !DipsBelowZeroBetween(low, high);
+    return radicand(low) >= 0 && radicand(high) >= 0 && !dipsBelowZeroBetween(low, high);
 }
 
 } // namespace quantera::integrals

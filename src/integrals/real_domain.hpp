@@ -10,17 +10,17 @@ namespace quantera::integrals {
 
 class RealDomain {
 public:
-    static RealDomain Everywhere();
+    static RealDomain everywhere();
     // Real at isolated points at most, as a negative number to the power a * X.
-    static RealDomain Nowhere();
+    static RealDomain nowhere();
     // Where c0 + c1 * X + c2 * X^2 is not negative, formed in that order, as the tables form it.
-    static RealDomain WherePolynomialNotNegative(double c0, double c1, double c2);
-    static RealDomain WhereSineNotNegative();
-    static RealDomain WhereCosineNotNegative();
+    static RealDomain wherePolynomialNotNegative(double c0, double c1, double c2);
+    static RealDomain whereSineNotNegative();
+    static RealDomain whereCosineNotNegative();
 
     // True when the integrand is real throughout the closed interval between the bounds, in
     // either order.
-    bool Covers(double bound1, double bound2) const;
+    bool covers(double bound1, double bound2) const;
 
 private:
     enum class Shape { Everywhere, Nowhere, Polynomial, Sine, Cosine };
@@ -28,9 +28,9 @@ private:
     explicit RealDomain(Shape shape, double c0 = 0, double c1 = 0, double c2 = 0)
         : shape_(shape), c0_(c0), c1_(c1), c2_(c2) {}
 
-    double Radicand(double x) const;
+    double radicand(double x) const;
     // Whether the radicand is negative at one of its minima between the bounds.
-    bool DipsBelowZeroBetween(double low, double high) const;
+    bool dipsBelowZeroBetween(double low, double high) const;
 
     Shape shape_;
     double c0_, c1_, c2_;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace quantera::integrals {
 namespace {
@@ -40,9 +41,8 @@ QWidget* ShowGraph(AppContext& context, GraphSource source) {
     const GraphData& graph = context.state().graph;
     const auto count =
         static_cast<std::size_t>(std::clamp(graph.graphPointCount, 0, GraphData::Capacity));
-    // Index 0 of the shared arrays is unused: the points start at index 1.
-    const auto points = [count](const auto& values) {
-        return std::span<const double>(values).subspan(1, count);
+    const auto points = [count](const std::vector<double>& values) {
+        return std::span<const double>(values).first(count);
     };
     return module->showGraph(
         context, {points(graph.graphXValues), points(graph.graphFunctionValues),

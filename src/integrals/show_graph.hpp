@@ -12,10 +12,10 @@ namespace integrals {
 // data points, which the graph marks each.
 enum class GraphSource { Formula, Measurements };
 
-// Shows the graph window in front with the program's shared graph data, points 1 to
-// graphPointCount; an open graph window takes them in place of its old ones and keeps its labels.
-// The first graph loads the graph module; when it cannot be loaded a message says why, and
-// nothing else changes (nullptr).
+// Shows the graph window in front with the program's shared graph data, its first
+// graphPointCount points; an open graph window takes them in place of its old ones and keeps its
+// labels. The first graph loads the graph module; when it cannot be loaded a message says why,
+// and nothing else changes (nullptr).
 QWidget* ShowGraph(AppContext& context, GraphSource source = GraphSource::Formula);
 
 } // namespace integrals

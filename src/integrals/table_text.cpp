@@ -12,39 +12,39 @@ constexpr std::string_view LineBreak = "\r\n";
 constexpr std::size_t Indent = 10;
 constexpr std::size_t ColumnWidth = 20;
 
-std::string Blanks(std::size_t count) {
+std::string blanks(std::size_t count) {
     return std::string(count, ' ');
 }
 
 // The blanks that fill a column after its text; a text wider than the column leaves none.
-std::string ColumnFill(const std::string& text) {
+std::string columnFill(const std::string& text) {
     if (text.size() > ColumnWidth) {
-        Fail();
+        fail();
     }
-    return Blanks(ColumnWidth - text.size());
+    return blanks(ColumnWidth - text.size());
 }
 
 } // namespace
 
-std::string TableHeader() {
+std::string tableHeader() {
     std::string header;
     header += LineBreak;
     header += LineBreak;
-    header += Blanks(8) + "Independent" + Blanks(9) + "Function" + Blanks(12) + "Value of Definite";
+    header += blanks(8) + "Independent" + blanks(9) + "Function" + blanks(12) + "Value of Definite";
     header += LineBreak;
-    header += Blanks(10) + "Variable" + Blanks(10) + "Value,F(X)" + Blanks(10) + "Integral,F'(X)";
+    header += blanks(10) + "Variable" + blanks(10) + "Value,F(X)" + blanks(10) + "Integral,F'(X)";
     header += LineBreak;
     header += LineBreak;
     return header;
 }
 
-void AppendTableRow(std::string& table, double x, double function, double integral) {
+void appendTableRow(std::string& table, double x, double function, double integral) {
     const std::string xText = PatternText(x, patterns::TableColumn);
     const std::string functionText = PatternText(function, patterns::TableColumn);
     const std::string integralText = PatternText(integral, patterns::TableColumn);
-    const std::string xFill = ColumnFill(xText);
-    const std::string functionFill = ColumnFill(functionText);
-    table += Blanks(Indent);
+    const std::string xFill = columnFill(xText);
+    const std::string functionFill = columnFill(functionText);
+    table += blanks(Indent);
     table += xText;
     table += xFill;
     table += functionText;

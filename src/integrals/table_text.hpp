@@ -6,9 +6,9 @@
 
 namespace quantera::integrals {
 
-std::string TableHeader();
+std::string tableHeader();
 
 // Appends one row; fails (ArithmeticFailure) when the X or F(X) text is wider than its column.
-void AppendTableRow(std::string& table, double x, double function, double integral);
+void appendTableRow(std::string& table, double x, double function, double integral);
 
 } // namespace quantera::integrals

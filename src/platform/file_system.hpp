@@ -3,7 +3,7 @@
 // file within the call, so that no file is ever left open. Failures come back as the disk-error
 // kinds of the error table, with the system's own description.
 
-#include "services/disk_errors.hpp"
+#include "core/disk_errors.hpp"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ public:
     // A failed look-up (not a missing file or folder) is a failure.
     virtual FileOutcome<bool> exists(const QString& path) = 0;
     virtual FileOutcome<qint64> size(const QString& path) = 0;
-    // The file's lines as TextLinesOf splits them.
+    // The file's lines as textLinesOf splits them.
     virtual FileOutcome<QStringList> readLines(const QString& path) = 0;
     // Replaces the file's contents with the text in UTF-8 at once: the old file stays byte for
     // byte as it was unless the whole text was written.
@@ -43,6 +43,6 @@ public:
 // The lines of a file's bytes, split as a sequential text reader splits them (CR LF, LF or CR;
 // no line after a final break) and read as UTF-8: an invalid sequence becomes U+FFFD, and a
 // byte-order mark at the start is dropped.
-QStringList TextLinesOf(const QByteArray& bytes);
+QStringList textLinesOf(const QByteArray& bytes);
 
 } // namespace quantera

@@ -8,7 +8,6 @@
 
 namespace quantera {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct Message {

@@ -8,7 +8,7 @@
 namespace quantera {
 namespace {
 
-ChosenFile ChosenIn(const QFileDialog& dialog) {
+ChosenFile chosenIn(const QFileDialog& dialog) {
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     QString chosenFolder = chosen.absolutePath();
     if (!chosenFolder.endsWith('/')) {
@@ -17,12 +17,12 @@ ChosenFile ChosenIn(const QFileDialog& dialog) {
     return {chosenFolder, chosen.fileName()};
 }
 
-QString NameFilterOf(const FileType& type) {
+QString nameFilterOf(const FileType& type) {
     return QStringLiteral("%1 (*.%2)").arg(type.description, type.suffix);
 }
 
 // The path of `file` with `suffix` in place of the suffix of another of `types`.
-QString PathWithSuffix(const QFileInfo& file, const QList<FileType>& types, const QString& suffix) {
+QString pathWithSuffix(const QFileInfo& file, const QList<FileType>& types, const QString& suffix) {
     for (const FileType& type : types) {
         if (type.suffix.compare(file.suffix(), Qt::CaseInsensitive) == 0) {
             return file.absolutePath() + '/' + file.completeBaseName() + '.' + suffix;
@@ -46,7 +46,7 @@ ChosenFile QtFileDialogs::chooseFileToOpen(const QString& title, const QString& 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return ChosenIn(dialog);
+    return chosenIn(dialog);
 }
 
 ChosenFileToSave QtFileDialogs::chooseFileToSave(const QString& title, const QString& folder,
@@ -56,7 +56,7 @@ ChosenFileToSave QtFileDialogs::chooseFileToSave(const QString& title, const QSt
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileType& type : types) {
-        filters.append(NameFilterOf(type));
+        filters.append(nameFilterOf(type));
     }
     dialog.setNameFilters(filters);
     // The suffix follows the chosen type, also on a name already typed with another type's, so
@@ -70,7 +70,7 @@ ChosenFileToSave QtFileDialogs::chooseFileToSave(const QString& title, const QSt
                          dialog.setDefaultSuffix(types[index].suffix);
                          const QStringList typed = dialog.selectedFiles();
                          if (!typed.isEmpty()) {
-                             dialog.selectFile(PathWithSuffix(QFileInfo(typed.constFirst()), types,
+                             dialog.selectFile(pathWithSuffix(QFileInfo(typed.constFirst()), types,
                                                               types[index].suffix));
                          }
                      });
@@ -83,7 +83,7 @@ ChosenFileToSave QtFileDialogs::chooseFileToSave(const QString& title, const QSt
         return {};
     }
     const qsizetype type = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    return {ChosenIn(dialog), static_cast<int>(type)};
+    return {chosenIn(dialog), static_cast<int>(type)};
 }
 
 } // namespace quantera

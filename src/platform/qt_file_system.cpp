@@ -14,15 +14,15 @@ namespace {
 
 // errno is read right after the failing call; Qt's own description stands in when the call
 // failed without a system error.
-FileFailure FailureOf(int errorNumber, const QString& qtDescription = {}) {
+FileFailure failureOf(int errorNumber, const QString& qtDescription = {}) {
     if (errorNumber == 0) {
         return {DiskError::Unknown, qtDescription};
     }
-    return {DiskErrorOfSystemError(errorNumber),
+    return {diskErrorOfSystemError(errorNumber),
             QString::fromLocal8Bit(std::strerror(errorNumber))};
 }
 
-FileFailure EmptyName() {
+FileFailure emptyName() {
     return {DiskError::BadFileName, QStringLiteral("The file name is empty.")};
 }
 
@@ -31,12 +31,12 @@ using LookedUp = std::variant<std::optional<PathDetails>, FileFailure>;
 
 // The details of a path; nothing when the file or a folder above it is missing; or the failure
 // of the look-up itself.
-LookedUp LookUp(const QString& path) {
+LookedUp lookUp(const QString& path) {
     if (path.isEmpty()) {
         return std::optional<PathDetails>();
     }
     if (path.contains(QChar(0))) {
-        return FailureOf(EINVAL);
+        return failureOf(EINVAL);
     }
     PathDetails details{};
     errno = 0;
@@ -46,25 +46,25 @@ LookedUp LookUp(const QString& path) {
     if (errno == ENOENT || errno == ENOTDIR) {
         return std::optional<PathDetails>();
     }
-    return FailureOf(errno);
+    return failureOf(errno);
 }
 
 // The details of a path that may name a file (none when it is missing), or why it may not: an
 // empty name, a failed look-up, a folder.
-LookedUp LookUpFile(const QString& path) {
+LookedUp lookUpFile(const QString& path) {
     if (path.isEmpty()) {
-        return EmptyName();
+        return emptyName();
     }
-    LookedUp found = LookUp(path);
+    LookedUp found = lookUp(path);
     const auto* details = std::get_if<std::optional<PathDetails>>(&found);
     if (details != nullptr && *details && S_ISDIR((*details)->st_mode)) {
-        return FailureOf(EISDIR);
+        return failureOf(EISDIR);
     }
     return found;
 }
 
-std::optional<FileFailure> UnfitForAFile(const QString& path) {
-    const LookedUp found = LookUpFile(path);
+std::optional<FileFailure> unfitForAFile(const QString& path) {
+    const LookedUp found = lookUpFile(path);
     if (const auto* failure = std::get_if<FileFailure>(&found)) {
         return *failure;
     }
@@ -74,7 +74,7 @@ std::optional<FileFailure> UnfitForAFile(const QString& path) {
 } // namespace
 
 FileOutcome<bool> QtFileSystem::exists(const QString& path) {
-    const LookedUp found = LookUp(path);
+    const LookedUp found = lookUp(path);
     if (const auto* failure = std::get_if<FileFailure>(&found)) {
         return *failure;
     }
@@ -82,32 +82,32 @@ FileOutcome<bool> QtFileSystem::exists(const QString& path) {
 }
 
 FileOutcome<qint64> QtFileSystem::size(const QString& path) {
-    const LookedUp found = LookUpFile(path);
+    const LookedUp found = lookUpFile(path);
     if (const auto* failure = std::get_if<FileFailure>(&found)) {
         return *failure;
     }
     const auto& details = std::get<std::optional<PathDetails>>(found);
     if (!details) {
-        return FailureOf(ENOENT);
+        return failureOf(ENOENT);
     }
     return static_cast<qint64>(details->st_size);
 }
 
 FileOutcome<QStringList> QtFileSystem::readLines(const QString& path) {
-    if (auto unfit = UnfitForAFile(path)) {
+    if (auto unfit = unfitForAFile(path)) {
         return *unfit;
     }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        return FailureOf(errno, file.errorString());
+        return failureOf(errno, file.errorString());
     }
     errno = 0;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return FailureOf(errno, file.errorString());
+        return failureOf(errno, file.errorString());
     }
-    return TextLinesOf(bytes);
+    return textLinesOf(bytes);
 }
 
 FileOutcome<FileDone> QtFileSystem::writeText(const QString& path, const QString& text) {
@@ -115,35 +115,35 @@ FileOutcome<FileDone> QtFileSystem::writeText(const QString& path, const QString
 }
 
 FileOutcome<FileDone> QtFileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
-    if (auto unfit = UnfitForAFile(path)) {
+    if (auto unfit = unfitForAFile(path)) {
         return *unfit;
     }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return FailureOf(errno, file.errorString());
+        return failureOf(errno, file.errorString());
     }
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const FileFailure failure = FailureOf(errno, file.errorString());
+        const FileFailure failure = failureOf(errno, file.errorString());
         file.cancelWriting();
         return failure;
     }
     errno = 0;
     if (!file.commit()) {
-        return FailureOf(errno, file.errorString());
+        return failureOf(errno, file.errorString());
     }
     return FileDone{};
 }
 
 FileOutcome<FileDone> QtFileSystem::createEmpty(const QString& path) {
-    if (auto unfit = UnfitForAFile(path)) {
+    if (auto unfit = unfitForAFile(path)) {
         return *unfit;
     }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        return FailureOf(errno, file.errorString());
+        return failureOf(errno, file.errorString());
     }
     return FileDone{};
 }

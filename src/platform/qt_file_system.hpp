@@ -6,7 +6,7 @@ namespace quantera {
 
 // Files on disk. Saving writes a temporary file in the target's folder and renames it over the
 // target only once every byte is written (QSaveFile). System errors (errno) are mapped onto the
-// error table by DiskErrorOfSystemError.
+// error table by diskErrorOfSystemError.
 class QtFileSystem final : public FileSystem {
 public:
     FileOutcome<bool> exists(const QString& path) override;

@@ -1,6 +1,6 @@
 #include "random/list_jobs.hpp"
 
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 #include "random/sheet_estimate.hpp"
 
 #include <array>
@@ -9,16 +9,16 @@ namespace quantera {
 
 namespace {
 
-std::optional<Refusal> CheckQuantity(const ListBoxes& boxes) {
-    return QuantityRefusal(boxes.quantity);
+std::optional<Refusal> checkQuantity(const ListBoxes& boxes) {
+    return quantityRefusal(boxes.quantity);
 }
 
-Outcome<std::string> RandomList(const ListBoxes& boxes, const UniformSource& draw) {
-    return RandomListText(boxes, draw);
+Outcome<std::string> randomList(const ListBoxes& boxes, const UniformSource& draw) {
+    return randomListText(boxes, draw);
 }
 
-Outcome<std::string> BinomialList(const ListBoxes& boxes, const UniformSource&) {
-    return BinomialExpansionText(boxes.upper, boxes.lower, boxes.quantity);
+Outcome<std::string> binomialList(const ListBoxes& boxes, const UniformSource&) {
+    return binomialExpansionText(boxes.upper, boxes.lower, boxes.quantity);
 }
 
 constexpr ListJob RandomJob{
@@ -42,9 +42,9 @@ constexpr ListJob RandomJob{
              "You may print the list of generated numbers displayed in the output "
              "box by selecting FILE and then selecting PRINT."},
     .drawsRandomNumbers = true,
-    .check = &CheckQuantity,
-    .list = &RandomList,
-    .printQuestion = &SheetQuestionText,
+    .check = &checkQuantity,
+    .list = &randomList,
+    .printQuestion = &sheetQuestionText,
 };
 
 constexpr ListJob BinomialJob{
@@ -64,7 +64,7 @@ constexpr ListJob BinomialJob{
              "box by selecting FILE and then selecting PRINT."},
     .drawsRandomNumbers = false,
     .check = nullptr,
-    .list = &BinomialList,
+    .list = &binomialList,
     .printQuestion = nullptr,
 };
 
@@ -72,11 +72,11 @@ constexpr std::array Jobs{RandomJob, BinomialJob};
 
 } // namespace
 
-std::span<const ListJob> ListJobs() {
+std::span<const ListJob> listJobs() {
     return Jobs;
 }
 
-const ListJob& ListJobFor(ModeRequest mode) {
+const ListJob& listJobFor(ModeRequest mode) {
     return mode == ModeRequest::Binomial ? Jobs[1] : Jobs[0];
 }
 

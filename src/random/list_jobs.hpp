@@ -4,6 +4,7 @@
 // the row of the program-wide mode request.
 
 #include "core/help_text.hpp"
+#include "core/mode_request.hpp"
 #include "core/refusal.hpp"
 #include "core/uniform_source.hpp"
 #include "random/random_list.hpp"
@@ -14,9 +15,6 @@
 #include <string_view>
 
 namespace quantera {
-
-// Which job the numeric list window serves; the window that opens it sets it first.
-enum class ModeRequest { Random, Binomial };
 
 // The window's boxes as read: the upper box, the lower box, the quantity box and the kind of
 // value chosen (the binomial job reads A, B and N from the same boxes).
@@ -43,7 +41,7 @@ struct ListJob {
     std::optional<std::string> (*printQuestion)(double quantity);
 };
 
-std::span<const ListJob> ListJobs();
-const ListJob& ListJobFor(ModeRequest mode);
+std::span<const ListJob> listJobs();
+const ListJob& listJobFor(ModeRequest mode);
 
 } // namespace quantera

@@ -65,7 +65,7 @@ void fitCaption(QLabel* caption, const QWidget* panel, int columnWidth) {
 } // namespace
 
 NumericListWindow::NumericListWindow(AppContext& context)
-    : AppWindow(context, toQt(ListJobFor(context.state().modeRequest).windowTitle)) {
+    : AppWindow(context, toQt(listJobFor(context.state().modeRequest).windowTitle)) {
     const ListJob& job = currentJob();
     setMenus({
         menu(QStringLiteral("&File"), {printCommand(QStringLiteral("&Print"), [this] { print(); }),
@@ -91,7 +91,7 @@ NumericListWindow* NumericListWindow::open(AppContext& context) {
 }
 
 const ListJob& NumericListWindow::currentJob() const {
-    return ListJobFor(context().state().modeRequest);
+    return listJobFor(context().state().modeRequest);
 }
 
 QWidget* NumericListWindow::buildInputs(const ListJob& job) {

@@ -12,7 +12,7 @@ constexpr double SevenDecimals = 10000000;
 
 } // namespace
 
-std::optional<Refusal> QuantityRefusal(double quantity) {
+std::optional<Refusal> quantityRefusal(double quantity) {
     if (quantity <= RandomListLimit) {
         return std::nullopt;
     }
@@ -20,7 +20,7 @@ std::optional<Refusal> QuantityRefusal(double quantity) {
                    MessageIcon::None};
 }
 
-double CutToSevenDecimals(double x) {
+double cutToSevenDecimals(double x) {
     const double scaled = x * SevenDecimals;
     // Values this large are whole already; scaling them would only overflow.
     if (!std::isfinite(scaled)) {
@@ -32,7 +32,7 @@ double CutToSevenDecimals(double x) {
 // Rounding of the formula near its upper end can carry a value past its bound: a whole value to
 // U + 1, a decimal one to U itself. Such a value becomes the highest one the formula gives
 // exactly: the largest whole number below U + 1, or the largest seven-decimal value below U.
-double WithinUpperBound(const RandomListRequest& request, double x) {
+double withinUpperBound(const RandomListRequest& request, double x) {
     const double u = request.upper;
     const double l = request.lower;
     if (request.kind == RandomValueKind::Integer) {
@@ -56,7 +56,7 @@ double WithinUpperBound(const RandomListRequest& request, double x) {
 // (top - bottom) x r + start. Bounds of opposite signs near the ends of the double range have a
 // span beyond it; then r x top + (start - r x bottom), fused so that only the inner product and
 // the sum are rounded, keeps every step between the bounds.
-double Spread(double top, double bottom, double r, double start) {
+double spread(double top, double bottom, double r, double start) {
     const double span = top - bottom;
     if (std::isfinite(span)) {
         return span * r + start;
@@ -64,21 +64,21 @@ double Spread(double top, double bottom, double r, double start) {
     return std::fma(r, top, std::fma(-r, bottom, start));
 }
 
-double RandomValue(const RandomListRequest& request, double r) {
+double randomValue(const RandomListRequest& request, double r) {
     const double u = request.upper;
     const double l = request.lower;
-    const double x = request.kind == RandomValueKind::Integer ? std::floor(Spread(u, l - 1, r, l))
-                                                              : Spread(u, l, r, l);
-    return WithinUpperBound(request, CutToSevenDecimals(x));
+    const double x = request.kind == RandomValueKind::Integer ? std::floor(spread(u, l - 1, r, l))
+                                                              : spread(u, l, r, l);
+    return withinUpperBound(request, cutToSevenDecimals(x));
 }
 
-Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw) {
-    if (auto refusal = QuantityRefusal(request.quantity)) {
+Outcome<std::string> randomListText(const RandomListRequest& request, const UniformSource& draw) {
+    if (auto refusal = quantityRefusal(request.quantity)) {
         return *refusal;
     }
     std::string list;
     for (double i = 1; i <= request.quantity; ++i) {
-        list += PlainNumberText(RandomValue(request, draw()));
+        list += PlainNumberText(randomValue(request, draw()));
         list += "\r\n";
     }
     return list;

@@ -23,15 +23,15 @@ struct RandomListRequest {
 inline constexpr double RandomListLimit = 2000;
 
 // The refusal for a quantity above the limit; nothing for any other quantity.
-std::optional<Refusal> QuantityRefusal(double quantity);
+std::optional<Refusal> quantityRefusal(double quantity);
 
 // X cut to seven decimals towards minus infinity.
-double CutToSevenDecimals(double x);
+double cutToSevenDecimals(double x);
 
 // One listed value for the drawn fraction r, already cut to seven decimals.
-double RandomValue(const RandomListRequest& request, double r);
+double randomValue(const RandomListRequest& request, double r);
 
 // The whole list text, each line PlainNumberText of a value and CRLF; a refusal above the limit.
-Outcome<std::string> RandomListText(const RandomListRequest& request, const UniformSource& draw);
+Outcome<std::string> randomListText(const RandomListRequest& request, const UniformSource& draw);
 
 } // namespace quantera

@@ -6,7 +6,7 @@
 
 namespace quantera {
 
-std::optional<std::string> SheetQuestionText(double quantity) {
+std::optional<std::string> sheetQuestionText(double quantity) {
     if (quantity <= SheetEstimateThreshold) {
         return std::nullopt;
     }

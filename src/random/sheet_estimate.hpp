@@ -13,6 +13,6 @@ inline constexpr double SheetEstimateThreshold = 180;
 inline constexpr std::string_view SheetQuestionTitle = "Save a tree?";
 
 // The question's text for a quantity above the threshold; nothing when printing needs no question.
-std::optional<std::string> SheetQuestionText(double quantity);
+std::optional<std::string> sheetQuestionText(double quantity);
 
 } // namespace quantera

@@ -98,11 +98,11 @@ QSize DataBox::sizeHint() const {
 }
 
 void DataBox::openFile() {
-    apply(OpenDataFile(platform_, files_, text()));
+    apply(openDataFile(platform_, files_, text()));
 }
 
 void DataBox::saveFile() {
-    if (const auto name = SaveDataFile(platform_, files_, text())) {
+    if (const auto name = saveDataFile(platform_, files_, text())) {
         setFileName(*name);
     }
 }
@@ -198,7 +198,7 @@ void DataBox::refuseDrop() {
 }
 
 void DataBox::openDroppedFile(const QString& path) {
-    apply(OpenDroppedFile(platform_, files_, text(), chosenFileOf(path)));
+    apply(quantera::openDroppedFile(platform_, files_, text(), chosenFileOf(path)));
 }
 
 // The cursor ends at the line's start, so that a long line shows its beginning.

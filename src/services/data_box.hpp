@@ -7,9 +7,9 @@
 // on the box opens as Open does after its dialog. Cut, Copy and Paste, from the menu, the
 // keyboard or the box's own context menu, go through the platform's clipboard.
 
+#include "core/file_state.hpp"
 #include "core/refusal.hpp"
 #include "platform/platform.hpp"
-#include "services/file_state.hpp"
 #include "services/menu_bar.hpp"
 
 #include <QLabel>

@@ -8,7 +8,7 @@ namespace quantera {
 namespace {
 
 // A NUL would cut the box's text short; the replacement character shows where it stood.
-std::string BoxTextOfLines(const QStringList& lines) {
+std::string boxTextOfLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
@@ -18,7 +18,7 @@ std::string BoxTextOfLines(const QStringList& lines) {
     return text.toStdString();
 }
 
-void ShowFileTooBig(Platform& platform) {
+void showFileTooBig(Platform& platform) {
     platform.messages.show({QStringLiteral("Sorry your file is too large to edit."),
                             QStringLiteral("File Too Big"),
                             MessageButtons::Ok,
@@ -26,8 +26,8 @@ void ShowFileTooBig(Platform& platform) {
                             {}});
 }
 
-std::optional<LoadedFile> CreateFile(Platform& platform, FileState& files, const QString& name) {
-    const auto created = RetryFileStep(platform, [&] { return platform.files.createEmpty(name); });
+std::optional<LoadedFile> createFile(Platform& platform, FileState& files, const QString& name) {
+    const auto created = retryFileStep(platform, [&] { return platform.files.createEmpty(name); });
     if (!std::holds_alternative<FileDone>(created)) {
         return std::nullopt;
     }
@@ -35,16 +35,16 @@ std::optional<LoadedFile> CreateFile(Platform& platform, FileState& files, const
     return LoadedFile{{}, QString::fromStdString(files.dialogFile)};
 }
 
-std::optional<LoadedFile> ReadFile(Platform& platform, FileState& files, const QString& name) {
-    const auto size = RetryFileStep(platform, [&] { return platform.files.size(name); });
+std::optional<LoadedFile> readFile(Platform& platform, FileState& files, const QString& name) {
+    const auto size = retryFileStep(platform, [&] { return platform.files.size(name); });
     if (!std::holds_alternative<qint64>(size)) {
         return std::nullopt;
     }
     if (std::get<qint64>(size) > LargestDataFile) {
-        ShowFileTooBig(platform);
+        showFileTooBig(platform);
         return std::nullopt;
     }
-    const auto lines = RetryFileStep(platform, [&] {
+    const auto lines = retryFileStep(platform, [&] {
         BusyCursor busy(platform.cursor);
         return platform.files.readLines(name);
     });
@@ -53,12 +53,12 @@ std::optional<LoadedFile> ReadFile(Platform& platform, FileState& files, const Q
     }
     files.lastFolder = files.dialogPath;
     files.fileLoadedFlag = true;
-    return LoadedFile{BoxTextOfLines(std::get<QStringList>(lines)),
+    return LoadedFile{boxTextOfLines(std::get<QStringList>(lines)),
                       QString::fromStdString(files.dialogFile)};
 }
 
 // The save question, then `choose` names the file, which is confirmed, created or read.
-DataFileOpen OpenChosenFile(Platform& platform, FileState& files, std::string_view boxText,
+DataFileOpen openChosenFile(Platform& platform, FileState& files, std::string_view boxText,
                             const std::function<void()>& choose) {
     DataFileOpen result;
     if (!AskSaveText(platform, files, boxText)) {
@@ -71,23 +71,23 @@ DataFileOpen OpenChosenFile(Platform& platform, FileState& files, std::string_vi
     if (name.isEmpty() || !ConfirmFile(platform, name, mode)) {
         return result;
     }
-    result.loaded = mode == AccessMode::Output ? CreateFile(platform, files, name)
-                                               : ReadFile(platform, files, name);
+    result.loaded = mode == AccessMode::Output ? createFile(platform, files, name)
+                                               : readFile(platform, files, name);
     return result;
 }
 
 } // namespace
 
-DataFileOpen OpenDataFile(Platform& platform, FileState& files, std::string_view boxText) {
-    return OpenChosenFile(platform, files, boxText, [&] { OpenFileDialog(platform, files); });
+DataFileOpen openDataFile(Platform& platform, FileState& files, std::string_view boxText) {
+    return openChosenFile(platform, files, boxText, [&] { OpenFileDialog(platform, files); });
 }
 
-DataFileOpen OpenDroppedFile(Platform& platform, FileState& files, std::string_view boxText,
+DataFileOpen openDroppedFile(Platform& platform, FileState& files, std::string_view boxText,
                              const ChosenFile& dropped) {
-    return OpenChosenFile(platform, files, boxText, [&] { TakeChosenFile(files, dropped); });
+    return openChosenFile(platform, files, boxText, [&] { takeChosenFile(files, dropped); });
 }
 
-std::optional<QString> SaveDataFile(Platform& platform, FileState& files,
+std::optional<QString> saveDataFile(Platform& platform, FileState& files,
                                     std::string_view boxText) {
     const QString typed = PromptFileName(platform, files, QStringLiteral("Save As:"));
     if (!SaveBoxText(platform, files, boxText)) {

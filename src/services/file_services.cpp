@@ -1,32 +1,15 @@
 #include "services/file_services.hpp"
 
-#include "services/file_names.hpp"
-#include "services/text_lines.hpp"
+#include "core/file_names.hpp"
+#include "core/text_lines.hpp"
+#include "services/form_widgets.hpp"
 
 #include <string>
 
 namespace quantera {
 namespace {
 
-QString QtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-MessageButtons ButtonsOf(ErrorButtons buttons) {
-    switch (buttons) {
-    case ErrorButtons::OkCancel:
-        return MessageButtons::OkCancel;
-    case ErrorButtons::YesNo:
-        return MessageButtons::YesNo;
-    case ErrorButtons::YesNoCancel:
-        return MessageButtons::YesNoCancel;
-    case ErrorButtons::Ok:
-        break;
-    }
-    return MessageButtons::Ok;
-}
-
-ErrorAnswer AnswerOf(MessageAnswer answer) {
+ErrorAnswer answerOf(MessageAnswer answer) {
     switch (answer) {
     case MessageAnswer::Cancel:
         return ErrorAnswer::Cancel;
@@ -40,15 +23,15 @@ ErrorAnswer AnswerOf(MessageAnswer answer) {
     return ErrorAnswer::Ok;
 }
 
-std::string FolderForNewNames(Platform& platform, const FileState& files) {
+std::string folderForNewNames(Platform& platform, const FileState& files) {
     return files.lastFolder.empty() ? platform.files.defaultFolder().toStdString()
                                     : files.lastFolder;
 }
 
 // Whether the file is there; nothing when the look-up failed and the user gave up. Skipping
 // the failed look-up goes on as if the file were missing.
-std::optional<bool> LookUpFile(Platform& platform, const QString& name) {
-    const auto found = RetryFileStep(platform, [&] { return platform.files.exists(name); });
+std::optional<bool> lookUpFile(Platform& platform, const QString& name) {
+    const auto found = retryFileStep(platform, [&] { return platform.files.exists(name); });
     if (const bool* exists = std::get_if<bool>(&found)) {
         return *exists;
     }
@@ -61,10 +44,10 @@ std::optional<bool> LookUpFile(Platform& platform, const QString& name) {
 } // namespace
 
 ErrorOutcome ReportDiskError(Platform& platform, const FileFailure& failure) {
-    const DiskErrorBox box = DiskErrorBoxOf(failure.kind, failure.description.toStdString());
-    const MessageAnswer answer = platform.messages.show(
-        {QtText(box.text), QtText(DiskErrorTitle), ButtonsOf(box.buttons), box.icon, {}});
-    return OutcomeOf(failure.kind, AnswerOf(answer));
+    const DiskErrorBox box = diskErrorBoxOf(failure.kind, failure.description.toStdString());
+    const MessageAnswer answer =
+        platform.messages.show({toQt(box.text), toQt(DiskErrorTitle), box.buttons, box.icon, {}});
+    return outcomeOf(failure.kind, answerOf(answer));
 }
 
 bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText) {
@@ -88,44 +71,44 @@ bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText)
 QString PromptFileName(Platform& platform, FileState& files, const QString& prompt) {
     const QString answer = platform.inputs.ask(prompt, QStringLiteral("File name."),
                                                QString::fromStdString(files.currentFileName));
-    const std::string typed(TrimBlanks(answer.toStdString()));
-    files.currentFileName = FullPathOf(typed, FolderForNewNames(platform, files));
+    const std::string typed(trimBlanks(answer.toStdString()));
+    files.currentFileName = fullPathOf(typed, folderForNewNames(platform, files));
     return QString::fromStdString(typed);
 }
 
 void OpenFileDialog(Platform& platform, FileState& files) {
     files.dialogTitle = "Open File";
     const std::string startFolder =
-        files.dialogPath.empty() ? FolderForNewNames(platform, files) : files.dialogPath;
+        files.dialogPath.empty() ? folderForNewNames(platform, files) : files.dialogPath;
     const ChosenFile chosen = platform.fileDialogs.chooseFileToOpen(
         QString::fromStdString(files.dialogTitle), QString::fromStdString(startFolder),
         QString::fromStdString(files.dialogFile));
-    TakeChosenFile(files, chosen);
+    takeChosenFile(files, chosen);
 }
 
-void TakeChosenFile(FileState& files, const ChosenFile& chosen) {
+void takeChosenFile(FileState& files, const ChosenFile& chosen) {
     files.dialogPath = chosen.folder.toStdString();
     files.dialogFile = chosen.name.toStdString();
     files.currentFileName = files.dialogPath + files.dialogFile;
 }
 
 bool ConfirmFile(Platform& platform, const QString& name, AccessMode& mode) {
-    const std::optional<bool> exists = LookUpFile(platform, name);
+    const std::optional<bool> exists = lookUpFile(platform, name);
     if (!exists) {
         return false;
     }
-    const ConfirmStep step = ConfirmStepFor(*exists, mode);
+    const ConfirmStep step = confirmStepFor(*exists, mode);
     bool answeredOk = false;
     if (step == ConfirmStep::AskOverwrite || step == ConfirmStep::AskCreate) {
         const MessageAnswer answer =
-            platform.messages.show({QtText(ConfirmQuestion(step, name.toStdString())),
-                                    QtText(ConfirmTitle),
+            platform.messages.show({toQt(confirmQuestion(step, name.toStdString())),
+                                    toQt(ConfirmTitle),
                                     MessageButtons::OkCancel,
                                     MessageIcon::Information,
                                     {}});
         answeredOk = answer == MessageAnswer::Ok;
     }
-    const Confirmation confirmation = ConfirmationOf(step, mode, answeredOk);
+    const Confirmation confirmation = confirmationOf(step, mode, answeredOk);
     mode = confirmation.mode;
     return confirmation.goAhead;
 }
@@ -136,15 +119,15 @@ bool SaveBoxText(Platform& platform, FileState& files, std::string_view boxText)
     if (!ConfirmFile(platform, name, mode)) {
         return false;
     }
-    const QString text = QtText(boxText) + QStringLiteral("\r\n");
-    const auto written = RetryFileStep(platform, [&] {
+    const QString text = toQt(boxText) + QStringLiteral("\r\n");
+    const auto written = retryFileStep(platform, [&] {
         BusyCursor busy(platform.cursor);
         return platform.files.writeText(name, text);
     });
     if (!std::holds_alternative<FileDone>(written)) {
         return false;
     }
-    files.lastFolder = FolderOf(files.currentFileName);
+    files.lastFolder = folderOf(files.currentFileName);
     files.fileLoadedFlag = true;
     return true;
 }

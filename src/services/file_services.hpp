@@ -8,10 +8,10 @@
 // call returns, so there is never anything left to close. Every file step runs under
 // ReportDiskError: OK to its box repeats the step, any other answer gives the operation up.
 
+#include "core/confirm_file.hpp"
+#include "core/disk_errors.hpp"
+#include "core/file_state.hpp"
 #include "platform/platform.hpp"
-#include "services/confirm_file.hpp"
-#include "services/disk_errors.hpp"
-#include "services/file_state.hpp"
 
 #include <string_view>
 #include <type_traits>
@@ -26,7 +26,7 @@ ErrorOutcome ReportDiskError(Platform& platform, const FileFailure& failure);
 // Runs a file step (a call returning FileOutcome<T>) until it succeeds or its error box is
 // answered with anything but OK. Gives the step's value, or the outcome that ended it.
 template <class Step, class T = std::variant_alternative_t<0, std::invoke_result_t<Step&>>>
-std::variant<T, ErrorOutcome> RetryFileStep(Platform& platform, Step step) {
+std::variant<T, ErrorOutcome> retryFileStep(Platform& platform, Step step) {
     for (;;) {
         FileOutcome<T> outcome = step();
         if (auto* value = std::get_if<T>(&outcome)) {
@@ -52,12 +52,12 @@ bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText)
 QString PromptFileName(Platform& platform, FileState& files, const QString& prompt);
 
 // The open dialog titled "Open File", opening where the last choice was made; its choice goes
-// to TakeChosenFile.
+// to takeChosenFile.
 void OpenFileDialog(Platform& platform, FileState& files);
 
 // A file chosen to open: DialogPath and DialogFile take it (empty after Cancel);
 // CurrentFileName becomes both joined.
-void TakeChosenFile(FileState& files, const ChosenFile& chosen);
+void takeChosenFile(FileState& files, const ChosenFile& chosen);
 
 // Whether to go ahead with `name` in `mode`: asks before an existing file is overwritten and
 // before a missing one is created; OK to the latter turns `mode` from input into output.

@@ -6,7 +6,7 @@
 namespace quantera {
 
 void ShowAbout(MessageBoxes& boxes) {
-    boxes.show({QString::fromStdString(AboutText()), QStringLiteral("About Quantera+"),
+    boxes.show({QString::fromStdString(aboutText()), QStringLiteral("About Quantera+"),
                 MessageButtons::Ok, MessageIcon::None, std::nullopt});
 }
 

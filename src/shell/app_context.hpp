@@ -3,13 +3,13 @@
 // open windows, the navigator that moves between them, and the groups of calculators.
 //
 // Flow: main runs the application (src/app/), which builds the Qt platform and one AppContext
-// with the list of groups, then opens the Cover. The Cover gives way to the contents panel; a
-// ribbon opens a group's windows through its opener; a window opens another group's window by
-// name through the Navigator, and "Contents Panel" and "Exit" go back through it too.
-// Window tests build an AppContext on the recording doubles instead.
+// with the list of groups and the shell's named windows, then opens the Cover. The Cover gives way
+// to the contents panel; a ribbon opens a group's windows through its opener; a window opens
+// another group's window by name through the Navigator, and "Contents Panel" and "Exit" go back
+// through it too. Window tests build an AppContext on the recording doubles instead.
 
+#include "core/app_state.hpp"
 #include "platform/platform.hpp"
-#include "shell/app_state.hpp"
 #include "shell/groups.hpp"
 #include "shell/navigator.hpp"
 #include "shell/window_registry.hpp"
@@ -18,8 +18,9 @@ namespace quantera {
 
 class AppContext {
 public:
-    AppContext(Platform platform, std::span<const Group> groups)
-        : platform_(platform), groups_(groups), navigator_(*this) {}
+    AppContext(Platform platform, std::span<const Group> groups,
+               std::span<const NamedWindow> shellWindows)
+        : platform_(platform), groups_(groups), navigator_(*this, groups, shellWindows, windows_) {}
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 

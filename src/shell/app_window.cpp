@@ -3,7 +3,7 @@
 #include "services/form_widgets.hpp"
 #include "shell/about.hpp"
 #include "shell/app_context.hpp"
-#include "shell/window_registry.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -45,12 +45,32 @@ void AppWindow::showHelp(const HelpText& help) {
     quantera::showHelp(context_.platform().messages, help);
 }
 
+void AppWindow::closeToPanel(const QString& panelName) {
+    context_.navigator().moveTo(panelName, {this});
+}
+
+bool AppWindow::refused(const std::optional<Refusal>& refusal) {
+    if (refusal) {
+        showRefusal(context_.platform().messages, *refusal);
+    }
+    return refusal.has_value();
+}
+
 void AppWindow::placeOnScreen() {
-    WindowRegistry::centre(this);
+    quantera::placeOnScreen(this);
+}
+
+void AppWindow::placeOnScreen(QSize size) {
+    quantera::placeOnScreen(this, size);
+}
+
+void AppWindow::placeMaximised(QSize normalSize) {
+    resize(normalSize);
+    setWindowState(Qt::WindowMaximized);
 }
 
 QSize AppWindow::roomOnScreen() const {
-    return WindowRegistry::room(this);
+    return quantera::roomOnScreen(this);
 }
 
 // A checkable button (an option) is chosen by Space and the arrows; Return leaves it alone.

@@ -5,11 +5,13 @@
 // in its constructor, and opens through the registry (docs/windows.md).
 
 #include "core/help_text.hpp"
+#include "core/refusal.hpp"
 #include "services/menu_bar.hpp"
 
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quantera {
@@ -24,19 +26,30 @@ protected:
     AppContext& context() const { return context_; }
 
     void setMenus(const std::vector<MenuEntry>& entries);
-    // Shows the contents panel, closing every open file, this window and the windows that
-    // `alsoClosing` names at the time of the choice.
+    // Shows the contents panel, closing this window and the windows that `alsoClosing` names
+    // at the time of the choice.
     MenuEntry contentsPanelItem(std::function<QList<QWidget*>()> alsoClosing = {});
-    // Closes every open file and every window, which ends the program.
+    // Closes every window, which ends the program.
     MenuEntry exitItem(const QString& caption = QStringLiteral("E&xit Quantera"));
     MenuEntry aboutItem();
     // The item named by the help message, showing it.
     MenuEntry helpItem(const HelpText& help);
     void showHelp(const HelpText& help);
 
+    // Goes back to the panel of that object name, opening it by name, and closes this window.
+    void closeToPanel(const QString& panelName);
+    // Shows the refusal, when there is one, and says whether there was: a command refused
+    // shows no result and leaves the window's results as they are.
+    bool refused(const std::optional<Refusal>& refusal);
+
     // Sizes the window to its contents and places it whole on its screen, with scroll bars
     // when its contents are larger than the screen.
     void placeOnScreen();
+    // For a window without a natural size (a graph): opens at `size`, at most nine tenths of
+    // the screen each way, in the middle of the screen.
+    void placeOnScreen(QSize size);
+    // Opens maximised; restored, the window takes `normalSize`.
+    void placeMaximised(QSize normalSize);
     // The size placeOnScreen gives the window at most without scroll bars.
     QSize roomOnScreen() const;
 

@@ -20,7 +20,6 @@ QToolButton* makeRibbon(const Group& row, QWidget* parent) {
     ribbon->setIcon(QIcon(QString::fromLatin1(row.picture)));
     ribbon->setIconSize(QSize(56, 56));
     ribbon->setFocusPolicy(Qt::StrongFocus);
-    ribbon->setEnabled(row.open != nullptr);
     return ribbon;
 }
 
@@ -64,7 +63,7 @@ ContentsPanel::ContentsPanel(AppContext& context) : AppWindow(context, QStringLi
 }
 
 ContentsPanel* ContentsPanel::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("Form3"),
+    return context.windows().showSingle(QLatin1String(ContentsPanelName),
                                         [&context] { return new ContentsPanel(context); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The groups of calculators as the contents panel shows them, and the windows each group lets
-// other groups open by name. The list of groups is assembled where the application is composed
-// (src/app/groups.cpp), so the shell never includes a group.
+// other groups open by name. The list of groups, and the shell's own named windows, are
+// assembled where the application is composed (src/app/groups.cpp), so the shell never
+// includes a group and the navigator never includes the windows it opens.
 
 #include <span>
 
@@ -17,12 +18,14 @@ struct NamedWindow {
     QWidget* (*open)(AppContext& context);
 };
 
+// The contents panel, which the navigator opens by name among the shell's named windows.
+inline constexpr const char* ContentsPanelName = "Form3";
+
 struct Group {
     const char* name; // as the contents panel shows it, with its leading blank
     const char* buttonName;
     const char* picture;
-    // Opens the group's windows, the one in front last; nullptr while the group is not built,
-    // which disables its ribbon.
+    // Opens the group's windows, the one in front last.
     void (*open)(AppContext& context);
     std::span<const NamedWindow> windows;
 };

@@ -1,7 +1,6 @@
 #include "shell/navigator.hpp"
 
-#include "shell/app_context.hpp"
-#include "shell/contents_panel.hpp"
+#include "shell/window_registry.hpp"
 
 #include <QCoreApplication>
 
@@ -26,29 +25,29 @@ QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& lea
     return target;
 }
 
-bool Navigator::offers(const QString& windowName) const {
-    return namedWindow(windowName) != nullptr;
-}
-
 const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
-    for (const Group& group : context_.groups()) {
-        for (const NamedWindow& window : group.windows) {
+    const auto find = [&windowName](std::span<const NamedWindow> windows) -> const NamedWindow* {
+        for (const NamedWindow& window : windows) {
             if (windowName == QLatin1String(window.name)) {
                 return &window;
             }
         }
+        return nullptr;
+    };
+    for (const Group& group : groups_) {
+        if (const NamedWindow* window = find(group.windows)) {
+            return window;
+        }
     }
-    return nullptr;
+    return find(shellWindows_);
 }
 
 void Navigator::showContents(const QList<QWidget*>& leaving) {
-    context_.state().openFiles.closeAll();
-    moveTo(ContentsPanel::open(context_), leaving);
+    moveTo(QLatin1String(ContentsPanelName), leaving);
 }
 
 void Navigator::exitProgram() {
-    context_.state().openFiles.closeAll();
-    context_.windows().closeAll();
+    windows_.closeAll();
     QCoreApplication::quit();
 }
 

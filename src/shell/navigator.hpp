@@ -1,35 +1,43 @@
 #pragma once
 
+#include "shell/groups.hpp"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <span>
 
 namespace quantera {
 
 class AppContext;
-struct NamedWindow;
+class WindowRegistry;
 
 // Moving between windows always shows the target first and then closes the windows left.
 class Navigator {
 public:
-    explicit Navigator(AppContext& context) : context_(context) {}
+    // The named windows are the groups' and the shell's; `context` is what their openers get.
+    Navigator(AppContext& context, std::span<const Group> groups,
+              std::span<const NamedWindow> shellWindows, WindowRegistry& windows)
+        : context_(context), groups_(groups), shellWindows_(shellWindows), windows_(windows) {}
 
     void moveTo(QWidget* target, const QList<QWidget*>& leaving);
-    // Opens another group's window by its object name (see shell/groups.hpp), shows it, and
-    // closes the windows left; nullptr, and nothing closed, when no group offers that name.
+    // Opens a window by its object name, one a group lets others open or one of the shell's
+    // (see shell/groups.hpp), shows it, and closes the windows left; nullptr, and nothing
+    // closed, when no window has that name.
     QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
-    // Whether a group offers a window of that object name to open by name.
-    bool offers(const QString& windowName) const;
-    // The contents panel again, in its design state; every open file and the group's windows
-    // close.
+    // The contents panel again, in its design state; the group's windows close. No file is
+    // left open to close: every file step opens and closes its own.
     void showContents(const QList<QWidget*>& leaving);
-    // Every file the program holds open is closed, then every window, which ends the program.
+    // Every window closes, which ends the program.
     void exitProgram();
 
 private:
     const NamedWindow* namedWindow(const QString& windowName) const;
 
     AppContext& context_;
+    std::span<const Group> groups_;
+    std::span<const NamedWindow> shellWindows_;
+    WindowRegistry& windows_;
 };
 
 } // namespace quantera

@@ -26,7 +26,7 @@ const HelpText SummaryHelp{
     "10 of volume, 7 of power, 6 of work, and 7 of speed to the other units in the "
     "applicable group."};
 
-std::string AboutText() {
+std::string aboutText() {
     return "Quantera+ for Windows\r\n"
            "Version 1.3\r\n"
            "\r\n"

@@ -10,6 +10,6 @@ namespace quantera {
 extern const HelpText SummaryHelp;
 
 // The text of Help > About, in every window that offers it.
-std::string AboutText();
+std::string aboutText();
 
 } // namespace quantera

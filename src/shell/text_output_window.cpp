@@ -21,30 +21,32 @@ constexpr HelpText EditHelp{"&Help", "Help on Edit Options",
 
 TextOutputWindow::TextOutputWindow(AppContext& context)
     : AppWindow(context, QString()),
-      text1_(makeOutputBox(QStringLiteral("Text output"), QStringLiteral("Text1"), this, true)) {
-    QFont font = text1_->font();
+      outputBox_(
+          makeOutputBox(QStringLiteral("Text output"), QStringLiteral("Text1"), this, true)) {
+    QFont font = outputBox_->font();
     font.setPointSize(11);
-    text1_->setFont(font);
-    paintEntry(text1_, Qt::white);
-    setCentralWidget(text1_);
-    auto* editing = new TextBoxEditing(context.platform(), text1_,
+    outputBox_->setFont(font);
+    paintEntry(outputBox_, Qt::white);
+    setCentralWidget(outputBox_);
+    auto* editing = new TextBoxEditing(context.platform(), outputBox_,
                                        TextBoxEditing::EmptySelection::EmptiesTheClipboard);
     setMenus({
         menu(QStringLiteral("&File"),
              {command(QStringLiteral("&Close Display"), [this] { close(); }),
-              printCommand(
-                  QStringLiteral("&Print"),
-                  [this] { printTextBlock(this->context().platform(), text1_->toPlainText()); })}),
+              printCommand(QStringLiteral("&Print"),
+                           [this] {
+                               printTextBlock(this->context().platform(),
+                                              outputBox_->toPlainText());
+                           })}),
         editing->editMenu({separator(), helpItem(EditHelp)}),
     });
-    resize(900, 640);
-    setWindowState(Qt::WindowMaximized);
+    placeMaximised(QSize(900, 640));
 }
 
 TextOutputWindow* TextOutputWindow::showText(AppContext& context, const QString& crlfText) {
     TextOutputWindow* window = context.windows().showSingle(
         QStringLiteral("Blank"), [&context] { return new TextOutputWindow(context); });
-    window->text1_->setPlainText(QString(crlfText).replace(QStringLiteral("\r\n"), "\n"));
+    window->outputBox_->setPlainText(QString(crlfText).replace(QStringLiteral("\r\n"), "\n"));
     return window;
 }
 

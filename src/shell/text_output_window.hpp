@@ -15,12 +15,12 @@ public:
     // opening it maximised when it is not open.
     static TextOutputWindow* showText(AppContext& context, const QString& crlfText);
 
-    QPlainTextEdit* textBox() const { return text1_; }
+    QPlainTextEdit* textBox() const { return outputBox_; }
 
 private:
     explicit TextOutputWindow(AppContext& context);
 
-    QPlainTextEdit* text1_;
+    QPlainTextEdit* outputBox_;
 };
 
 } // namespace quantera

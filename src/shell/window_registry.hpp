@@ -35,12 +35,8 @@ public:
     QList<QWidget*> openWindows() const;
     void closeAll();
 
+    // Shows the window, raised and with the focus; a minimised one comes back.
     static void present(QWidget* window);
-    // Places a new window in the middle of the screen it opens on, whole: a window larger than
-    // the screen's available area shrinks to it and shows its contents with scroll bars.
-    static void centre(QWidget* window);
-    // The size a window may take on the screen it opens on, its frame left out.
-    static QSize room(const QWidget* window);
 
 private:
     QList<QPointer<QWidget>> windows_;

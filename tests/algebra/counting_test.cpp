@@ -22,7 +22,7 @@ struct FactorialCase {
 class Factorial : public testing::TestWithParam<FactorialCase> {};
 
 TEST_P(Factorial, ShowsThePatternedProductOrRefuses) {
-    EXPECT_EQ(FactorialText(GetParam().n), GetParam().expected);
+    EXPECT_EQ(factorialText(GetParam().n), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +53,7 @@ struct CountingCase {
 class PermutationsCombinations : public testing::TestWithParam<CountingCase> {};
 
 TEST_P(PermutationsCombinations, ShowsPlainCountsOrRefuses) {
-    EXPECT_EQ(PermutationCombinationTexts(GetParam().n, GetParam().r), GetParam().expected);
+    EXPECT_EQ(permutationCombinationTexts(GetParam().n, GetParam().r), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The double quotient 40225345055.99999 is written to fifteen significant digits.
 TEST(Combinations, QuotientIsShownToFifteenDigits) {
-    const auto texts = std::get<CountingTexts>(PermutationCombinationTexts("40", "25"));
+    const auto texts = std::get<CountingTexts>(permutationCombinationTexts("40", "25"));
     EXPECT_EQ(texts.combinations, " 40225345056");
 }
 
 // 33! is about 8.68E+36, below the cap; 100!/81! is about 1.61E+37.
 TEST(PermutationCap, CountsJustBelowTheCapAreShownInExponentForm) {
-    const auto nearCap = std::get<CountingTexts>(PermutationCombinationTexts("33", "32"));
+    const auto nearCap = std::get<CountingTexts>(permutationCombinationTexts("33", "32"));
     EXPECT_EQ(nearCap.permutations.substr(0, 12), " 8.683317618");
     EXPECT_TRUE(nearCap.permutations.ends_with("E+36")) << nearCap;
 
-    const auto hundred = std::get<CountingTexts>(PermutationCombinationTexts("100", "19"));
+    const auto hundred = std::get<CountingTexts>(permutationCombinationTexts("100", "19"));
     EXPECT_EQ(hundred.permutations.substr(0, 12), " 1.609870392");
     EXPECT_TRUE(hundred.permutations.ends_with("E+37")) << hundred;
 }

@@ -15,7 +15,7 @@ struct Equation {
     std::vector<std::string> constants;
 };
 
-EquationGrid Grid(const std::vector<Equation>& equations) {
+EquationGrid gridOf(const std::vector<Equation>& equations) {
     EquationGrid grid;
     for (std::size_t r = 0; r < equations.size(); ++r) {
         grid[r].y = equations[r].y;
@@ -44,7 +44,7 @@ class LinearSystem : public testing::TestWithParam<SolveCase> {};
 
 TEST_P(LinearSystem, SolvesOrFindsNoUniqueSolution) {
     const auto& row = GetParam();
-    EXPECT_EQ(LinearSolutionTexts(Grid(row.equations), row.unknowns), row.expected);
+    EXPECT_EQ(linearSolutionTexts(gridOf(row.equations), row.unknowns), row.expected);
 }
 
 using Texts = std::vector<std::string>;
@@ -89,31 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
 // top, row 2 is exchanged up; then 1 - 2^-60 and 1 - 2^-59 both round to 1 (by hand), so
 // X1 = X2 = 1, where dividing by the tiny element first would give X1 = 0.
 TEST(GaussJordan, TakesTheLargestPivotOfItsColumn) {
-    const auto solved = SolveByGaussJordan({{0x1p-60, 1, 1}, {1, 1, 2}});
+    const auto solved = solveByGaussJordan({{0x1p-60, 1, 1}, {1, 1, 2}});
     EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{1, 1}}));
 }
 
 // Residue is measured against the column's scale: 2^-30 of it is a real pivot (every step exact).
 TEST(GaussJordan, KeepsASmallPivotThatIsNoResidue) {
-    const auto solved = SolveByGaussJordan({{1, 1, 2}, {1, 1 + 0x1p-30, 2 + 0x1p-30}});
+    const auto solved = solveByGaussJordan({{1, 1, 2}, {1, 1 + 0x1p-30, 2 + 0x1p-30}});
     EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{1, 1}}));
 }
 
 // A row is normalised by multiplying with the reciprocal of its pivot: 7 x (1/3) rounds to
 // 0x1.2aaaaaaaaaaaap+1, where the quotient 7 / 3 would round to 0x1.2aaaaaaaaaaabp+1.
 TEST(GaussJordan, NormalisesByTheReciprocalOfThePivot) {
-    const auto solved = SolveByGaussJordan({{3, 0, 7}, {0, 1, 5}});
+    const auto solved = solveByGaussJordan({{3, 0, 7}, {0, 1, 5}});
     EXPECT_EQ(solved, (Outcome<std::vector<double>>{std::vector<double>{0x1.2aaaaaaaaaaaap+1, 5}}));
 }
 
 TEST(LinearSystemPrintout, PrintsAllSevenEquationsAndResults) {
-    auto grid = Grid(HelpExample);
+    auto grid = gridOf(HelpExample);
     grid[4].constants[6] = "-1.5";
     const std::array<std::string, MaxUnknowns> results{"18.714286", "9.5", "-23.142857"};
     const std::vector<std::string> zeroEquation{" 0  =  0 *X1 + 0 *X2 +",
                                                 " 0 *X3 + 0 *X4 + 0 *X5 +", " 0 *X6 + 0 *X7"};
 
-    const auto lines = LinearSystemPrintout(grid, results);
+    const auto lines = linearSystemPrintout(grid, results);
 
     std::vector<std::string> expected{"",
                                       "The Equations are:",

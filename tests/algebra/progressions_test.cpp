@@ -19,7 +19,7 @@ struct SumCase {
 class SumOfNumbers : public testing::TestWithParam<SumCase> {};
 
 TEST_P(SumOfNumbers, ShowsThePatternedSumOrRefuses) {
-    EXPECT_EQ(SumOfNumbersText(GetParam().upper, GetParam().lower), GetParam().expected);
+    EXPECT_EQ(sumOfNumbersText(GetParam().upper, GetParam().lower), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +50,7 @@ class Arithmetic : public testing::TestWithParam<ProgressionCase> {};
 TEST_P(Arithmetic, ShowsLastTermAndSum) {
     const auto& row = GetParam();
     const Outcome<ProgressionTexts> got =
-        ArithmeticProgressionTexts({row.first, row.step, row.count});
+        arithmeticProgressionTexts({row.first, row.step, row.count});
     EXPECT_EQ(got, row.expected);
 }
 
@@ -83,7 +83,7 @@ class Geometric : public testing::TestWithParam<ProgressionCase> {};
 
 TEST_P(Geometric, ShowsLastTermAndSumOrRefuses) {
     const auto& row = GetParam();
-    EXPECT_EQ(GeometricProgressionTexts({row.first, row.step, row.count}), row.expected);
+    EXPECT_EQ(geometricProgressionTexts({row.first, row.step, row.count}), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

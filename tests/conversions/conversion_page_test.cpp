@@ -346,21 +346,19 @@ private slots:
         QCOMPARE(outputBox(page2)->toPlainText(), QString());
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles_data() {
+    void contentsPanelClosesBothPages_data() {
         QTest::addColumn<QString>("page");
         QTest::newRow("from page 1") << "Conversn";
         QTest::newRow("from page 2") << "Convers2";
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles() {
+    void contentsPanelClosesBothPages() {
         QFETCH(QString, page);
         QWidget* window = openGroupAt(page);
-        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
         QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window("Conversn") == nullptr);
         QVERIFY(fx->window("Convers2") == nullptr);
         QVERIFY(fx->window("Form3") != nullptr);
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
     }
 
     void exitClosesBothPages() {

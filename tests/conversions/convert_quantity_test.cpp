@@ -13,8 +13,8 @@ namespace {
 
 enum class Page { One, Two };
 
-const UnitTable& TableOf(Page page) {
-    return page == Page::One ? ConversionPage1() : ConversionPage2();
+const UnitTable& tableOf(Page page) {
+    return page == Page::One ? conversionPage1() : conversionPage2();
 }
 
 std::ostream& operator<<(std::ostream& out, Page page) {
@@ -37,7 +37,7 @@ class ConvertQuantityBlock : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(ConvertQuantityBlock, WritesTheWholeBlock) {
     const BlockCase& c = GetParam();
-    EXPECT_EQ(ConvertQuantity(TableOf(c.page), c.index, c.entry), c.expected);
+    EXPECT_EQ(ConvertQuantity(tableOf(c.page), c.index, c.entry), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +192,7 @@ class ConvertQuantityLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ConvertQuantityLine, BlockHoldsTheLine) {
     const LineCase& c = GetParam();
-    const std::string block = ConvertQuantity(TableOf(c.page), c.index, c.entry);
+    const std::string block = ConvertQuantity(tableOf(c.page), c.index, c.entry);
     const std::string line = std::string{c.line} + "\r\n";
     EXPECT_NE(block.find(line), std::string::npos) << block;
 }
@@ -218,11 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& info) { return std::string{info.param.name}; });
 
 TEST(ConvertQuantity, IndexOutsideTheTableConvertsTheFirstUnit) {
-    const std::string firstUnit = ConvertQuantity(ConversionPage1(), 0, "2");
-    EXPECT_EQ(ConvertQuantity(ConversionPage1(), -1, "2"), firstUnit);
-    EXPECT_EQ(ConvertQuantity(ConversionPage1(), 37, "2"), firstUnit);
-    EXPECT_EQ(ConvertQuantity(ConversionPage2(), 20, "2"),
-              ConvertQuantity(ConversionPage2(), 0, "2"));
+    const std::string firstUnit = ConvertQuantity(conversionPage1(), 0, "2");
+    EXPECT_EQ(ConvertQuantity(conversionPage1(), -1, "2"), firstUnit);
+    EXPECT_EQ(ConvertQuantity(conversionPage1(), 37, "2"), firstUnit);
+    EXPECT_EQ(ConvertQuantity(conversionPage2(), 20, "2"),
+              ConvertQuantity(conversionPage2(), 0, "2"));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_P(EntryNumberTest, ReadsLeadingNumber) {
     EXPECT_EQ(EntryNumber(GetParam().text), GetParam().expected);
 }
 
-std::string CaseName(const testing::TestParamInfo<EntryCase>& info) {
+std::string caseName(const testing::TestParamInfo<EntryCase>& info) {
     return info.param.name;
 }
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"LeadingZeros", "000123.4500", 123.45},
         EntryCase{"CarriageReturnEndsNumber", "4\r\n2", 4},
         EntryCase{"NegativeZeroIsZero", "-0", 0}),
-    CaseName);
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     HexAndOctal, EntryNumberTest,
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"PrefixWithoutDigits", "&H", 0},
                     EntryCase{"UnknownPrefix", "&X12", 0},
                     EntryCase{"HugeHexIsLargest", "&H" + std::string(300, 'F'), Largest}),
-    CaseName);
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideDoubleRange, EntryNumberTest,
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1E9},
                     EntryCase{"LongDigitsAfterPoint", "2." + std::string(100000, '0') + "1", 2},
                     EntryCase{"LongLeadingBlanks", std::string(100000, ' ') + "42", 42}),
-    CaseName);
+    caseName);
 
 TEST(EntryNumberTest, AnyBytesGiveFiniteNumber) {
     std::string everyByte;

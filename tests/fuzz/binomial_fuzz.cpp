@@ -3,7 +3,7 @@
 // "inf", or the refusal for values beyond the double range; for A, B >= 0 the terms add up to
 // (A + B)^N.
 
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 #include "core/numbers.hpp"
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"
@@ -18,41 +18,41 @@
 namespace {
 
 using namespace quantera;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
-double Exponent(quantera::fuzz::FuzzInput& input) {
-    switch (input.Byte() % 4) {
+double exponent(quantera::fuzz::FuzzInput& input) {
+    switch (input.byte() % 4) {
     case 0:
-        return input.Number();
+        return input.number();
     case 1:
-        return 1 + input.Byte() % 8;
+        return 1 + input.byte() % 8;
     default:
-        return 1 + input.Bits<std::uint16_t>() % 200;
+        return 1 + input.bits<std::uint16_t>() % 200;
     }
 }
 
-void CheckListText(const std::string& list, double n) {
+void checkListText(const std::string& list, double n) {
     constexpr std::string_view Heading = "TERM   VALUE\r\n=====  ======\r\n\r\n";
-    Require(list.starts_with(Heading), "the list starts with its heading", list.substr(0, 40));
+    require(list.starts_with(Heading), "the list starts with its heading", list.substr(0, 40));
     std::string_view rest = std::string_view(list).substr(Heading.size());
     double k = 1;
     while (!rest.empty()) {
         const std::size_t end = rest.find("\r\n");
-        Require(end != std::string_view::npos, "every line ends with CR LF", rest);
+        require(end != std::string_view::npos, "every line ends with CR LF", rest);
         const std::string_view line = rest.substr(0, end);
-        quantera::fuzz::RequireNoNanOrInf(line, "term line");
-        Require(line.substr(0, 9) ==
+        quantera::fuzz::requireNoNanOrInf(line, "term line");
+        require(line.substr(0, 9) ==
                     PlainNumberText(k) + std::string(9 - PlainNumberText(k).size(), ' '),
                 "the term number fills nine characters", line);
-        Require(line.size() > 9 && (line[9] == ' ' || line[9] == '-'),
+        require(line.size() > 9 && (line[9] == ' ' || line[9] == '-'),
                 "the value begins with its sign position in the tenth character", line);
         rest.remove_prefix(end + 2);
         ++k;
     }
-    Require(k - 1 == n + 1, "N + 1 terms", "N ", n, " lines ", k - 1);
+    require(k - 1 == n + 1, "N + 1 terms", "N ", n, " lines ", k - 1);
 }
 
-void CheckSum(const std::vector<double>& terms, double a, double b, double n) {
+void checkSum(const std::vector<double>& terms, double a, double b, double n) {
     if (a < 0 || b < 0) {
         return;
     }
@@ -64,7 +64,7 @@ void CheckSum(const std::vector<double>& terms, double a, double b, double n) {
     for (const double term : terms) {
         sum += term;
     }
-    Require(std::fabs(sum - whole) <= 1e-12 * (n + 1) * whole, "the terms add up to (A + B)^N",
+    require(std::fabs(sum - whole) <= 1e-12 * (n + 1) * whole, "the terms add up to (A + B)^N",
             "A ", a, " B ", b, " N ", n, " sum ", sum, " power ", whole);
 }
 
@@ -72,25 +72,25 @@ void CheckSum(const std::vector<double>& terms, double a, double b, double n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    const double a = input.Number();
-    const double b = input.Number();
-    const double n = Exponent(input);
-    const auto terms = BinomialTerms(a, b, n);
-    const auto text = BinomialExpansionText(a, b, n);
+    const double a = input.number();
+    const double b = input.number();
+    const double n = exponent(input);
+    const auto terms = binomialTerms(a, b, n);
+    const auto text = binomialExpansionText(a, b, n);
     if (const auto* refusal = std::get_if<Refusal>(&terms)) {
-        Require(std::holds_alternative<Refusal>(text) && std::get<Refusal>(text) == *refusal,
+        require(std::holds_alternative<Refusal>(text) && std::get<Refusal>(text) == *refusal,
                 "the list is refused as its terms are", *refusal);
         const bool notWhole = n < 1 || n != std::floor(n);
-        Require((refusal->text == "N must be a positive integer") == notWhole,
+        require((refusal->text == "N must be a positive integer") == notWhole,
                 "N is refused exactly when it is not a positive whole number", "N ", n);
         return 0;
     }
     const auto& values = std::get<std::vector<double>>(terms);
     for (const double value : values) {
-        Require(std::isfinite(value), "every term is within the double range", "A ", a, " B ", b,
+        require(std::isfinite(value), "every term is within the double range", "A ", a, " B ", b,
                 " N ", n, " term ", value);
     }
-    CheckListText(std::get<std::string>(text), n);
-    CheckSum(values, a, b, n);
+    checkListText(std::get<std::string>(text), n);
+    checkSum(values, a, b, n);
     return 0;
 }

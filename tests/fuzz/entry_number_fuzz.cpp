@@ -14,9 +14,9 @@
 namespace {
 
 using namespace quantera;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
-std::string WithoutBlanks(std::string_view text) {
+std::string withoutBlanks(std::string_view text) {
     std::string kept;
     for (const char c : text) {
         if (c != ' ' && c != '\t' && c != '\n') {
@@ -27,7 +27,7 @@ std::string WithoutBlanks(std::string_view text) {
 }
 
 // The leading characters that can belong to a decimal number at all, D exponents as E.
-std::string DecimalCharacters(std::string_view text) {
+std::string decimalCharacters(std::string_view text) {
     std::string literal;
     for (const char c : text) {
         if (std::string_view("0123456789.+-eE").find(c) != std::string_view::npos) {
@@ -42,7 +42,7 @@ std::string DecimalCharacters(std::string_view text) {
 }
 
 // What strtod makes of the literal, beyond the double range as the largest double.
-double LibraryValue(const std::string& literal) {
+double libraryValue(const std::string& literal) {
     const double value = std::strtod(literal.c_str(), nullptr);
     if (std::isinf(value)) {
         return std::copysign(std::numeric_limits<double>::max(), value);
@@ -50,7 +50,7 @@ double LibraryValue(const std::string& literal) {
     return value;
 }
 
-bool StartsAsDecimal(std::string_view text) {
+bool startsAsDecimal(std::string_view text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         text.remove_prefix(1);
     }
@@ -62,21 +62,21 @@ bool StartsAsDecimal(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = EntryNumber(text);
-    Require(std::isfinite(value), "EntryNumber is finite", "text \"", text, "\" read ", value);
+    require(std::isfinite(value), "EntryNumber is finite", "text \"", text, "\" read ", value);
 
-    const std::string cleaned = WithoutBlanks(text);
-    Require(EntryNumber(cleaned) == value, "blanks are ignored wherever they stand", "text \"",
+    const std::string cleaned = withoutBlanks(text);
+    require(EntryNumber(cleaned) == value, "blanks are ignored wherever they stand", "text \"",
             text, "\"");
 
     if (!cleaned.empty() && cleaned[0] != '+' && cleaned[0] != '-') {
-        Require(EntryNumber("-" + cleaned) == -value, "a leading minus negates", "text \"", text,
+        require(EntryNumber("-" + cleaned) == -value, "a leading minus negates", "text \"", text,
                 "\"");
     }
 
-    if (StartsAsDecimal(cleaned)) {
-        const std::string literal = DecimalCharacters(cleaned);
-        const double expected = LibraryValue(literal);
-        Require(value == expected, "a decimal literal reads as strtod reads it", "text \"", text,
+    if (startsAsDecimal(cleaned)) {
+        const std::string literal = decimalCharacters(cleaned);
+        const double expected = libraryValue(literal);
+        require(value == expected, "a decimal literal reads as strtod reads it", "text \"", text,
                 "\" read ", value, ", strtod ", expected);
     }
     return 0;

@@ -13,7 +13,7 @@
 
 namespace quantera::fuzz {
 
-template <typename... Parts> std::string Describe(const Parts&... parts) {
+template <typename... Parts> std::string describe(const Parts&... parts) {
     std::ostringstream out;
     out.precision(17);
     (out << ... << parts);
@@ -21,16 +21,16 @@ template <typename... Parts> std::string Describe(const Parts&... parts) {
 }
 
 template <typename... Parts>
-void Require(bool holds, std::string_view property, const Parts&... parts) {
+void require(bool holds, std::string_view property, const Parts&... parts) {
     if (holds) {
         return;
     }
     std::fprintf(stderr, "\nProperty failed: %.*s\n  %s\n", static_cast<int>(property.size()),
-                 property.data(), Describe(parts...).c_str());
+                 property.data(), describe(parts...).c_str());
     std::abort();
 }
 
-inline bool ContainsWordOf(std::string_view text, std::string_view word) {
+inline bool containsWordOf(std::string_view text, std::string_view word) {
     const auto found =
         std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == b;
@@ -39,8 +39,8 @@ inline bool ContainsWordOf(std::string_view text, std::string_view word) {
 }
 
 // No text made from a number may show what a double cannot be.
-inline void RequireNoNanOrInf(std::string_view text, std::string_view where) {
-    Require(!ContainsWordOf(text, "nan") && !ContainsWordOf(text, "inf"), "no nan or inf in a text",
+inline void requireNoNanOrInf(std::string_view text, std::string_view where) {
+    require(!containsWordOf(text, "nan") && !containsWordOf(text, "inf"), "no nan or inf in a text",
             where, ": \"", text, "\"");
 }
 
@@ -50,14 +50,14 @@ class TextScanner {
 public:
     explicit TextScanner(std::string_view text) : text_(text) {}
 
-    bool Accept(char c) {
+    bool accept(char c) {
         if (position_ < text_.size() && text_[position_] == c) {
             ++position_;
             return true;
         }
         return false;
     }
-    bool AcceptAnyOf(std::string_view choices) {
+    bool acceptAnyOf(std::string_view choices) {
         if (position_ < text_.size() && choices.find(text_[position_]) != std::string_view::npos) {
             ++position_;
             return true;
@@ -65,22 +65,22 @@ public:
         return false;
     }
     // The digits from here on, taken.
-    std::string_view Digits() {
+    std::string_view digits() {
         const std::size_t start = position_;
         while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
             ++position_;
         }
         return text_.substr(start, position_ - start);
     }
-    bool AtEnd() const { return position_ == text_.size(); }
-    std::size_t Position() const { return position_; }
+    bool atEnd() const { return position_ == text_.size(); }
+    std::size_t position() const { return position_; }
 
 private:
     std::string_view text_;
     std::size_t position_ = 0;
 };
 
-inline bool Near(double found, double expected, double tolerance) {
+inline bool near(double found, double expected, double tolerance) {
     return std::fabs(found - expected) <= tolerance;
 }
 

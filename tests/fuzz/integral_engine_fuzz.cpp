@@ -21,41 +21,41 @@ namespace {
 
 using namespace quantera;
 using namespace quantera::integrals;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
-const IntegralEntry* Selected(quantera::fuzz::FuzzInput& input) {
-    const auto rows = input.Byte() % 2 == 0 ? AlgebraicIntegrals() : TrigonometricIntegrals();
-    const std::size_t index = input.Byte() % (rows.size() + 1);
+const IntegralEntry* anyEntry(quantera::fuzz::FuzzInput& input) {
+    const auto rows = input.byte() % 2 == 0 ? algebraicIntegrals() : trigonometricIntegrals();
+    const std::size_t index = input.byte() % (rows.size() + 1);
     return index == rows.size() ? nullptr : &rows[index];
 }
 
 // Mostly small values, so that many runs reach a value.
-double Value(quantera::fuzz::FuzzInput& input) {
-    switch (input.Byte() % 4) {
+double anyValue(quantera::fuzz::FuzzInput& input) {
+    switch (input.byte() % 4) {
     case 0:
-        return input.Number();
+        return input.number();
     case 1:
-        return static_cast<std::int8_t>(input.Byte()) / 8.0;
+        return static_cast<std::int8_t>(input.byte()) / 8.0;
     default:
-        return static_cast<std::int8_t>(input.Byte()) / 32.0;
+        return static_cast<std::int8_t>(input.byte()) / 32.0;
     }
 }
 
-IntegralInputs Inputs(quantera::fuzz::FuzzInput& input) {
-    if (input.Byte() % 8 == 0) {
-        const std::string n = input.Text(12), a = input.Text(12), b = input.Text(12),
-                          c = input.Text(12), upper = input.Text(12), lower = input.Text(12);
-        return ReadIntegralInputs({n, a, b, c, upper, lower});
+IntegralInputs anyInputs(quantera::fuzz::FuzzInput& input) {
+    if (input.byte() % 8 == 0) {
+        const std::string n = input.text(12), a = input.text(12), b = input.text(12),
+                          c = input.text(12), upper = input.text(12), lower = input.text(12);
+        return readIntegralInputs({n, a, b, c, upper, lower});
     }
     IntegralInputs inputs;
     for (double* value :
          {&inputs.n, &inputs.a, &inputs.b, &inputs.c, &inputs.upper, &inputs.lower}) {
-        *value = Value(input);
+        *value = anyValue(input);
     }
     return inputs;
 }
 
-std::optional<double> Integrand(const IntegralEntry& entry, const Constants& k, double x) {
+std::optional<double> integrand(const IntegralEntry& entry, const Constants& k, double x) {
     try {
         return entry.integrand(k, x).value();
     } catch (const ArithmeticFailure&) {
@@ -63,7 +63,7 @@ std::optional<double> Integrand(const IntegralEntry& entry, const Constants& k, 
     }
 }
 
-std::optional<Constants> Prepared(const IntegralEntry& entry, const IntegralInputs& inputs) {
+std::optional<Constants> prepared(const IntegralEntry& entry, const IntegralInputs& inputs) {
     try {
         Constants k{inputs.n, inputs.a, inputs.b, inputs.c};
         if (entry.prepare != nullptr) {
@@ -78,7 +78,7 @@ std::optional<Constants> Prepared(const IntegralEntry& entry, const IntegralInpu
 // The largest closed form at either bound, of the row or the one it hands over to: the value
 // F(upper) - F(lower) cannot be nearer than its rounding, which is where a closed form loses its
 // digits to cancellation.
-double ClosedFormMagnitude(const IntegralEntry& entry, const Constants& k, double low,
+double closedFormMagnitude(const IntegralEntry& entry, const Constants& k, double low,
                            double high) {
     double largest = 0;
     const IntegralEntry* replacement = entry.redirect != nullptr ? entry.redirect(k) : nullptr;
@@ -98,13 +98,13 @@ double ClosedFormMagnitude(const IntegralEntry& entry, const Constants& k, doubl
 }
 
 // Composite Simpson on `panels` panels, or nothing where the integrand fails or grows large.
-std::optional<double> CompositeSimpson(const IntegralEntry& entry, const Constants& k, double low,
+std::optional<double> compositeSimpson(const IntegralEntry& entry, const Constants& k, double low,
                                        double high, int panels, double& largest) {
     const double h = (high - low) / panels;
     double sum = 0;
     largest = 0;
     for (int i = 0; i <= panels; ++i) {
-        const auto f = Integrand(entry, k, low + i * h);
+        const auto f = integrand(entry, k, low + i * h);
         if (!f || std::fabs(*f) > 1e6) {
             return std::nullopt;
         }
@@ -114,7 +114,7 @@ std::optional<double> CompositeSimpson(const IntegralEntry& entry, const Constan
     return sum * h / 3;
 }
 
-void CheckAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& inputs,
+void checkAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& inputs,
                             const IntegralRun& run) {
     const double low = inputs.lower, high = inputs.upper;
     const bool ordinary = std::max({std::fabs(inputs.n), std::fabs(inputs.a), std::fabs(inputs.b),
@@ -127,13 +127,13 @@ void CheckAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& in
     if (!ordinary || !sized || high - low < 0.01) {
         return;
     }
-    const auto k = Prepared(entry, inputs);
+    const auto k = prepared(entry, inputs);
     if (!k) {
         return;
     }
     double largest = 0;
-    const auto coarse = CompositeSimpson(entry, *k, low, high, 500, largest);
-    const auto fine = coarse ? CompositeSimpson(entry, *k, low, high, 1000, largest) : coarse;
+    const auto coarse = compositeSimpson(entry, *k, low, high, 500, largest);
+    const auto fine = coarse ? compositeSimpson(entry, *k, low, high, 1000, largest) : coarse;
     const double scale = largest * (high - low);
     // Where halving the panels still changes the sum, the integrand is not smooth enough for a
     // quadrature to be trusted.
@@ -144,8 +144,8 @@ void CheckAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& in
     // integrand that oscillates it can settle early on a wrong value.)
     const double expected = *fine + (*fine - *coarse) / 15;
     const double value = EntryNumber(run.valueText);
-    const double rounding = 1e-12 * ClosedFormMagnitude(entry, *k, low, high);
-    Require(std::fabs(value - expected) <= 1e-6 * scale + 1e-9 + rounding,
+    const double rounding = 1e-12 * closedFormMagnitude(entry, *k, low, high);
+    require(std::fabs(value - expected) <= 1e-6 * scale + 1e-9 + rounding,
             "the value agrees with a numerical quadrature: ", entry.position, " ", entry.caption,
             " n=", inputs.n, " a=", inputs.a, " b=", inputs.b, " c=", inputs.c, " on [", low, ", ",
             high, "]: ", run.valueText, " vs ", expected);
@@ -155,11 +155,11 @@ void CheckAgainstQuadrature(const IntegralEntry& entry, const IntegralInputs& in
 // every point strictly between the bounds, but where it is undefined at an isolated point (as
 // SIN(LN(X)) at X = 0) or runs off to infinity at a pole (which no shown value lies across).
 // The bounds themselves are left to the arithmetic: a root may be zero there.
-void CheckIntegrandRealBetweenBounds(const IntegralEntry& entry, const IntegralInputs& inputs) {
+void checkIntegrandRealBetweenBounds(const IntegralEntry& entry, const IntegralInputs& inputs) {
     const double low = inputs.lower, high = inputs.upper;
     const bool ordinary = std::max({std::fabs(inputs.n), std::fabs(inputs.a), std::fabs(inputs.b),
                                     std::fabs(inputs.c), std::fabs(low), std::fabs(high)}) <= 8;
-    const auto k = Prepared(entry, inputs);
+    const auto k = prepared(entry, inputs);
     if (!ordinary || !k || !(low < high)) {
         return;
     }
@@ -169,26 +169,26 @@ void CheckIntegrandRealBetweenBounds(const IntegralEntry& entry, const IntegralI
         if (x == 0 || x <= low || x >= high) {
             continue;
         }
-        Require(Integrand(entry, *k, x).has_value(),
+        require(integrand(entry, *k, x).has_value(),
                 "a value only where the integrand is real between the bounds", entry.position, " ",
                 entry.caption, " n=", inputs.n, " a=", inputs.a, " b=", inputs.b, " c=", inputs.c,
                 " on [", low, ", ", high, "] fails at ", x);
     }
 }
 
-void CheckTableRows(const IntegralRun& run, const IntegralInputs& inputs) {
+void checkTableRows(const IntegralRun& run, const IntegralInputs& inputs) {
     std::size_t at = run.tableText.find("\r\n");
     int line = 0;
     const double low = std::min(inputs.lower, inputs.upper) - 0.0011;
     const double high = std::max(inputs.lower, inputs.upper) + 0.0011;
     while (at != std::string::npos && at + 2 < run.tableText.size()) {
         const std::size_t next = run.tableText.find("\r\n", at + 2);
-        Require(next != std::string::npos, "every table line ends with CR LF", run.tableText);
+        require(next != std::string::npos, "every table line ends with CR LF", run.tableText);
         if (++line > 5) {
             const std::string_view row(run.tableText.data() + at + 2, next - at - 2);
             const std::size_t start = row.find_first_not_of(' ');
             const double x = EntryNumber(row.substr(start, row.find(' ', start) - start));
-            Require(x >= low - 1e-4 * std::fabs(low) && x <= high + 1e-4 * std::fabs(high),
+            require(x >= low - 1e-4 * std::fabs(low) && x <= high + 1e-4 * std::fabs(high),
                     "a table row's X lies between the bounds", row, " in [", inputs.lower, ", ",
                     inputs.upper, "]");
         }
@@ -200,36 +200,36 @@ void CheckTableRows(const IntegralRun& run, const IntegralInputs& inputs) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    const IntegralEntry* selected = Selected(input);
-    const IntegralInputs inputs = Inputs(input);
+    const IntegralEntry* selected = anyEntry(input);
+    const IntegralInputs inputs = anyInputs(input);
     GraphData graph;
     const IntegralRun run = ComputeIntegral(selected, inputs, graph);
 
-    quantera::fuzz::RequireNoNanOrInf(run.antiderivativeText, "antiderivative");
-    quantera::fuzz::RequireNoNanOrInf(run.valueText, "value");
-    quantera::fuzz::RequireNoNanOrInf(run.tableText, "table");
-    Require(run.message.has_value() == run.valueText.empty(),
+    quantera::fuzz::requireNoNanOrInf(run.antiderivativeText, "antiderivative");
+    quantera::fuzz::requireNoNanOrInf(run.valueText, "value");
+    quantera::fuzz::requireNoNanOrInf(run.tableText, "table");
+    require(run.message.has_value() == run.valueText.empty(),
             "a value exactly when no message ends the run", run.valueText);
-    Require(!DisplayRefusal(run) == !run.message.has_value(),
+    require(!displayRefusal(run) == !run.message.has_value(),
             "the displays refuse exactly when there is no value", run.valueText);
     if (!run.message) {
-        Require(inputs.upper >= inputs.lower, "a value only for ordered bounds", inputs.upper);
-        Require(graph.graphPointCount == 21, "a value graphs 21 points", graph.graphPointCount);
-        Require(!run.antiderivativeText.empty(), "a value shows its antiderivative", "");
-        CheckTableRows(run, inputs);
-        CheckIntegrandRealBetweenBounds(*selected, inputs);
-        CheckAgainstQuadrature(*selected, inputs, run);
+        require(inputs.upper >= inputs.lower, "a value only for ordered bounds", inputs.upper);
+        require(graph.graphPointCount == 21, "a value graphs 21 points", graph.graphPointCount);
+        require(!run.antiderivativeText.empty(), "a value shows its antiderivative", "");
+        checkTableRows(run, inputs);
+        checkIntegrandRealBetweenBounds(*selected, inputs);
+        checkAgainstQuadrature(*selected, inputs, run);
         return 0;
     }
-    if (*run.message == NoSolutionRefusal() || *run.message == DiscontinuityRefusal()) {
-        Require(run.antiderivativeText.empty(), "a failure shows no antiderivative",
+    if (*run.message == noSolutionRefusal() || *run.message == discontinuityRefusal()) {
+        require(run.antiderivativeText.empty(), "a failure shows no antiderivative",
                 run.antiderivativeText);
     } else {
-        Require(*run.message == ReversedBoundsRefusal(), "a run ends with one of its messages",
+        require(*run.message == reversedBoundsRefusal(), "a run ends with one of its messages",
                 *run.message);
-        Require(inputs.upper < inputs.lower, "reversed bounds only when they are reversed",
+        require(inputs.upper < inputs.lower, "reversed bounds only when they are reversed",
                 inputs.upper, " ", inputs.lower);
-        CheckTableRows(run, inputs);
+        checkTableRows(run, inputs);
     }
     return 0;
 }

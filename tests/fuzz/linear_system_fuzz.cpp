@@ -21,9 +21,9 @@ namespace {
 
 using namespace quantera;
 using namespace quantera::algebra;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
-std::string Describe(const AugmentedMatrix& matrix) {
+std::string describe(const AugmentedMatrix& matrix) {
     std::string text;
     for (const auto& row : matrix) {
         text += "\n   ";
@@ -35,31 +35,31 @@ std::string Describe(const AugmentedMatrix& matrix) {
     return text;
 }
 
-void CheckGridTexts(quantera::fuzz::FuzzInput& input, int n) {
+void checkGridTexts(quantera::fuzz::FuzzInput& input, int n) {
     EquationGrid grid;
     for (auto& equation : grid) {
-        equation.y = input.Byte() % 2 == 0 ? GeneralNumberText(input.Number()) : input.Text(12);
+        equation.y = input.byte() % 2 == 0 ? GeneralNumberText(input.number()) : input.text(12);
         for (auto& constant : equation.constants) {
-            constant = input.Byte() % 2 == 0 ? GeneralNumberText(input.Number()) : input.Text(12);
+            constant = input.byte() % 2 == 0 ? GeneralNumberText(input.number()) : input.text(12);
         }
     }
-    const auto outcome = LinearSolutionTexts(grid, n);
+    const auto outcome = linearSolutionTexts(grid, n);
     if (const auto* texts = std::get_if<std::vector<std::string>>(&outcome)) {
-        Require(texts->size() == static_cast<std::size_t>(n), "one text per unknown", n);
+        require(texts->size() == static_cast<std::size_t>(n), "one text per unknown", n);
         for (const std::string& text : *texts) {
-            quantera::fuzz::RequireNoNanOrInf(text, "solution");
+            quantera::fuzz::requireNoNanOrInf(text, "solution");
         }
     }
 }
 
 // Each diagonal element outweighs the rest of its row by at least a quarter of the row.
-AugmentedMatrix DiagonallyDominant(quantera::fuzz::FuzzInput& input, int n) {
+AugmentedMatrix diagonallyDominant(quantera::fuzz::FuzzInput& input, int n) {
     const auto size = static_cast<std::size_t>(n);
     AugmentedMatrix matrix(size, std::vector<double>(size + 1));
     for (std::size_t r = 0; r < size; ++r) {
         double others = 0;
         for (std::size_t k = 0; k <= size; ++k) {
-            matrix[r][k] = input.Bits<std::int16_t>() / 1000.0;
+            matrix[r][k] = input.bits<std::int16_t>() / 1000.0;
             if (k != r && k < size) {
                 others += std::fabs(matrix[r][k]);
             }
@@ -70,11 +70,11 @@ AugmentedMatrix DiagonallyDominant(quantera::fuzz::FuzzInput& input, int n) {
     return matrix;
 }
 
-void CheckWellConditioned(quantera::fuzz::FuzzInput& input, int n) {
-    const AugmentedMatrix matrix = DiagonallyDominant(input, n);
-    const auto outcome = SolveByGaussJordan(matrix);
+void checkWellConditioned(quantera::fuzz::FuzzInput& input, int n) {
+    const AugmentedMatrix matrix = diagonallyDominant(input, n);
+    const auto outcome = solveByGaussJordan(matrix);
     const auto* x = std::get_if<std::vector<double>>(&outcome);
-    Require(x != nullptr, "a diagonally dominant system is solved", Describe(matrix));
+    require(x != nullptr, "a diagonally dominant system is solved", describe(matrix));
     // Elimination is stable norm-wise, not row by row: a row whose terms all but cancel may keep a
     // residue far above its own size, while staying tiny beside the system's.
     double scale = 0;
@@ -90,14 +90,14 @@ void CheckWellConditioned(quantera::fuzz::FuzzInput& input, int n) {
         for (std::size_t k = 0; k < matrix.size(); ++k) {
             sum += matrix[r][k] * (*x)[k];
         }
-        Require(std::fabs(sum - matrix[r].back()) <= 1e-12 * scale,
+        require(std::fabs(sum - matrix[r].back()) <= 1e-12 * scale,
                 "the solution satisfies every equation", "row ", r, " gives ", sum, " for ",
-                matrix[r].back(), Describe(matrix));
+                matrix[r].back(), describe(matrix));
     }
 }
 
 // The determinant by fraction-free elimination, exact for entries of a few units.
-long long ExactDeterminant(std::vector<std::vector<long long>> m) {
+long long exactDeterminant(std::vector<std::vector<long long>> m) {
     const std::size_t n = m.size();
     long long previous = 1;
     int sign = 1;
@@ -124,13 +124,13 @@ long long ExactDeterminant(std::vector<std::vector<long long>> m) {
     return sign * m[n - 1][n - 1];
 }
 
-void CheckSingularWholeNumbers(quantera::fuzz::FuzzInput& input, int n) {
+void checkSingularWholeNumbers(quantera::fuzz::FuzzInput& input, int n) {
     const auto size = static_cast<std::size_t>(n);
     std::vector<std::vector<long long>> whole(size, std::vector<long long>(size));
     AugmentedMatrix matrix(size, std::vector<double>(size + 1));
     for (std::size_t r = 0; r < size; ++r) {
         for (std::size_t k = 0; k <= size; ++k) {
-            const int value = static_cast<int>(input.Byte() % 7) - 3;
+            const int value = static_cast<int>(input.byte() % 7) - 3;
             matrix[r][k] = value;
             if (k < size) {
                 whole[r][k] = value;
@@ -138,7 +138,7 @@ void CheckSingularWholeNumbers(quantera::fuzz::FuzzInput& input, int n) {
         }
     }
     // One row the sum of two others, so that singular systems come often.
-    if (n >= 3 && input.Byte() % 2 == 0) {
+    if (n >= 3 && input.byte() % 2 == 0) {
         for (std::size_t k = 0; k <= size; ++k) {
             matrix[2][k] = matrix[0][k] + matrix[1][k];
             if (k < size) {
@@ -146,26 +146,26 @@ void CheckSingularWholeNumbers(quantera::fuzz::FuzzInput& input, int n) {
             }
         }
     }
-    if (ExactDeterminant(whole) != 0) {
+    if (exactDeterminant(whole) != 0) {
         return;
     }
-    const auto outcome = SolveByGaussJordan(matrix);
-    Require(std::holds_alternative<Refusal>(outcome), "a singular system has no unique solution",
-            Describe(matrix));
+    const auto outcome = solveByGaussJordan(matrix);
+    require(std::holds_alternative<Refusal>(outcome), "a singular system has no unique solution",
+            describe(matrix));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    const int mode = input.Byte() % 3;
-    const int n = MinUnknowns + input.Byte() % (MaxUnknowns - MinUnknowns + 1);
+    const int mode = input.byte() % 3;
+    const int n = MinUnknowns + input.byte() % (MaxUnknowns - MinUnknowns + 1);
     if (mode == 0) {
-        CheckGridTexts(input, n);
+        checkGridTexts(input, n);
     } else if (mode == 1) {
-        CheckWellConditioned(input, n);
+        checkWellConditioned(input, n);
     } else {
-        CheckSingularWholeNumbers(input, n);
+        checkSingularWholeNumbers(input, n);
     }
     return 0;
 }

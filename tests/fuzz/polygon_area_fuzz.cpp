@@ -20,12 +20,12 @@ namespace {
 
 using namespace quantera;
 using namespace quantera::geometry;
-using quantera::fuzz::Near;
-using quantera::fuzz::Require;
+using quantera::fuzz::near;
+using quantera::fuzz::require;
 
 // The rounding that any order of the shoelace terms may give: a few units of the last place
 // of the largest partial sum, which is at most the sum of the terms' magnitudes.
-double RoundingOf(const std::vector<XYPair>& vertices) {
+double roundingOf(const std::vector<XYPair>& vertices) {
     double magnitude = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const XYPair& vertex = vertices[i];
@@ -35,23 +35,23 @@ double RoundingOf(const std::vector<XYPair>& vertices) {
     return magnitude * vertices.size() * 4e-16;
 }
 
-void CheckStartingVertex(const std::vector<XYPair>& vertices, std::size_t start) {
-    const double area = PolygonArea(vertices);
+void checkStartingVertex(const std::vector<XYPair>& vertices, std::size_t start) {
+    const double area = polygonArea(vertices);
     std::vector<XYPair> rotated(vertices);
     std::rotate(rotated.begin(), rotated.begin() + static_cast<long>(start), rotated.end());
     std::vector<XYPair> reversed(vertices.rbegin(), vertices.rend());
-    const double rounding = RoundingOf(vertices);
+    const double rounding = roundingOf(vertices);
     for (const auto& other : {rotated, reversed}) {
-        const double otherArea = PolygonArea(other);
+        const double otherArea = polygonArea(other);
         if (!std::isfinite(area) || !std::isfinite(otherArea) || !std::isfinite(rounding)) {
             continue; // a sum beyond the double range may or may not overflow, by its order
         }
-        Require(Near(otherArea, area, rounding), "the area does not depend on the start or the ",
+        require(near(otherArea, area, rounding), "the area does not depend on the start or the ",
                 "direction: ", area, " vs ", otherArea, " within ", rounding);
     }
 }
 
-std::string BoxText(const std::vector<XYPair>& vertices) {
+std::string boxText(const std::vector<XYPair>& vertices) {
     std::string text;
     char line[80];
     for (const XYPair& vertex : vertices) {
@@ -61,22 +61,22 @@ std::string BoxText(const std::vector<XYPair>& vertices) {
     return text;
 }
 
-void CheckBoxText(const std::vector<XYPair>& vertices) {
-    const auto outcome = PolygonAreaText(BoxText(vertices));
+void checkBoxText(const std::vector<XYPair>& vertices) {
+    const auto outcome = polygonAreaText(boxText(vertices));
     if (vertices.size() < 3) {
-        Require(std::get<Refusal>(outcome) ==
-                    (vertices.empty() ? EmptyDisplay() : TooFewVertices()),
+        require(std::get<Refusal>(outcome) ==
+                    (vertices.empty() ? emptyDisplay() : tooFewVertices()),
                 "fewer than three vertices are refused", vertices.size());
         return;
     }
     const std::string& text = std::get<std::string>(outcome);
-    quantera::fuzz::RequireNoNanOrInf(text, "area");
-    const double area = PolygonArea(vertices);
+    quantera::fuzz::requireNoNanOrInf(text, "area");
+    const double area = polygonArea(vertices);
     if (!std::isfinite(area)) {
-        Require(text == OutOfRangeText, "an area beyond the double range is out of range", text);
+        require(text == OutOfRangeText, "an area beyond the double range is out of range", text);
         return;
     }
-    Require(Near(EntryNumber(text), area, 0.0005 * 1.001 + area * 1e-14),
+    require(near(EntryNumber(text), area, 0.0005 * 1.001 + area * 1e-14),
             "the area text reads back to the area", text, " for ", area);
 }
 
@@ -84,21 +84,21 @@ void CheckBoxText(const std::vector<XYPair>& vertices) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    if (input.Byte() % 4 == 0) {
-        quantera::fuzz::RequireNoNanOrInf(
-            std::visit([](const auto& v) { return quantera::fuzz::Describe(v); },
-                       PolygonAreaText(input.Rest())),
+    if (input.byte() % 4 == 0) {
+        quantera::fuzz::requireNoNanOrInf(
+            std::visit([](const auto& v) { return quantera::fuzz::describe(v); },
+                       polygonAreaText(input.rest())),
             "area of any text");
         return 0;
     }
-    const int count = input.Byte() % 16 == 0 ? 495 + input.Byte() % 12 : input.Byte() % 24;
+    const int count = input.byte() % 16 == 0 ? 495 + input.byte() % 12 : input.byte() % 24;
     std::vector<XYPair> vertices;
     for (int k = 0; k < count; ++k) {
-        vertices.push_back({input.Number(), input.Number()});
+        vertices.push_back({input.number(), input.number()});
     }
-    CheckBoxText(vertices);
+    checkBoxText(vertices);
     if (vertices.size() >= 3) {
-        CheckStartingVertex(vertices, input.Byte() % vertices.size());
+        checkStartingVertex(vertices, input.byte() % vertices.size());
     }
     return 0;
 }

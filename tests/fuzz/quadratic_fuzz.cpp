@@ -16,19 +16,19 @@ namespace {
 
 using namespace quantera;
 using namespace quantera::algebra;
-using quantera::fuzz::Near;
-using quantera::fuzz::Require;
+using quantera::fuzz::near;
+using quantera::fuzz::require;
 
 // A coefficient as the user might type it: mostly a number's text, sometimes any bytes.
-std::string Coefficient(quantera::fuzz::FuzzInput& input) {
-    if (input.Byte() % 4 == 0) {
-        return input.Text(24);
+std::string coefficient(quantera::fuzz::FuzzInput& input) {
+    if (input.byte() % 4 == 0) {
+        return input.text(24);
     }
-    return GeneralNumberText(input.Number());
+    return GeneralNumberText(input.number());
 }
 
 // How far a shown root may lie from the value it stands for: half a unit of its last place.
-double Rounding(const std::string& text, double value) {
+double rounding(const std::string& text, double value) {
     if (text.find('E') != std::string::npos) {
         const std::size_t point = text.find('.');
         const auto decimals = static_cast<int>(text.find('E') - point - 1);
@@ -45,55 +45,55 @@ struct ComplexText {
 };
 
 // digits.digits, with E, a sign and digits after it when scientific.
-bool ReadPart(quantera::fuzz::TextScanner& scan) {
-    scan.Digits();
-    if (!scan.Accept('.')) {
+bool readPart(quantera::fuzz::TextScanner& scan) {
+    scan.digits();
+    if (!scan.accept('.')) {
         return false;
     }
-    scan.Digits();
-    if (scan.Accept('E')) {
-        return scan.AcceptAnyOf("+-") && !scan.Digits().empty();
+    scan.digits();
+    if (scan.accept('E')) {
+        return scan.acceptAnyOf("+-") && !scan.digits().empty();
     }
     return true;
 }
 
 // re, then "+" or "-", then im, then " i".
-std::optional<ComplexText> SplitComplex(const std::string& root) {
+std::optional<ComplexText> splitComplex(const std::string& root) {
     quantera::fuzz::TextScanner scan(root);
-    scan.Accept('-');
-    if (!ReadPart(scan)) {
+    scan.accept('-');
+    if (!readPart(scan)) {
         return std::nullopt;
     }
-    const std::size_t separator = scan.Position();
-    if (!scan.AcceptAnyOf("+-") || !ReadPart(scan)) {
+    const std::size_t separator = scan.position();
+    if (!scan.acceptAnyOf("+-") || !readPart(scan)) {
         return std::nullopt;
     }
-    const std::size_t end = scan.Position();
-    if (!scan.Accept(' ') || !scan.Accept('i') || !scan.AtEnd()) {
+    const std::size_t end = scan.position();
+    if (!scan.accept(' ') || !scan.accept('i') || !scan.atEnd()) {
         return std::nullopt;
     }
     return ComplexText{root.substr(0, separator), root[separator],
                        root.substr(separator + 1, end - separator - 1)};
 }
 
-void CheckComplex(const QuadraticTexts& texts, double a, double b) {
+void checkComplex(const QuadraticTexts& texts, double a, double b) {
     if (texts.firstRoot == OutOfRangeText || texts.secondRoot == OutOfRangeText) {
         return;
     }
-    const auto first = SplitComplex(texts.firstRoot);
-    const auto second = SplitComplex(texts.secondRoot);
-    Require(first && first->separator == '+', "the first complex root is re+im i", texts);
-    Require(second && second->separator == '-', "the second complex root is re-im i", texts);
-    Require(first->re == second->re, "a conjugate pair shares its real part", texts);
+    const auto first = splitComplex(texts.firstRoot);
+    const auto second = splitComplex(texts.secondRoot);
+    require(first && first->separator == '+', "the first complex root is re+im i", texts);
+    require(second && second->separator == '-', "the second complex root is re-im i", texts);
+    require(first->re == second->re, "a conjugate pair shares its real part", texts);
     const double re = EntryNumber(first->re);
     const double expected = -b / (2 * a);
     if (std::isfinite(expected)) {
-        Require(Near(re, expected, Rounding(first->re, re) + std::fabs(expected) * 1e-12),
+        require(near(re, expected, rounding(first->re, re) + std::fabs(expected) * 1e-12),
                 "the real part is -B/2A", texts, " a ", a, " b ", b);
     }
 }
 
-void CheckReal(const QuadraticTexts& texts, double a, double b) {
+void checkReal(const QuadraticTexts& texts, double a, double b) {
     if (texts.firstRoot == OutOfRangeText || texts.secondRoot == OutOfRangeText) {
         return;
     }
@@ -103,32 +103,32 @@ void CheckReal(const QuadraticTexts& texts, double a, double b) {
     if (!std::isfinite(sum) || !std::isfinite(x1 + x2)) {
         return;
     }
-    const double tolerance = Rounding(texts.firstRoot, x1) + Rounding(texts.secondRoot, x2) +
+    const double tolerance = rounding(texts.firstRoot, x1) + rounding(texts.secondRoot, x2) +
                              (std::fabs(x1) + std::fabs(x2) + std::fabs(sum)) * 1e-12;
-    Require(Near(x1 + x2, sum, tolerance), "the real roots sum to -B/A", texts, " a ", a, " b ", b);
+    require(near(x1 + x2, sum, tolerance), "the real roots sum to -B/A", texts, " a ", a, " b ", b);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    const std::string a = Coefficient(input);
-    const std::string b = Coefficient(input);
-    const std::string c = Coefficient(input);
-    const auto outcome = QuadraticRootTexts({a, b, c});
+    const std::string a = coefficient(input);
+    const std::string b = coefficient(input);
+    const std::string c = coefficient(input);
+    const auto outcome = quadraticRootTexts({a, b, c});
     const auto* texts = std::get_if<QuadraticTexts>(&outcome);
     if (texts == nullptr) {
-        Require(EntryNumber(a) == 0, "only A = 0 is refused", "a \"", a, "\"");
+        require(EntryNumber(a) == 0, "only A = 0 is refused", "a \"", a, "\"");
         return 0;
     }
-    quantera::fuzz::RequireNoNanOrInf(texts->firstRoot, "first root");
-    quantera::fuzz::RequireNoNanOrInf(texts->secondRoot, "second root");
+    quantera::fuzz::requireNoNanOrInf(texts->firstRoot, "first root");
+    quantera::fuzz::requireNoNanOrInf(texts->secondRoot, "second root");
     if (texts->kind == RealRootsKind) {
-        CheckReal(*texts, EntryNumber(a), EntryNumber(b));
+        checkReal(*texts, EntryNumber(a), EntryNumber(b));
     } else if (texts->kind == ComplexRootsKind) {
-        CheckComplex(*texts, EntryNumber(a), EntryNumber(b));
+        checkComplex(*texts, EntryNumber(a), EntryNumber(b));
     } else {
-        Require(texts->kind == OutOfRangeText, "the kind is REAL or Imaginary", *texts);
+        require(texts->kind == OutOfRangeText, "the kind is REAL or Imaginary", *texts);
     }
     return 0;
 }

@@ -21,52 +21,52 @@
 namespace {
 
 using namespace quantera;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
 // Fractions in [0, 1), often the edges: 0 and the largest double below 1.
-double Fraction(quantera::fuzz::FuzzInput& input) {
-    switch (input.Byte() % 4) {
+double fraction(quantera::fuzz::FuzzInput& input) {
+    switch (input.byte() % 4) {
     case 0:
         return 0;
     case 1:
         return std::nextafter(1.0, 0.0);
     default:
-        return static_cast<double>(input.Bits<std::uint64_t>() >> 11) * 0x1p-53;
+        return static_cast<double>(input.bits<std::uint64_t>() >> 11) * 0x1p-53;
     }
 }
 
-double Bound(quantera::fuzz::FuzzInput& input) {
-    return input.Byte() % 2 == 0 ? static_cast<double>(input.Bits<std::int16_t>()) : input.Number();
+double bound(quantera::fuzz::FuzzInput& input) {
+    return input.byte() % 2 == 0 ? static_cast<double>(input.bits<std::int16_t>()) : input.number();
 }
 
-double Quantity(quantera::fuzz::FuzzInput& input) {
-    switch (input.Byte() % 4) {
+double quantity(quantera::fuzz::FuzzInput& input) {
+    switch (input.byte() % 4) {
     case 0:
-        return input.Number();
+        return input.number();
     case 1:
-        return 2000 + input.Byte() % 3;
+        return 2000 + input.byte() % 3;
     default:
-        return input.Byte() % 40 + input.Byte() % 4 / 4.0;
+        return input.byte() % 40 + input.byte() % 4 / 4.0;
     }
 }
 
-bool Whole(double x) {
+bool whole(double x) {
     return std::floor(x) == x && std::fabs(x) < 0x1p50;
 }
 
-void CheckValue(double value, const RandomListRequest& request) {
+void checkValue(double value, const RandomListRequest& request) {
     const double lo = std::min(request.lower, request.upper);
     const double hi = std::max(request.lower, request.upper);
     if (request.kind == RandomValueKind::Integer) {
-        if (Whole(request.lower) && Whole(request.upper)) {
-            Require(value == std::floor(value) && lo <= value && value <= hi,
+        if (whole(request.lower) && whole(request.upper)) {
+            require(value == std::floor(value) && lo <= value && value <= hi,
                     "a whole value lies from L to U", "L ", request.lower, " U ", request.upper,
                     " value ", value);
         }
         return;
     }
     if (request.lower <= request.upper && std::fabs(hi) < 1e7 && std::fabs(lo) < 1e7) {
-        Require(CutToSevenDecimals(request.lower) - 1e-7 <= value &&
+        require(cutToSevenDecimals(request.lower) - 1e-7 <= value &&
                     (value < request.upper || request.lower == request.upper),
                 "a decimal value lies from L up to, but not including, U", "L ", request.lower,
                 " U ", request.upper, " value ", value);
@@ -74,7 +74,7 @@ void CheckValue(double value, const RandomListRequest& request) {
 }
 
 // L + R x (U - L), or with U + 1 for whole values, halved: every step of it is finite.
-double HalfOfSpread(const RandomListRequest& request, double r) {
+double halfOfSpread(const RandomListRequest& request, double r) {
     const double top =
         request.kind == RandomValueKind::Integer ? request.upper / 2 + 0.5 : request.upper / 2;
     return (top - request.lower / 2) * r + request.lower / 2;
@@ -82,11 +82,11 @@ double HalfOfSpread(const RandomListRequest& request, double r) {
 
 // Rounding takes a few units of the bounds' last place, cutting to seven decimals less than
 // 1E-7, and a whole value may lie one below its spread by the floor or by the clamp to U.
-void CheckSpread(double value, const RandomListRequest& request, double r) {
+void checkSpread(double value, const RandomListRequest& request, double r) {
     const double size = std::max(std::fabs(request.lower), std::fabs(request.upper));
     const double whole = request.kind == RandomValueKind::Integer ? 1 : 0;
     const double tolerance = 4e-15 * size + 1e-7 + whole;
-    Require(std::fabs(value / 2 - HalfOfSpread(request, r)) <= tolerance / 2,
+    require(std::fabs(value / 2 - halfOfSpread(request, r)) <= tolerance / 2,
             "a value lies where its fraction puts it", "L ", request.lower, " U ", request.upper,
             " R ", r, " value ", value);
 }
@@ -96,44 +96,44 @@ void CheckSpread(double value, const RandomListRequest& request, double r) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
     RandomListRequest request;
-    request.upper = Bound(input);
-    request.lower = Bound(input);
-    request.quantity = Quantity(input);
-    request.kind = input.Byte() % 2 == 0 ? RandomValueKind::Integer : RandomValueKind::Decimal;
+    request.upper = bound(input);
+    request.lower = bound(input);
+    request.quantity = quantity(input);
+    request.kind = input.byte() % 2 == 0 ? RandomValueKind::Integer : RandomValueKind::Decimal;
     std::vector<double> drawn;
-    const auto outcome = RandomListText(request, [&input, &drawn] {
-        drawn.push_back(Fraction(input));
+    const auto outcome = randomListText(request, [&input, &drawn] {
+        drawn.push_back(fraction(input));
         return drawn.back();
     });
     if (std::holds_alternative<Refusal>(outcome)) {
-        Require(request.quantity > RandomListLimit, "only a quantity above 2000 is refused", "Q ",
+        require(request.quantity > RandomListLimit, "only a quantity above 2000 is refused", "Q ",
                 request.quantity);
         return 0;
     }
-    Require(request.quantity <= RandomListLimit, "a quantity above 2000 is refused", "Q ",
+    require(request.quantity <= RandomListLimit, "a quantity above 2000 is refused", "Q ",
             request.quantity);
     std::string_view list = std::get<std::string>(outcome);
     double lines = 0;
     while (!list.empty()) {
         const std::size_t end = list.find("\r\n");
-        Require(end != std::string_view::npos, "every line ends with CR LF", list);
+        require(end != std::string_view::npos, "every line ends with CR LF", list);
         const std::string_view line = list.substr(0, end);
-        quantera::fuzz::RequireNoNanOrInf(line, "random value");
-        Require(line != OutOfRangeText, "every line is a number", "L ", request.lower, " U ",
+        quantera::fuzz::requireNoNanOrInf(line, "random value");
+        require(line != OutOfRangeText, "every line is a number", "L ", request.lower, " U ",
                 request.upper);
         const double value = EntryNumber(line);
         const std::size_t point = line.find('.');
-        Require(point == std::string_view::npos || line.find('E') != std::string_view::npos ||
+        require(point == std::string_view::npos || line.find('E') != std::string_view::npos ||
                     line.size() - point - 1 <= 7,
                 "at most seven decimals", line);
-        CheckValue(value, request);
-        CheckSpread(RandomValue(request, drawn[static_cast<std::size_t>(lines)]), request,
+        checkValue(value, request);
+        checkSpread(randomValue(request, drawn[static_cast<std::size_t>(lines)]), request,
                     drawn[static_cast<std::size_t>(lines)]);
         list.remove_prefix(end + 2);
         ++lines;
     }
     const double expected = request.quantity >= 1 ? std::floor(request.quantity) : 0;
-    Require(lines == expected, "one line for each I <= Q", "Q ", request.quantity, " lines ",
+    require(lines == expected, "one line for each I <= Q", "Q ", request.quantity, " lines ",
             lines);
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 // The input being replayed, named on the way out when a property aborts.
 char current[4096] = "";
 
-extern "C" void NameTheInput(int) {
+extern "C" void nameTheInput(int) {
     const char lead[] = "\nFailing input: ";
     [[maybe_unused]] auto written = std::fwrite(lead, 1, sizeof lead - 1, stderr);
     written = std::fwrite(current, 1, std::strlen(current), stderr);
@@ -27,7 +27,7 @@ extern "C" void NameTheInput(int) {
     std::raise(SIGABRT);
 }
 
-void Replay(const std::filesystem::path& file) {
+void replay(const std::filesystem::path& file) {
     std::strncpy(current, file.c_str(), sizeof current - 1);
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -37,19 +37,19 @@ void Replay(const std::filesystem::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::signal(SIGABRT, NameTheInput);
+    std::signal(SIGABRT, nameTheInput);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path place(argv[i]);
         if (std::filesystem::is_directory(place)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(place)) {
                 if (entry.is_regular_file()) {
-                    Replay(entry.path());
+                    replay(entry.path());
                     ++replayed;
                 }
             }
         } else {
-            Replay(place);
+            replay(place);
             ++replayed;
         }
     }

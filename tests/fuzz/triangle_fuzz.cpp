@@ -20,23 +20,23 @@ namespace {
 
 using namespace quantera;
 using namespace quantera::geometry;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
-void CheckBoxTexts(quantera::fuzz::FuzzInput& input) {
+void checkBoxTexts(quantera::fuzz::FuzzInput& input) {
     TriangleTexts texts;
     for (std::string& text : texts) {
-        text = input.Byte() % 3 == 0 ? std::string() : input.Text(24);
+        text = input.byte() % 3 == 0 ? std::string() : input.text(24);
     }
-    const auto answer = SolveTriangle(texts);
+    const auto answer = solveTriangle(texts);
     if (!answer) {
         return;
     }
     if (const auto* solution = std::get_if<TriangleSolution>(&*answer)) {
-        Require(solution->boxes.size() == 3, "three parts found", *solution);
+        require(solution->boxes.size() == 3, "three parts found", *solution);
         for (const auto& box : solution->boxes) {
-            quantera::fuzz::RequireNoNanOrInf(box.text, BoxName(box.part));
+            quantera::fuzz::requireNoNanOrInf(box.text, boxName(box.part));
         }
-        quantera::fuzz::RequireNoNanOrInf(solution->area, "area");
+        quantera::fuzz::requireNoNanOrInf(solution->area, "area");
     }
 }
 
@@ -47,66 +47,66 @@ struct Triangle {
 };
 
 // Heron's formula in its stable order, longest side first.
-double HeronArea(std::array<double, 3> sides) {
+double heronArea(std::array<double, 3> sides) {
     std::sort(sides.begin(), sides.end(), std::greater<>());
     const auto [a, b, c] = sides;
     return 0.25 * std::sqrt((a + (b + c)) * (c - (a - b)) * (c + (a - b)) * (a + (b - c)));
 }
 
 // Three angles of at least 5 degrees, and a scale.
-Triangle GenuineTriangle(quantera::fuzz::FuzzInput& input) {
+Triangle genuineTriangle(quantera::fuzz::FuzzInput& input) {
     const double fifth = PI / 36;
-    const double alpha = fifth + (PI - 3 * fifth) * (input.Bits<std::uint16_t>() / 65535.0);
-    const double beta = fifth + (PI - 2 * fifth - alpha) * (input.Bits<std::uint16_t>() / 65535.0);
+    const double alpha = fifth + (PI - 3 * fifth) * (input.bits<std::uint16_t>() / 65535.0);
+    const double beta = fifth + (PI - 2 * fifth - alpha) * (input.bits<std::uint16_t>() / 65535.0);
     const double gamma = PI - alpha - beta;
-    const double scale = std::pow(10.0, input.Between(-3, 6) / 1.0) * (1 + input.Byte() / 64.0);
+    const double scale = std::pow(10.0, input.between(-3, 6) / 1.0) * (1 + input.byte() / 64.0);
     Triangle t{{alpha, beta, gamma},
                {scale * std::sin(alpha), scale * std::sin(beta), scale * std::sin(gamma)},
                0};
-    t.area = HeronArea(t.sides);
+    t.area = heronArea(t.sides);
     return t;
 }
 
-bool Close(double found, double expected) {
+bool close(double found, double expected) {
     return std::fabs(found - expected) <= 1e-6 * std::fabs(expected);
 }
 
-void RequireParts(const SolverOutcome& outcome, const std::array<double, 3>& expected, double area,
+void requireParts(const SolverOutcome& outcome, const std::array<double, 3>& expected, double area,
                   const char* solver, const Triangle& t) {
     const auto* solved = std::get_if<SolvedParts>(&outcome);
-    Require(solved != nullptr, "a genuine triangle is solved", solver, " angles ", t.angles[0], " ",
+    require(solved != nullptr, "a genuine triangle is solved", solver, " angles ", t.angles[0], " ",
             t.angles[1], " ", t.angles[2], " sides ", t.sides[0], " ", t.sides[1], " ", t.sides[2]);
     for (std::size_t i = 0; i < 3; ++i) {
-        Require(Close(solved->parts[i], expected[i]), "the solver finds the triangle's parts",
+        require(close(solved->parts[i], expected[i]), "the solver finds the triangle's parts",
                 solver, " part ", i, " found ", solved->parts[i], " expected ", expected[i],
                 " angles ", t.angles[0], " ", t.angles[1], " ", t.angles[2]);
     }
-    Require(Close(solved->area, area), "the solver finds the triangle's area", solver, " found ",
+    require(close(solved->area, area), "the solver finds the triangle's area", solver, " found ",
             solved->area, " expected ", area);
 }
 
 // Near a right angle the arcsine that SAS and SSS take magnifies small errors (the triangle
 // itself closes only with the ten-digit PI) about a thousandfold at a twentieth of a degree,
 // and at the right angle itself the sine may round to 1 or beyond, where the solvers refuse.
-bool NearRightAngle(double angle) {
+bool nearRightAngle(double angle) {
     return std::fabs(angle - PI / 2) < 0.02;
 }
 
-void CheckGenuineTriangle(quantera::fuzz::FuzzInput& input) {
-    const Triangle t = GenuineTriangle(input);
+void checkGenuineTriangle(quantera::fuzz::FuzzInput& input) {
+    const Triangle t = genuineTriangle(input);
     const auto [alpha, beta, gamma] = t.angles;
     const auto [a, b, c] = t.sides;
-    RequireParts(SolveAngleSideAngle(alpha, beta, c), {gamma, a, b}, t.area, "ASA", t);
-    if (!NearRightAngle(gamma)) {
-        RequireParts(SolveSideAngleSide(b, c, alpha), {a, gamma, beta}, t.area, "SAS", t);
+    requireParts(solveAngleSideAngle(alpha, beta, c), {gamma, a, b}, t.area, "ASA", t);
+    if (!nearRightAngle(gamma)) {
+        requireParts(solveSideAngleSide(b, c, alpha), {a, gamma, beta}, t.area, "SAS", t);
     }
-    RequireParts(SolveAngleAngleSide(gamma, beta, c), {alpha, a, b}, t.area, "AAS", t);
-    if (!NearRightAngle(beta)) {
-        RequireParts(SolveSideSideSide(a, b, c), {alpha, beta, gamma}, t.area, "SSS", t);
+    requireParts(solveAngleAngleSide(gamma, beta, c), {alpha, a, b}, t.area, "AAS", t);
+    if (!nearRightAngle(beta)) {
+        requireParts(solveSideSideSide(a, b, c), {alpha, beta, gamma}, t.area, "SSS", t);
     }
     // Two sides and the angle opposite the longer one fix the triangle.
     if (a >= b) {
-        RequireParts(SolveSideSideAngle(a, b, alpha), {c, beta, gamma}, t.area, "SSA", t);
+        requireParts(solveSideSideAngle(a, b, alpha), {c, beta, gamma}, t.area, "SSA", t);
     }
 }
 
@@ -114,10 +114,10 @@ void CheckGenuineTriangle(quantera::fuzz::FuzzInput& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    if (input.Byte() % 2 == 0) {
-        CheckBoxTexts(input);
+    if (input.byte() % 2 == 0) {
+        checkBoxTexts(input);
     } else {
-        CheckGenuineTriangle(input);
+        checkGenuineTriangle(input);
     }
     return 0;
 }

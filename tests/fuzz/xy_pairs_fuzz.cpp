@@ -5,9 +5,9 @@
 // blanks around): read back as written; a third number on one of their lines refuses that line.
 
 #include "core/numbers.hpp"
+#include "core/xy_pairs.hpp"
 #include "fuzz_checks.hpp"
 #include "fuzz_input.hpp"
-#include "geometry/xy_pairs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,10 @@
 namespace {
 
 using namespace quantera;
-using namespace quantera::geometry;
-using quantera::fuzz::Require;
+using quantera::fuzz::require;
 
 // Each line as [begin, end) without its break: CR LF, LF or CR; none after a final break.
-std::vector<TextLine> LinesOf(std::string_view text) {
+std::vector<TextLine> linesOf(std::string_view text) {
     std::vector<TextLine> lines;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -43,90 +42,90 @@ std::vector<TextLine> LinesOf(std::string_view text) {
     return lines;
 }
 
-std::string_view Part(std::string_view text, const TextLine& line) {
+std::string_view part(std::string_view text, const TextLine& line) {
     return text.substr(line.begin, line.end - line.begin);
 }
 
-bool IsSeparator(char c) {
+bool isSeparator(char c) {
     return c == ',' || c == ' ';
 }
 
 // The runs of characters other than separators in a line.
-int ValuesOn(std::string_view line) {
+int valuesOn(std::string_view line) {
     int values = 0;
     bool inValue = false;
     for (const char c : line) {
-        values += !IsSeparator(c) && !inValue ? 1 : 0;
-        inValue = !IsSeparator(c);
+        values += !isSeparator(c) && !inValue ? 1 : 0;
+        inValue = !isSeparator(c);
     }
     return values;
 }
 
-bool SameMessage(const Refusal& a, const Refusal& b) {
+bool sameMessage(const Refusal& a, const Refusal& b) {
     return a.text == b.text && a.title == b.title && a.icon == b.icon;
 }
 
-void CheckRefusal(const std::string& text, const Refusal& refusal) {
-    Require(SameMessage(refusal, NotAnXYDataFile()) || SameMessage(refusal, BadDataPoints()),
+void checkRefusal(const std::string& text, const Refusal& refusal) {
+    require(sameMessage(refusal, notAnXYDataFile()) || sameMessage(refusal, badDataPoints()),
             "a refusal is one of the reader's two", refusal);
-    Require(refusal.line.has_value(), "a refusal names its line", refusal);
-    const std::vector<TextLine> lines = LinesOf(text);
+    require(refusal.line.has_value(), "a refusal names its line", refusal);
+    const std::vector<TextLine> lines = linesOf(text);
     const std::size_t number = refusal.line->number;
-    Require(number >= 1 && number <= lines.size() && lines[number - 1] == *refusal.line,
+    require(number >= 1 && number <= lines.size() && lines[number - 1] == *refusal.line,
             "the refused line is one of the text's lines, whole", refusal, " in ", text);
     for (std::size_t k = 0; k + 1 < number; ++k) {
-        Require(std::holds_alternative<XYPairs>(ReadXYPairs(Part(text, lines[k]))),
+        require(std::holds_alternative<XYPairs>(ReadXYPairs(part(text, lines[k]))),
                 "every line before the refused one reads on its own", text);
     }
-    const auto alone = ReadXYPairs(Part(text, *refusal.line));
-    Require(std::holds_alternative<Refusal>(alone) &&
-                SameMessage(std::get<Refusal>(alone), refusal),
+    const auto alone = ReadXYPairs(part(text, *refusal.line));
+    require(std::holds_alternative<Refusal>(alone) &&
+                sameMessage(std::get<Refusal>(alone), refusal),
             "the refused line alone is refused the same way", text);
 }
 
-bool IsFilled(std::string_view line) {
+bool isFilled(std::string_view line) {
     return line.find_first_not_of(' ') != std::string_view::npos;
 }
 
-void CheckAnyText(const std::string& text, std::size_t maximum) {
+void checkAnyText(const std::string& text, std::size_t maximum) {
     const auto whole = ReadXYPairs(text);
     const auto cut = ReadXYPairs(text, maximum);
-    const std::vector<TextLine> lines = LinesOf(text);
+    const std::vector<TextLine> lines = linesOf(text);
     if (const auto* refusal = std::get_if<Refusal>(&whole)) {
-        CheckRefusal(text, *refusal);
+        checkRefusal(text, *refusal);
         // The reader looks at the line after the last one it keeps before it stops.
         const auto filledBefore = static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(refusal->line->number - 1),
-            [&](const TextLine& line) { return IsFilled(Part(text, line)); }));
+            [&](const TextLine& line) { return isFilled(part(text, line)); }));
         const auto* cutRefusal = std::get_if<Refusal>(&cut);
-        Require(filledBefore <= maximum ? cutRefusal != nullptr && *cutRefusal == *refusal
+        require(filledBefore <= maximum ? cutRefusal != nullptr && *cutRefusal == *refusal
                                         : cutRefusal == nullptr,
                 "a maximum refuses what the whole text refuses unless it stops first", text);
         return;
     }
     const XYPairs& pairs = std::get<XYPairs>(whole);
-    Require(!pairs.limitReached, "no limit without a maximum", text);
+    require(!pairs.limitReached, "no limit without a maximum", text);
     std::size_t filledLines = 0;
     for (const TextLine& line : lines) {
-        filledLines += IsFilled(Part(text, line)) ? 1 : 0;
-        Require(ValuesOn(Part(text, line)) <= 2, "no line of a readable text holds a third value",
+        filledLines += isFilled(part(text, line)) ? 1 : 0;
+        require(valuesOn(part(text, line)) <= 2, "no line of a readable text holds a third value",
                 text);
     }
-    Require(pairs.pairs.size() == filledLines, "one pair per non-empty line", pairs.pairs.size());
+    require(pairs.pairs.size() == filledLines, "one pair per non-empty line", pairs.pairs.size());
     for (const XYPair& pair : pairs.pairs) {
-        Require(std::isfinite(pair.x) && std::isfinite(pair.y), "every pair is finite", pair);
+        require(std::isfinite(pair.x) && std::isfinite(pair.y), "every pair is finite", pair);
     }
-    Require(std::holds_alternative<XYPairs>(cut), "a maximum never refuses a readable text", text);
+    require(std::holds_alternative<XYPairs>(cut), "a maximum never refuses a readable text", text);
     const XYPairs& cutPairs = std::get<XYPairs>(cut);
     const std::size_t expected = std::min(maximum, pairs.pairs.size());
-    Require(cutPairs.pairs.size() == expected &&
+    require(cutPairs.pairs.size() == expected &&
                 std::equal(cutPairs.pairs.begin(), cutPairs.pairs.end(), pairs.pairs.begin()),
             "a maximum keeps the first pairs", cutPairs.pairs.size(), " of ", pairs.pairs.size());
-    Require(cutPairs.limitReached == (pairs.pairs.size() > maximum),
+    require(cutPairs.limitReached == (pairs.pairs.size() > maximum),
             "the limit is reached exactly when pairs are left out", pairs.pairs.size());
 }
 
-std::string NumberText(double value, std::uint8_t style) {
+std::string numberText(double value, std::uint8_t style) {
     char text[64];
     switch (style % 4) {
     case 0:
@@ -153,56 +152,56 @@ struct Break {
 };
 constexpr Break Breaks[] = {{"\n", 1}, {"\r\n", 1}, {"\r", 1}, {"\n\n", 2}, {"\r\n  \r\n", 2}};
 
-void CheckWrittenPairs(quantera::fuzz::FuzzInput& input) {
-    const int count = input.Byte() % 40;
+void checkWrittenPairs(quantera::fuzz::FuzzInput& input) {
+    const int count = input.byte() % 40;
     // One line may get a third number, which must refuse it.
-    const int thirdOn = input.Byte() % 4 == 0 && count > 0 ? input.Byte() % count : -1;
+    const int thirdOn = input.byte() % 4 == 0 && count > 0 ? input.byte() % count : -1;
     std::vector<XYPair> expected;
     TextLine refused;
-    std::string text = input.Byte() % 2 == 0 ? "" : "  \n";
+    std::string text = input.byte() % 2 == 0 ? "" : "  \n";
     std::size_t number = text.empty() ? 1 : 2;
     for (int k = 0; k < count; ++k) {
-        const double x = input.Number();
-        const double y = input.Number();
-        const std::string xText = NumberText(x, input.Byte());
-        const std::string yText = NumberText(y, input.Byte());
+        const double x = input.number();
+        const double y = input.number();
+        const std::string xText = numberText(x, input.byte());
+        const std::string yText = numberText(y, input.byte());
         expected.push_back({EntryNumber(xText), EntryNumber(yText)});
         const std::size_t begin = text.size();
-        text += std::string(input.Byte() % 3, ' ') + xText + Separators[input.Byte() % 7] + yText;
-        text += AfterY[input.Byte() % 5];
+        text += std::string(input.byte() % 3, ' ') + xText + Separators[input.byte() % 7] + yText;
+        text += AfterY[input.byte() % 5];
         if (k == thirdOn) {
-            text += Separators[input.Byte() % 7] + NumberText(input.Number(), input.Byte());
+            text += Separators[input.byte() % 7] + numberText(input.number(), input.byte());
         }
-        text += std::string(input.Byte() % 3, ' ');
+        text += std::string(input.byte() % 3, ' ');
         if (k == thirdOn) {
             refused = {number, begin, text.size()};
         }
-        const Break& lineBreak = Breaks[input.Byte() % 5];
+        const Break& lineBreak = Breaks[input.byte() % 5];
         text += lineBreak.text;
         number += lineBreak.lines;
     }
     const auto read = ReadXYPairs(text);
     if (thirdOn >= 0) {
-        Refusal expectedRefusal = BadDataPoints();
+        Refusal expectedRefusal = badDataPoints();
         expectedRefusal.line = refused;
-        Require(std::holds_alternative<Refusal>(read) && std::get<Refusal>(read) == expectedRefusal,
+        require(std::holds_alternative<Refusal>(read) && std::get<Refusal>(read) == expectedRefusal,
                 "a third number refuses its line", text);
         return;
     }
-    Require(std::holds_alternative<XYPairs>(read), "written pairs are never refused", text);
+    require(std::holds_alternative<XYPairs>(read), "written pairs are never refused", text);
     const auto& pairs = std::get<XYPairs>(read).pairs;
-    Require(pairs == expected, "written pairs read back as written", text);
+    require(pairs == expected, "written pairs read back as written", text);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quantera::fuzz::FuzzInput input(data, size);
-    if (input.Byte() % 2 == 0) {
-        CheckWrittenPairs(input);
+    if (input.byte() % 2 == 0) {
+        checkWrittenPairs(input);
     } else {
-        const std::size_t maximum = input.Byte() % 8;
-        CheckAnyText(input.Rest(), maximum);
+        const std::size_t maximum = input.byte() % 8;
+        checkAnyText(input.rest(), maximum);
     }
     return 0;
 }

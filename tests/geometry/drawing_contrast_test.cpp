@@ -91,7 +91,7 @@ private slots:
     void figureDrawingsStandOutFromTheirTile() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
-        for (const Figure& figure : Figures()) {
+        for (const Figure& figure : figures()) {
             FigureWindow* window = FigureWindow::open(fx->context, figure);
             const QString name = toQt(figure.title);
             auto* drawing = byAccessibleName(window, QStringLiteral("Drawing: ") + name);

@@ -9,7 +9,7 @@
 namespace quantera::geometry {
 namespace {
 
-Refusal CheckInputs(std::string text) {
+Refusal checkInputs(std::string text) {
     return {std::move(text), "Check Inputs"};
 }
 
@@ -30,9 +30,9 @@ class FigureResults : public testing::TestWithParam<FigureCase> {};
 
 TEST_P(FigureResults, ShowEveryOutputThroughItsPattern) {
     const auto& row = GetParam();
-    const Figure* figure = FindFigure(row.figure);
+    const Figure* figure = findFigure(row.figure);
     ASSERT_NE(figure, nullptr) << row.figure;
-    EXPECT_EQ(FigureResultTexts(*figure, row.entries), row.expected);
+    EXPECT_EQ(figureResultTexts(*figure, row.entries), row.expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"TriangleAsPolygon", "APOLYGON", {"1", "3"}, Texts{".433"}},
         FigureCase{"FractionalSidesUsedUnchanged", "APOLYGON", {"1", "4.5"}, Texts{"1.341"}},
         FigureCase{
-            "PolygonTwoSides", "APOLYGON", {"1", "2"}, CheckInputs("N must be greater than 2")},
+            "PolygonTwoSides", "APOLYGON", {"1", "2"}, checkInputs("N must be greater than 2")},
         FigureCase{
-            "PolygonNoSides", "APOLYGON", {"1", ""}, CheckInputs("N must be greater than 2")},
+            "PolygonNoSides", "APOLYGON", {"1", ""}, checkInputs("N must be greater than 2")},
         FigureCase{"PolygonJustBelowThree",
                    "APOLYGON",
                    {"1", "2.9"},
-                   CheckInputs("N must be greater than 2")}),
+                   checkInputs("N must be greater than 2")}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,37 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"SphereSectorHeightIsDiameter",
                    "ASPHSECT",
                    {"4", "2"},
-                   CheckInputs("No solution is possible")},
+                   checkInputs("No solution is possible")},
         FigureCase{
-            "SphereSectorEmpty", "ASPHSECT", {"", ""}, CheckInputs("No solution is possible")},
+            "SphereSectorEmpty", "ASPHSECT", {"", ""}, checkInputs("No solution is possible")},
         FigureCase{
-            "SphereSectorTooHigh", "ASPHSECT", {"5", "2"}, CheckInputs("No solution is possible")},
+            "SphereSectorTooHigh", "ASPHSECT", {"5", "2"}, checkInputs("No solution is possible")},
         FigureCase{"SphereSectorNegativeRadius",
                    "ASPHSECT",
                    {"1", "-2"},
-                   CheckInputs("No solution is possible")},
+                   checkInputs("No solution is possible")},
         FigureCase{"Ellipsoid", "AELLSOID", {"2", "1"}, Texts{"8.378", "21.478"}},
         FigureCase{"EllipsoidRoundIsSphere", "AELLSOID", {"1", "1"}, Texts{"4.189", "12.566"}},
         FigureCase{"EllipsoidMinorAboveMajor",
                    "AELLSOID",
                    {"1", "2"},
-                   CheckInputs("No solution possible")},
+                   checkInputs("No solution possible")},
         FigureCase{
-            "EllipsoidEmptyMajor", "AELLSOID", {"", "1"}, CheckInputs("No solution possible")},
+            "EllipsoidEmptyMajor", "AELLSOID", {"", "1"}, checkInputs("No solution possible")},
         FigureCase{
-            "EllipsoidEmptyMinor", "AELLSOID", {"2", ""}, CheckInputs("No solution possible")},
+            "EllipsoidEmptyMinor", "AELLSOID", {"2", ""}, checkInputs("No solution possible")},
         FigureCase{"EllipsoidNegativeMinorBeyondMajor",
                    "AELLSOID",
                    {"2", "-3"},
-                   CheckInputs("No solution possible")},
+                   checkInputs("No solution possible")},
         FigureCase{"EllipsoidNegativeMinorEqualToMajor",
                    "AELLSOID",
                    {"2", "-2"},
-                   CheckInputs("No solution possible")},
+                   checkInputs("No solution possible")},
         FigureCase{"Paraboloid", "APARLOID", {"2", "1"}, Texts{"3.142", "9.044"}},
         FigureCase{"ParaboloidNegativeHeight", "APARLOID", {"-2", "1"}, Texts{"-3.142", "9.044"}},
         FigureCase{
-            "ParaboloidFlat", "APARLOID", {"0", "1"}, CheckInputs("H must be greater than zero")},
+            "ParaboloidFlat", "APARLOID", {"0", "1"}, checkInputs("H must be greater than zero")},
         FigureCase{"Cone", "ACONE", {"4", "3"}, Texts{"37.699", "47.124"}},
         FigureCase{"Cylinder", "ACYLINDR", {"2", "1"}, Texts{"6.283", "12.566"}},
         FigureCase{"CylinderEmpty", "ACYLINDR", {"", ""}, Texts{".", "."}}),
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each row would read differently if the constants or the order of the products were
 // changed: a literal 0.5236 against PI/6, the ten-digit PI against the full one, and
 // quotients formed first (or last) where an intermediate product would overflow.
-std::string DigitsThenPoint(std::string lead, std::size_t zeros) {
+std::string digitsThenPoint(std::string lead, std::size_t zeros) {
     return lead + std::string(zeros, '0') + ".";
 }
 
@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"ParabolaQuotientFirst",
                    "APARABOL",
                    {"1.5", "1E308"},
-                   Texts{DigitsThenPoint("1", 308)}},
+                   Texts{digitsThenPoint("1", 308)}},
         FigureCase{
-            "TriangleHalfFirst", "ATRIANGL", {"1.5", "1E308"}, Texts{DigitsThenPoint("75", 306)}},
+            "TriangleHalfFirst", "ATRIANGL", {"1.5", "1E308"}, Texts{digitsThenPoint("75", 306)}},
         FigureCase{"TrapezoidHalfFirst",
                    "ATRAPZOD",
                    {"1E308", "1", "1"},
-                   Texts{DigitsThenPoint("1", 308)}},
+                   Texts{digitsThenPoint("1", 308)}},
         FigureCase{"SectorAngleTimesAreaBeforeDivision",
                    "ACIRSECT",
                    {"1E153", "360"},
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"ConeHeightBeforeThird",
                    "ACONE",
                    {"100", "1E153"},
-                   Texts{std::string(OutOfRangeText), DigitsThenPoint("3141592654", 297)}},
+                   Texts{std::string(OutOfRangeText), digitsThenPoint("3141592654", 297)}},
         FigureCase{
             "CircleBeyondDoubleRange", "ACIRCLE", {"1E200"}, Texts{std::string(OutOfRangeText)}}),
     NameOf);
@@ -169,7 +169,7 @@ class FigureTexts : public testing::TestWithParam<CatalogueRow> {};
 
 TEST_P(FigureTexts, AreTheWindowsOwn) {
     const auto& row = GetParam();
-    const Figure* figure = FindFigure(row.name);
+    const Figure* figure = findFigure(row.name);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->title, row.title);
     EXPECT_EQ(figure->inputCaption, row.inputCaption);
@@ -178,7 +178,7 @@ TEST_P(FigureTexts, AreTheWindowsOwn) {
         labels.push_back(box.label);
     }
     EXPECT_EQ(labels, row.labels);
-    EXPECT_EQ(DrawingLetters(*figure), row.letters);
+    EXPECT_EQ(drawingLetters(*figure), row.letters);
     EXPECT_EQ(figure->formulaCaption, row.formulaCaption);
     std::vector<std::string_view> outputs;
     for (const FigureOutput& output : figure->outputs) {
@@ -325,7 +325,7 @@ TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     std::set<std::string_view> names;
     std::set<FigureShape> shapes;
     int plane = 0;
-    for (const Figure& figure : Figures()) {
+    for (const Figure& figure : figures()) {
         names.insert(figure.name);
         shapes.insert(figure.shape);
         plane += figure.kind == FigureKind::Plane ? 1 : 0;
@@ -333,15 +333,15 @@ TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     EXPECT_EQ(names.size(), 16u);
     EXPECT_EQ(shapes.size(), 16u);
     EXPECT_EQ(plane, 9);
-    EXPECT_EQ(Figures().front().name, "ACIRCLE");
-    EXPECT_EQ(Figures().back().name, "ACYLINDR");
-    EXPECT_EQ(FindFigure("IRRPOLY"), nullptr);
+    EXPECT_EQ(figures().front().name, "ACIRCLE");
+    EXPECT_EQ(figures().back().name, "ACYLINDR");
+    EXPECT_EQ(findFigure("IRRPOLY"), nullptr);
 }
 
 TEST(FigureCatalogue, EveryFormulaFillsEveryOutput) {
-    for (const Figure& figure : Figures()) {
+    for (const Figure& figure : figures()) {
         const std::vector<std::string> entries(figure.boxes.size(), "3");
-        const auto outcome = FigureResultTexts(figure, entries);
+        const auto outcome = figureResultTexts(figure, entries);
         ASSERT_TRUE(std::holds_alternative<Texts>(outcome)) << figure.name;
         EXPECT_EQ(std::get<Texts>(outcome).size(), figure.outputs.size()) << figure.name;
         EXPECT_EQ(figure.outputs.size(), figure.kind == FigureKind::Plane ? 1u : 2u) << figure.name;
@@ -349,20 +349,20 @@ TEST(FigureCatalogue, EveryFormulaFillsEveryOutput) {
 }
 
 TEST(FigureCatalogue, CaptionsAsTheWindowsShowThem) {
-    const Figure& segment = *FindFigure("ACIRCSEG");
+    const Figure& segment = *findFigure("ACIRCSEG");
     EXPECT_EQ(segment.title, "Segment of a Circle");
     EXPECT_EQ(segment.inputCaption, "Values of R and angle");
     ASSERT_EQ(segment.boxes.size(), 2u);
     EXPECT_EQ(segment.boxes[1].label, "angle (deg.)");
-    EXPECT_EQ(FindFigure("ATRIANGL")->formulaCaption, "A =  B * H/2");
-    EXPECT_EQ(FindFigure("ACONE")->formulaCaption.front(), ' ');
-    EXPECT_EQ(FindFigure("APARALEL")->icon.accessibleName, "Parallelogram");
-    EXPECT_EQ(FindFigure("ASPHSECT")->icon.caption, " Sector of Sphere");
-    EXPECT_EQ(FindFigure("ASPHSEG")->outputs[1].caption, "Spherical Surface Area");
+    EXPECT_EQ(findFigure("ATRIANGL")->formulaCaption, "A =  B * H/2");
+    EXPECT_EQ(findFigure("ACONE")->formulaCaption.front(), ' ');
+    EXPECT_EQ(findFigure("APARALEL")->icon.accessibleName, "Parallelogram");
+    EXPECT_EQ(findFigure("ASPHSECT")->icon.caption, " Sector of Sphere");
+    EXPECT_EQ(findFigure("ASPHSEG")->outputs[1].caption, "Spherical Surface Area");
 }
 
 TEST(FigureCatalogue, MissingEntriesReadAsEmptyBoxes) {
-    EXPECT_EQ(FigureResultTexts(*FindFigure("ATRAPZOD"), Texts{"2", "3"}),
+    EXPECT_EQ(figureResultTexts(*findFigure("ATRAPZOD"), Texts{"2", "3"}),
               Outcome<Texts>{Texts{"3."}});
 }
 

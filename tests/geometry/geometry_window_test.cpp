@@ -121,7 +121,7 @@ private slots:
     }
 
     void altOComputesLikeTheButton() {
-        auto* circle = FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));
+        auto* circle = FigureWindow::open(fx->context, *findFigure("ACIRCLE"));
         QApplication::setActiveWindow(circle);
         QVERIFY(QTest::qWaitForWindowActive(circle));
         QTest::keyClicks(box(circle, QStringLiteral("Text1")), "1");
@@ -131,7 +131,7 @@ private slots:
     }
 
     void boxesAndResultsAreNamedByTheirCaptions() {
-        auto* segment = FigureWindow::open(fx->context, *FindFigure("ASPHSEG"));
+        auto* segment = FigureWindow::open(fx->context, *findFigure("ASPHSEG"));
         QCOMPARE(box(segment, QStringLiteral("Text1"))->accessibleName(),
                  QStringLiteral("Height (H) of Segment"));
         QCOMPARE(box(segment, QStringLiteral("Text2"))->accessibleName(),
@@ -144,7 +144,7 @@ private slots:
     }
 
     void enterMovesThroughTheBoxesAndNeverComputes() {
-        auto* trapezoid = FigureWindow::open(fx->context, *FindFigure("ATRAPZOD"));
+        auto* trapezoid = FigureWindow::open(fx->context, *findFigure("ATRAPZOD"));
         QApplication::setActiveWindow(trapezoid);
         QLineEdit* height = box(trapezoid, QStringLiteral("Text1"));
         QLineEdit* top = box(trapezoid, QStringLiteral("Text2"));
@@ -164,7 +164,7 @@ private slots:
     }
 
     void refusalKeepsThePreviousResult() {
-        auto* polygon = FigureWindow::open(fx->context, *FindFigure("APOLYGON"));
+        auto* polygon = FigureWindow::open(fx->context, *findFigure("APOLYGON"));
         typeInto(polygon, {"1", "6"});
         pressOk(polygon);
         QCOMPARE(box(polygon, QStringLiteral("Label3"))->text(), QStringLiteral("2.598"));
@@ -196,17 +196,17 @@ private slots:
     }
 
     void closedFigureWindowReopensEmpty() {
-        auto* circle = FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));
+        auto* circle = FigureWindow::open(fx->context, *findFigure("ACIRCLE"));
         QTest::keyClicks(box(circle, QStringLiteral("Text1")), "7");
         circle->close();
         QVERIFY(fx->window(QStringLiteral("ACIRCLE")) == nullptr);
-        circle = FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));
+        circle = FigureWindow::open(fx->context, *findFigure("ACIRCLE"));
         QVERIFY(box(circle, QStringLiteral("Text1"))->text().isEmpty());
     }
 
     void everyFigureHasADrawingWithAPlaceForEachLetter() {
-        for (const Figure& figure : Figures()) {
-            const std::size_t letters = DrawingLetters(figure).size();
+        for (const Figure& figure : figures()) {
+            const std::size_t letters = drawingLetters(figure).size();
             QVERIFY2(letters > 0, figure.name.data());
             QVERIFY2(letterPlaces(figure.shape).size() == letters, figure.name.data());
         }
@@ -214,7 +214,7 @@ private slots:
 
     void panelIconsAreButtonsForEveryFigure() {
         GeometryPanel* geometry = panel();
-        for (const Figure& figure : Figures()) {
+        for (const Figure& figure : figures()) {
             auto* icon =
                 byAccessibleName<QAbstractButton>(geometry, toQt(figure.icon.accessibleName));
             QVERIFY2(icon != nullptr, figure.name.data());
@@ -298,7 +298,7 @@ private slots:
 
     void contentsPanelLeavesTheFigureWindowsOpen() {
         GeometryPanel* geometry = panel();
-        FigureWindow::open(fx->context, *FindFigure("ACIRCLE"));
+        FigureWindow::open(fx->context, *findFigure("ACIRCLE"));
         QVERIFY(chooseMenuItem(geometry, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
         QVERIFY(fx->window(QStringLiteral("GEOTRIG")) == nullptr);
@@ -307,7 +307,7 @@ private slots:
 
     void exitClosesEveryWindow() {
         GeometryPanel* geometry = panel();
-        FigureWindow::open(fx->context, *FindFigure("ACONE"));
+        FigureWindow::open(fx->context, *findFigure("ACONE"));
         QVERIFY(chooseMenuItem(geometry, {"&File", "E&xit Quantera"}));
         QVERIFY(fx->window(QStringLiteral("ACONE")) == nullptr);
         QVERIFY(fx->window(QStringLiteral("GEOTRIG")) == nullptr);
@@ -361,7 +361,7 @@ private slots:
         for (const char* name : {"LA3", "LS1", "LS2", "LAREA"}) {
             QVERIFY2(showsAllOf(box(parts, QString::fromLatin1(name))), name);
         }
-        auto* parallelogram = FigureWindow::open(fx->context, *FindFigure("APARALEL"));
+        auto* parallelogram = FigureWindow::open(fx->context, *findFigure("APARALEL"));
         typeInto(parallelogram, {"1234567890123.25", "1"});
         pressOk(parallelogram);
         QLineEdit* area = box(parallelogram, QStringLiteral("Label3"));

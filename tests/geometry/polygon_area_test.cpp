@@ -16,7 +16,7 @@ void PrintTo(const PolygonCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-Refusal At(Refusal refusal, std::size_t number, std::size_t begin, std::size_t end) {
+Refusal at(Refusal refusal, std::size_t number, std::size_t begin, std::size_t end) {
     refusal.line = TextLine{number, begin, end};
     return refusal;
 }
@@ -24,7 +24,7 @@ Refusal At(Refusal refusal, std::size_t number, std::size_t begin, std::size_t e
 class PolygonAreaTextTest : public testing::TestWithParam<PolygonCase> {};
 
 TEST_P(PolygonAreaTextTest, ShowsTheAreaOrTheRefusal) {
-    EXPECT_EQ(PolygonAreaText(GetParam().boxText), GetParam().expected);
+    EXPECT_EQ(polygonAreaText(GetParam().boxText), GetParam().expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -50,20 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PolygonAreaTextTest,
-    testing::Values(PolygonCase{"EmptyBox", "", EmptyDisplay()},
-                    PolygonCase{"SingleBlankIsNotEmpty", " ", TooFewVertices()},
-                    PolygonCase{"OnlyBlankLines", "\r\n\r\n   \r\n", TooFewVertices()},
-                    PolygonCase{"TwoVertices", "0 0\r\n4 0", TooFewVertices()},
-                    PolygonCase{"LoneNumber", "0 0\r\n7\r\n4 4", At(NotAnXYDataFile(), 2, 5, 6)},
-                    PolygonCase{"Semicolon", "0 0\r\n4; 0\r\n4 4", At(BadDataPoints(), 2, 5, 9)},
+    testing::Values(PolygonCase{"EmptyBox", "", emptyDisplay()},
+                    PolygonCase{"SingleBlankIsNotEmpty", " ", tooFewVertices()},
+                    PolygonCase{"OnlyBlankLines", "\r\n\r\n   \r\n", tooFewVertices()},
+                    PolygonCase{"TwoVertices", "0 0\r\n4 0", tooFewVertices()},
+                    PolygonCase{"LoneNumber", "0 0\r\n7\r\n4 4", at(notAnXYDataFile(), 2, 5, 6)},
+                    PolygonCase{"Semicolon", "0 0\r\n4; 0\r\n4 4", at(badDataPoints(), 2, 5, 9)},
                     PolygonCase{"EuropeanDecimals", "0 0\r\n4,5 0\r\n4,5 3",
-                                At(BadDataPoints(), 2, 5, 10)}),
+                                at(badDataPoints(), 2, 5, 10)}),
     NameOf);
 
 TEST(PolygonAreaTextRefusals, HaveTheirExactTextsAndTitles) {
-    EXPECT_EQ(EmptyDisplay(),
+    EXPECT_EQ(emptyDisplay(),
               (Refusal{"There is no data displayed.", "Empty Display", MessageIcon::Exclamation}));
-    EXPECT_EQ(TooFewVertices(), (Refusal{"At least THREE data pairs are required.",
+    EXPECT_EQ(tooFewVertices(), (Refusal{"At least THREE data pairs are required.",
                                          "Insufficient data", MessageIcon::Exclamation}));
 }
 
@@ -74,14 +74,14 @@ TEST(PolygonAreaText, CountsEveryVertexBeyondFiveHundred) {
         text += std::to_string(x) + " 0\r\n";
     }
     text += "999 2\r\n0 2\r\n";
-    EXPECT_EQ(PolygonAreaText(text), Outcome<std::string>(std::string("1998.")));
+    EXPECT_EQ(polygonAreaText(text), Outcome<std::string>(std::string("1998.")));
 }
 
 TEST(PolygonArea, WindingDoesNotMatter) {
     const std::vector<XYPair> counterClockwise = {{0, 0}, {4, 0}, {4, 3}};
     const std::vector<XYPair> clockwise = {{0, 0}, {4, 3}, {4, 0}};
-    EXPECT_EQ(PolygonArea(counterClockwise), 6.0);
-    EXPECT_EQ(PolygonArea(clockwise), 6.0);
+    EXPECT_EQ(polygonArea(counterClockwise), 6.0);
+    EXPECT_EQ(polygonArea(clockwise), 6.0);
 }
 
 } // namespace

@@ -18,15 +18,15 @@ const Refusal NoSolution{"No solution possible", "Check Inputs"};
 const Refusal NoSolutionIs{"No solution is possible", "Check Inputs"};
 const Refusal SineOfOne{"No solution is possible.", "Check Inputs"};
 
-TriangleTexts Entries(std::initializer_list<std::pair<TrianglePart, std::string>> filled) {
+TriangleTexts entries(std::initializer_list<std::pair<TrianglePart, std::string>> filled) {
     TriangleTexts texts;
     for (const auto& [part, text] : filled) {
-        texts[Index(part)] = text;
+        texts[index(part)] = text;
     }
     return texts;
 }
 
-TriangleSolution Solution(std::initializer_list<TriangleBoxText> boxes, std::string area) {
+TriangleSolution solution(std::initializer_list<TriangleBoxText> boxes, std::string area) {
     return {boxes, std::move(area)};
 }
 
@@ -44,7 +44,7 @@ class TriangleSolving : public testing::TestWithParam<SolveCase> {};
 
 TEST_P(TriangleSolving, WritesTheUnknownPartsAndTheAreaOrRefuses) {
     const auto& row = GetParam();
-    const auto outcome = SolveTriangle(row.entries);
+    const auto outcome = solveTriangle(row.entries);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, row.expected);
 }
@@ -54,28 +54,28 @@ const auto NameOf = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, TriangleSolving,
     testing::Values(
-        SolveCase{"SideSideSide345", Entries({{S1, "3"}, {S2, "4"}, {S3, "5"}}),
-                  Solution({{A1, "36.87"}, {A2, "53.13"}, {A3, "90."}}, "6.")},
-        SolveCase{"AngleSideAngleEquilateral", Entries({{A1, "60"}, {S3, "10"}, {A2, "60"}}),
-                  Solution({{A3, "60."}, {S1, "10."}, {S2, "10."}}, "43.301")},
-        SolveCase{"AngleSideAngle", Entries({{A1, "30"}, {S3, "10"}, {A2, "45"}}),
-                  Solution({{A3, "105."}, {S1, "5.176"}, {S2, "7.321"}}, "18.301")},
-        SolveCase{"SideAngleSideRightAngle", Entries({{S3, "3"}, {S2, "4"}, {A1, "90"}}),
-                  Solution({{S1, "5."}, {A2, "53.13"}, {A3, "36.87"}}, "6.")},
-        SolveCase{"AngleAngleSide", Entries({{A3, "30"}, {A2, "60"}, {S3, "5"}}),
-                  Solution({{A1, "90."}, {S1, "10."}, {S2, "8.66"}}, "21.651")},
-        SolveCase{"SideSideAngleTakesLongerThirdSide", Entries({{S1, "8"}, {S2, "10"}, {A1, "40"}}),
-                  Solution({{S3, "12.423"}, {A2, "53.464"}, {A3, "86.536"}}, "39.927")},
+        SolveCase{"SideSideSide345", entries({{S1, "3"}, {S2, "4"}, {S3, "5"}}),
+                  solution({{A1, "36.87"}, {A2, "53.13"}, {A3, "90."}}, "6.")},
+        SolveCase{"AngleSideAngleEquilateral", entries({{A1, "60"}, {S3, "10"}, {A2, "60"}}),
+                  solution({{A3, "60."}, {S1, "10."}, {S2, "10."}}, "43.301")},
+        SolveCase{"AngleSideAngle", entries({{A1, "30"}, {S3, "10"}, {A2, "45"}}),
+                  solution({{A3, "105."}, {S1, "5.176"}, {S2, "7.321"}}, "18.301")},
+        SolveCase{"SideAngleSideRightAngle", entries({{S3, "3"}, {S2, "4"}, {A1, "90"}}),
+                  solution({{S1, "5."}, {A2, "53.13"}, {A3, "36.87"}}, "6.")},
+        SolveCase{"AngleAngleSide", entries({{A3, "30"}, {A2, "60"}, {S3, "5"}}),
+                  solution({{A1, "90."}, {S1, "10."}, {S2, "8.66"}}, "21.651")},
+        SolveCase{"SideSideAngleTakesLongerThirdSide", entries({{S1, "8"}, {S2, "10"}, {A1, "40"}}),
+                  solution({{S3, "12.423"}, {A2, "53.464"}, {A3, "86.536"}}, "39.927")},
         SolveCase{"AllSixFilledSolvesTheFirstCase",
-                  Entries({{A1, "60"}, {A2, "60"}, {A3, "1"}, {S1, "1"}, {S2, "1"}, {S3, "10"}}),
-                  Solution({{A3, "60."}, {S1, "10."}, {S2, "10."}}, "43.301")},
-        SolveCase{"SideTooShortForTheHeight", Entries({{S1, "3"}, {S2, "10"}, {A1, "40"}}),
+                  entries({{A1, "60"}, {A2, "60"}, {A3, "1"}, {S1, "1"}, {S2, "1"}, {S3, "10"}}),
+                  solution({{A3, "60."}, {S1, "10."}, {S2, "10."}}, "43.301")},
+        SolveCase{"SideTooShortForTheHeight", entries({{S1, "3"}, {S2, "10"}, {A1, "40"}}),
                   NoSolutionIs},
         SolveCase{"HeightJustAboveTheSideThroughTheDegreeFactor",
-                  Entries({{S1, "5"}, {S2, "10"}, {A1, "30"}}), NoSolutionIs},
-        SolveCase{"SideAngleSideComputedSideZero", Entries({{S3, "5"}, {S2, "5"}, {A1, "0"}}),
+                  entries({{S1, "5"}, {S2, "10"}, {A1, "30"}}), NoSolutionIs},
+        SolveCase{"SideAngleSideComputedSideZero", entries({{S3, "5"}, {S2, "5"}, {A1, "0"}}),
                   NoSolution},
-        SolveCase{"AngleAngleSideOppositeAngleZero", Entries({{A3, "0"}, {A2, "60"}, {S3, "5"}}),
+        SolveCase{"AngleAngleSideOppositeAngleZero", entries({{A3, "0"}, {A2, "60"}, {S3, "5"}}),
                   NoSolution}),
     NameOf);
 
@@ -85,32 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OwnCases, TriangleSolving,
     testing::Values(
-        SolveCase{"SideSideSideRightAngleAtVertexTwo", Entries({{S1, "3"}, {S2, "5"}, {S3, "4"}}),
-                  Solution({{A1, "36.87"}, {A2, "90."}, {A3, "53.13"}}, "6.")},
-        SolveCase{"SideSideSideObtuseAtVertexTwo", Entries({{S1, "2"}, {S2, "4"}, {S3, "3"}}),
-                  Solution({{A1, "28.955"}, {A2, "104.478"}, {A3, "46.567"}}, "2.905")},
-        SolveCase{"SideAngleSideObtuseOppositeC", Entries({{S3, "1"}, {S2, "3"}, {A1, "30"}}),
-                  Solution({{S1, "2.192"}, {A2, "136.813"}, {A3, "13.187"}}, ".75")},
-        SolveCase{"SideSideAngleObtuseGivenAngle", Entries({{S1, "10"}, {S2, "5"}, {A1, "120"}}),
-                  Solution({{S3, "6.514"}, {A2, "25.659"}, {A3, "34.341"}}, "14.103")},
+        SolveCase{"SideSideSideRightAngleAtVertexTwo", entries({{S1, "3"}, {S2, "5"}, {S3, "4"}}),
+                  solution({{A1, "36.87"}, {A2, "90."}, {A3, "53.13"}}, "6.")},
+        SolveCase{"SideSideSideObtuseAtVertexTwo", entries({{S1, "2"}, {S2, "4"}, {S3, "3"}}),
+                  solution({{A1, "28.955"}, {A2, "104.478"}, {A3, "46.567"}}, "2.905")},
+        SolveCase{"SideAngleSideObtuseOppositeC", entries({{S3, "1"}, {S2, "3"}, {A1, "30"}}),
+                  solution({{S1, "2.192"}, {A2, "136.813"}, {A3, "13.187"}}, ".75")},
+        SolveCase{"SideSideAngleObtuseGivenAngle", entries({{S1, "10"}, {S2, "5"}, {A1, "120"}}),
+                  solution({{S3, "6.514"}, {A2, "25.659"}, {A3, "34.341"}}, "14.103")},
         SolveCase{"SideSideAngleObtuseOppositeShorterSide",
-                  Entries({{S1, "5.5"}, {S2, "6"}, {A1, "120"}}), NoSolutionIs},
-        SolveCase{"SidesTooShortToClose", Entries({{S1, "1"}, {S2, "1"}, {S3, "3"}}), NoSolution},
-        SolveCase{"SidesLyingFlat", Entries({{S1, "1"}, {S2, "1"}, {S3, "2"}}), NoSolution},
-        SolveCase{"SideOfZero", Entries({{S1, "3"}, {S2, "4"}, {S3, "0"}}), NoSolution},
+                  entries({{S1, "5.5"}, {S2, "6"}, {A1, "120"}}), NoSolutionIs},
+        SolveCase{"SidesTooShortToClose", entries({{S1, "1"}, {S2, "1"}, {S3, "3"}}), NoSolution},
+        SolveCase{"SidesLyingFlat", entries({{S1, "1"}, {S2, "1"}, {S3, "2"}}), NoSolution},
+        SolveCase{"SideOfZero", entries({{S1, "3"}, {S2, "4"}, {S3, "0"}}), NoSolution},
         SolveCase{"BlankBoxCountsAsFilledAndReadsZero",
-                  Entries({{A1, " "}, {S3, "10"}, {A2, "60"}}), NoSolution},
-        SolveCase{"AnglesAboveHalfTurn", Entries({{A1, "100"}, {S3, "5"}, {A2, "100"}}),
+                  entries({{A1, " "}, {S3, "10"}, {A2, "60"}}), NoSolution},
+        SolveCase{"AnglesAboveHalfTurn", entries({{A1, "100"}, {S3, "5"}, {A2, "100"}}),
                   NoSolution},
-        SolveCase{"AngleSideAngleStraightAngle", Entries({{A1, "180"}, {S3, "5"}, {A2, "10"}}),
+        SolveCase{"AngleSideAngleStraightAngle", entries({{A1, "180"}, {S3, "5"}, {A2, "10"}}),
                   NoSolution},
-        SolveCase{"AngleAngleSideStraightAngle", Entries({{A3, "180"}, {A2, "10"}, {S3, "5"}}),
+        SolveCase{"AngleAngleSideStraightAngle", entries({{A3, "180"}, {A2, "10"}, {S3, "5"}}),
                   NoSolution},
-        SolveCase{"SideAngleSideStraightAngle", Entries({{S3, "3"}, {S2, "4"}, {A1, "180"}}),
+        SolveCase{"SideAngleSideStraightAngle", entries({{S3, "3"}, {S2, "4"}, {A1, "180"}}),
                   NoSolution},
-        SolveCase{"SideSideAngleStraightAngle", Entries({{S1, "10"}, {S2, "8"}, {A1, "180"}}),
+        SolveCase{"SideSideAngleStraightAngle", entries({{S1, "10"}, {S2, "8"}, {A1, "180"}}),
                   NoSolution},
-        SolveCase{"NegativeSide", Entries({{S3, "-3"}, {S2, "4"}, {A1, "90"}}), NoSolution}),
+        SolveCase{"NegativeSide", entries({{S3, "-3"}, {S2, "4"}, {A1, "90"}}), NoSolution}),
     NameOf);
 
 // A sine of exactly 1 to be inverted. The 3-4-5 triangle's angle typed to five decimals makes
@@ -120,21 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SineOfOne, TriangleSolving,
     testing::Values(
-        SolveCase{"SideAngleSide", Entries({{S3, "3"}, {S2, "5"}, {A1, "53.13008"}}), SineOfOne},
+        SolveCase{"SideAngleSide", entries({{S3, "3"}, {S2, "5"}, {A1, "53.13008"}}), SineOfOne},
         SolveCase{"SideSideAngleSideEqualToHeight",
-                  Entries({{S1, "1.0000003886751225"}, {S2, "2"}, {A1, "30"}}), SineOfOne},
+                  entries({{S1, "1.0000003886751225"}, {S2, "2"}, {A1, "30"}}), SineOfOne},
         SolveCase{"SideSideAngleObtuseSideEqualToHeight",
-                  Entries({{S1, "0.9999980566236322"}, {S2, "2"}, {A1, "150"}}), SineOfOne}),
+                  entries({{S1, "0.9999980566236322"}, {S2, "2"}, {A1, "150"}}), SineOfOne}),
     NameOf);
 
 TEST(TriangleSolving, DoesNothingWithoutThreePartsAndASide) {
-    EXPECT_FALSE(SolveTriangle(Entries({})).has_value());
-    EXPECT_FALSE(SolveTriangle(Entries({{S1, "3"}, {S2, "4"}})).has_value());
-    EXPECT_FALSE(SolveTriangle(Entries({{A1, "60"}, {A2, "60"}, {A3, "60"}})).has_value());
+    EXPECT_FALSE(solveTriangle(entries({})).has_value());
+    EXPECT_FALSE(solveTriangle(entries({{S1, "3"}, {S2, "4"}})).has_value());
+    EXPECT_FALSE(solveTriangle(entries({{A1, "60"}, {A2, "60"}, {A3, "60"}})).has_value());
 }
 
 TEST(TriangleSolving, ResultsBeyondTheDoubleRangeShowAsOutOfRange) {
-    const auto outcome = SolveTriangle(Entries({{A3, "30"}, {A2, "60"}, {S3, "5E300"}}));
+    const auto outcome = solveTriangle(entries({{A3, "30"}, {A2, "60"}, {S3, "5E300"}}));
     ASSERT_TRUE(outcome.has_value());
     const auto* solution = std::get_if<TriangleSolution>(&*outcome);
     ASSERT_NE(solution, nullptr);
@@ -159,10 +159,10 @@ const std::map<TrianglePart, double> FourFiveSix{{A1, 41.4096}, {A2, 55.7711}, {
                                                  {S1, 4},       {S2, 5},       {S3, 6}};
 constexpr double FourFiveSixArea = 9.9216;
 
-TriangleTexts Typed(const std::array<TrianglePart, 3>& known) {
+TriangleTexts typed(const std::array<TrianglePart, 3>& known) {
     TriangleTexts texts;
     for (TrianglePart part : known) {
-        texts[Index(part)] = std::to_string(FourFiveSix.at(part));
+        texts[index(part)] = std::to_string(FourFiveSix.at(part));
     }
     return texts;
 }
@@ -171,7 +171,7 @@ class TriangleCases : public testing::TestWithParam<KnownParts> {};
 
 TEST_P(TriangleCases, FillTheThreeOtherBoxes) {
     const auto& known = GetParam().known;
-    const auto outcome = SolveTriangle(Typed(known));
+    const auto outcome = solveTriangle(typed(known));
     ASSERT_TRUE(outcome.has_value());
     const auto* solution = std::get_if<TriangleSolution>(&*outcome);
     ASSERT_NE(solution, nullptr) << std::get<Refusal>(*outcome);
@@ -201,12 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf);
 
 TEST(TriangleBoxes, NamedByWhatTheyHold) {
-    EXPECT_EQ(BoxName(A1), "LA1");
-    EXPECT_EQ(BoxName(S3), "LS3");
-    EXPECT_EQ(AccessibleName(A2), "Angle 2");
-    EXPECT_EQ(AccessibleName(S1), "Side 1");
-    EXPECT_TRUE(IsAngle(A3));
-    EXPECT_FALSE(IsAngle(S2));
+    EXPECT_EQ(boxName(A1), "LA1");
+    EXPECT_EQ(boxName(S3), "LS3");
+    EXPECT_EQ(accessibleName(A2), "Angle 2");
+    EXPECT_EQ(accessibleName(S1), "Side 1");
+    EXPECT_TRUE(isAngle(A3));
+    EXPECT_FALSE(isAngle(S2));
 }
 
 } // namespace

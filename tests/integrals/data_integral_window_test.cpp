@@ -489,12 +489,10 @@ private slots:
         QCOMPARE(shown().front().title, QStringLiteral("About Quantera+"));
     }
 
-    void contentsPanelClosesTheWindowAndOpenFiles() {
-        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
+    void contentsPanelClosesTheWindow() {
         QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window(QStringLiteral("INTGRAL3")) == nullptr);
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
     }
 
     void exitClosesEveryWindow() {

@@ -17,7 +17,7 @@ class SortByXTable : public testing::TestWithParam<SortCase> {};
 
 TEST_P(SortByXTable, LeavesThePairsInTheProceduresOrder) {
     std::vector<DataPoint> points = GetParam().given;
-    SortByX(points);
+    sortByX(points);
     EXPECT_EQ(points, GetParam().sorted);
 }
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Ranges of every size up to the limit, in the orders that make a quicksort work hardest.
 class SortByXLongLists : public testing::TestWithParam<int> {};
 
-bool AscendingInX(const std::vector<DataPoint>& points) {
+bool ascendingInX(const std::vector<DataPoint>& points) {
     for (std::size_t k = 1; k < points.size(); ++k) {
         if (points[k - 1].x > points[k].x) {
             return false;
@@ -61,10 +61,10 @@ TEST_P(SortByXLongLists, SortsDecreasingAndZigzagLists) {
         decreasing.push_back({static_cast<double>(n - k), static_cast<double>(k)});
         zigzag.push_back({static_cast<double>(k % 2 == 0 ? k : n - k), static_cast<double>(k)});
     }
-    SortByX(decreasing);
-    SortByX(zigzag);
-    EXPECT_TRUE(AscendingInX(decreasing));
-    EXPECT_TRUE(AscendingInX(zigzag));
+    sortByX(decreasing);
+    sortByX(zigzag);
+    EXPECT_TRUE(ascendingInX(decreasing));
+    EXPECT_TRUE(ascendingInX(zigzag));
     ASSERT_EQ(decreasing.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(decreasing.front(), (DataPoint{1, static_cast<double>(n - 1)}));
 }

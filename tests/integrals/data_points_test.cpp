@@ -31,7 +31,7 @@ class IntegrateDataPointsTable : public testing::TestWithParam<IntegralCase> {};
 
 TEST_P(IntegrateDataPointsTable, GivesTheValueRunningIntegralAndRewrittenBox) {
     const auto& row = GetParam();
-    const auto outcome = IntegrateDataPoints(row.pairs, row.limitReached);
+    const auto outcome = integrateDataPoints(row.pairs, row.limitReached);
     if (!row.expected) {
         EXPECT_EQ(std::get<Refusal>(outcome), TooFewPairs);
         return;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Pair k of n has X = n + 1 - k and Y = 1.
-std::vector<DataPoint> DescendingOnes(int n) {
+std::vector<DataPoint> descendingOnes(int n) {
     std::vector<DataPoint> pairs;
     for (int k = 1; k <= n; ++k) {
         pairs.push_back({static_cast<double>(n + 1 - k), 1});
@@ -95,7 +95,7 @@ std::vector<DataPoint> DescendingOnes(int n) {
 }
 
 TEST(IntegrateDataPoints, SixHundredPairsTakeTheFirstFiveHundredWithTheNotice) {
-    const auto result = std::get<DataIntegral>(IntegrateDataPoints(DescendingOnes(600)));
+    const auto result = std::get<DataIntegral>(integrateDataPoints(descendingOnes(600)));
     EXPECT_EQ(result.limitNotice, LimitNotice);
     ASSERT_EQ(result.points.size(), 500u);
     // The first 500 pairs hold X = 600 down to 101.
@@ -108,7 +108,7 @@ TEST(IntegrateDataPoints, SixHundredPairsTakeTheFirstFiveHundredWithTheNotice) {
 }
 
 TEST(IntegrateDataPoints, ExactlyFiveHundredPairsGiveNoNotice) {
-    const auto result = std::get<DataIntegral>(IntegrateDataPoints(DescendingOnes(500)));
+    const auto result = std::get<DataIntegral>(integrateDataPoints(descendingOnes(500)));
     EXPECT_EQ(result.limitNotice, std::nullopt);
     EXPECT_EQ(result.points.size(), 500u);
     EXPECT_EQ(result.valueText, " 499.");
@@ -116,11 +116,11 @@ TEST(IntegrateDataPoints, ExactlyFiveHundredPairsGiveNoNotice) {
 
 TEST(IntegrateDataPoints, ValuesBeyondTheDoubleRangeShowOutOfRange) {
     const auto result = std::get<DataIntegral>(
-        IntegrateDataPoints(std::vector<DataPoint>{{-1E308, 1E308}, {1E308, 1E308}}));
+        integrateDataPoints(std::vector<DataPoint>{{-1E308, 1E308}, {1E308, 1E308}}));
     EXPECT_EQ(result.valueText, "Out of range");
 }
 
-std::string Blanks(int count) {
+std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
 }
 
@@ -131,61 +131,61 @@ const std::string Heading = "\r\n\r\n"
 
 TEST(DataTableText, ListsEachPointWithItsRunningIntegral) {
     const auto result = std::get<DataIntegral>(
-        IntegrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
-    EXPECT_EQ(result.tableText, Heading + Blanks(10) + "0." + Blanks(18) + "0." + Blanks(18) +
-                                    "0.\r\n" + Blanks(10) + "1." + Blanks(18) + "1." + Blanks(18) +
-                                    "0.5\r\n" + Blanks(10) + "2." + Blanks(18) + "4." + Blanks(18) +
-                                    "3.\r\n" + Blanks(10) + "3." + Blanks(18) + "9." + Blanks(18) +
+        integrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
+    EXPECT_EQ(result.tableText, Heading + blanks(10) + "0." + blanks(18) + "0." + blanks(18) +
+                                    "0.\r\n" + blanks(10) + "1." + blanks(18) + "1." + blanks(18) +
+                                    "0.5\r\n" + blanks(10) + "2." + blanks(18) + "4." + blanks(18) +
+                                    "3.\r\n" + blanks(10) + "3." + blanks(18) + "9." + blanks(18) +
                                     "9.5\r\n");
 }
 
 TEST(DataTableText, ColumnsKeepFourDecimalsAndNegativeSigns) {
     const std::vector<DataPoint> points{{-1.23456, 0.00004}};
     const std::vector<double> running{-12345.67891};
-    EXPECT_EQ(DataTableText(points, running), Heading + Blanks(10) + "-1.2346" + Blanks(13) + "0." +
-                                                  Blanks(18) + "-12345.6789\r\n");
+    EXPECT_EQ(dataTableText(points, running), Heading + blanks(10) + "-1.2346" + blanks(13) + "0." +
+                                                  blanks(18) + "-12345.6789\r\n");
 }
 
 // 1E18 fills the column exactly and 1E20 overflows it; a blank still follows each.
 TEST(DataTableText, LongValuesAreFollowedByABlank) {
     const std::vector<DataPoint> points{{1E18, 1E20}};
     const std::vector<double> running{0};
-    EXPECT_EQ(DataTableText(points, running), Heading + Blanks(10) + "1000000000000000000. " +
+    EXPECT_EQ(dataTableText(points, running), Heading + blanks(10) + "1000000000000000000. " +
                                                   "100000000000000000000. " + "0.\r\n");
 }
 
 TEST(DataTableText, IsTheHeadingAloneWithoutPoints) {
-    EXPECT_EQ(DataTableText({}, {}), Heading);
+    EXPECT_EQ(dataTableText({}, {}), Heading);
 }
 
 TEST(DataPointRefusals, EmptyBoxAtCompute) {
-    EXPECT_EQ(EmptyDataBoxRefusal(""),
+    EXPECT_EQ(emptyDataBoxRefusal(""),
               (Refusal{"There is no data displayed.", "Empty Display", MessageIcon::Exclamation}));
-    EXPECT_EQ(EmptyDataBoxRefusal(" "), std::nullopt);
-    EXPECT_EQ(EmptyDataBoxRefusal("1,2\r\n"), std::nullopt);
+    EXPECT_EQ(emptyDataBoxRefusal(" "), std::nullopt);
+    EXPECT_EQ(emptyDataBoxRefusal("1,2\r\n"), std::nullopt);
 }
 
 TEST(DataPointRefusals, DisplayBeforeAnyComputation) {
-    EXPECT_EQ(DisplayRefusal(""), (Refusal{"Please compute the integral.", "Action required",
+    EXPECT_EQ(displayRefusal(""), (Refusal{"Please compute the integral.", "Action required",
                                            MessageIcon::Exclamation}));
-    EXPECT_EQ(DisplayRefusal(" 9.5"), std::nullopt);
+    EXPECT_EQ(displayRefusal(" 9.5"), std::nullopt);
 }
 
-TEST(StoreGraphPoints, PutsTheSortedPointsFromIndexOne) {
+TEST(StoreGraphPoints, PutsTheSortedPointsFirst) {
     const auto result = std::get<DataIntegral>(
-        IntegrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
+        integrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
     GraphData graph;
-    graph.graphXValues[5] = 7;
-    StoreGraphPoints(result, graph);
+    graph.graphXValues[4] = 7;
+    storeGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 4);
     const auto first = [](const auto& values) {
-        return std::vector<double>(values.begin() + 1, values.begin() + 5);
+        return std::vector<double>(values.begin(), values.begin() + 4);
     };
     EXPECT_EQ(first(graph.graphXValues), (std::vector<double>{0, 1, 2, 3}));
     EXPECT_EQ(first(graph.graphFunctionValues), (std::vector<double>{0, 1, 4, 9}));
     EXPECT_EQ(first(graph.graphIntegralValues), (std::vector<double>{0, 0.5, 3, 9.5}));
     // Beyond the count the graph window reads nothing, so nothing there is touched.
-    EXPECT_EQ(graph.graphXValues[5], 7);
+    EXPECT_EQ(graph.graphXValues[4], 7);
 }
 
 TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
@@ -193,13 +193,13 @@ TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
     for (int k = 600; k >= 1; --k) {
         pairs.push_back({static_cast<double>(k), 2});
     }
-    const auto result = std::get<DataIntegral>(IntegrateDataPoints(pairs));
+    const auto result = std::get<DataIntegral>(integrateDataPoints(pairs));
     GraphData graph;
-    StoreGraphPoints(result, graph);
+    storeGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 500);
-    EXPECT_EQ(graph.graphXValues[1], 101);
-    EXPECT_EQ(graph.graphXValues[500], 600);
-    EXPECT_EQ(graph.graphIntegralValues[500], 998);
+    EXPECT_EQ(graph.graphXValues[0], 101);
+    EXPECT_EQ(graph.graphXValues[499], 600);
+    EXPECT_EQ(graph.graphIntegralValues[499], 998);
 }
 
 } // namespace

@@ -19,18 +19,18 @@ TEST(DataPrintoutLines, HeaderValueLineAndTheBoxLineByLine) {
                                             "1.0,1.0",
                                             "2.0,4.0",
                                             "3.0,9.0"};
-    EXPECT_EQ(DataPrintoutLines(Header, " 9.5", "0.0,0.0\r\n1.0,1.0\r\n2.0,4.0\r\n3.0,9.0\r\n"),
+    EXPECT_EQ(dataPrintoutLines(Header, " 9.5", "0.0,0.0\r\n1.0,1.0\r\n2.0,4.0\r\n3.0,9.0\r\n"),
               expected);
 }
 
 TEST(DataPrintoutLines, BeforeAnyComputationAndWithoutFileName) {
     const std::vector<std::string> expected{
         "     1-1-2024     8:00", "", "", "Value of Definite Integral is ", "", "1 2", "", "3 4"};
-    EXPECT_EQ(DataPrintoutLines({"", "1-1-2024", "8:00"}, "", "1 2\r\n\r\n3 4"), expected);
+    EXPECT_EQ(dataPrintoutLines({"", "1-1-2024", "8:00"}, "", "1 2\r\n\r\n3 4"), expected);
 }
 
 TEST(DataPrintoutLines, EmptyBoxPrintsNoDataLines) {
-    EXPECT_EQ(DataPrintoutLines(Header, " 1.", "").size(), 5u);
+    EXPECT_EQ(dataPrintoutLines(Header, " 1.", "").size(), 5u);
 }
 
 TEST(DataPointsHelp, ItemTitleAndText) {

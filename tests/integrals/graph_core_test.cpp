@@ -30,7 +30,7 @@ class AxisScaleTest : public testing::TestWithParam<ScaleCase> {};
 
 TEST_P(AxisScaleTest, EndsAreRoundAndHoldTheValues) {
     const ScaleCase& row = GetParam();
-    const AxisScale scale = NiceAxisScale(row.lowest, row.highest);
+    const AxisScale scale = niceAxisScale(row.lowest, row.highest);
     const double tolerance = 1e-12 * std::max(std::abs(row.low), std::abs(row.high));
     EXPECT_NEAR(scale.low, row.low, tolerance);
     EXPECT_NEAR(scale.high, row.high, tolerance);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     for (const auto& [lowest, highest] :
          {std::pair{-Largest, Largest}, {Largest, Largest}, {-Largest, -Largest}, {0.0, Largest}}) {
-        const AxisScale scale = NiceAxisScale(lowest, highest);
+        const AxisScale scale = niceAxisScale(lowest, highest);
         EXPECT_TRUE(std::isfinite(scale.high - scale.low)) << lowest << " " << highest;
         EXPECT_LT(scale.low, scale.high) << lowest << " " << highest;
         EXPECT_GE(scale.tickCount, 2);
@@ -63,21 +63,21 @@ TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
 }
 
 TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
-    const AxisScale scale = NiceAxisScale(1e-300, 1e-300);
+    const AxisScale scale = niceAxisScale(1e-300, 1e-300);
     EXPECT_LT(scale.low, 1e-300);
     EXPECT_GT(scale.high, 1e-300);
     EXPECT_GT(scale.low, 0);
 }
 
 TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
-    const AxisScale scale = NiceAxisScale(1e16, 1e16 + 4);
+    const AxisScale scale = niceAxisScale(1e16, 1e16 + 4);
     EXPECT_LE(scale.low, 1e16);
     EXPECT_GE(scale.high, 1e16 + 4);
     EXPECT_LT(scale.high - scale.low, 10);
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {
-    const GraphLabels defaults = DefaultGraphLabels();
+    const GraphLabels defaults = defaultGraphLabels();
     const std::pair<const char*, const char*> expected[] = {
         {"Graph Title", ""},
         {"Y - Axis Label", "Y Value(blue) or Integral Value(red)"},
@@ -85,10 +85,10 @@ TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {
         {"Legend 1", "Function F(X)"},
         {"Legend 2", "Integral F'(X)"},
     };
-    ASSERT_EQ(LabelEditorRows().size(), std::size(expected));
+    ASSERT_EQ(labelEditorRows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(LabelEditorRows()[i].caption, expected[i].first);
-        EXPECT_EQ(defaults.*LabelEditorRows()[i].text, expected[i].second);
+        EXPECT_EQ(labelEditorRows()[i].caption, expected[i].first);
+        EXPECT_EQ(defaults.*labelEditorRows()[i].text, expected[i].second);
     }
 }
 

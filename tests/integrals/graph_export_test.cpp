@@ -14,7 +14,7 @@ using namespace quantera::integrals;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     for (std::size_t at = 0;;) {
         const std::size_t next = text.find(separator, at);
@@ -26,14 +26,14 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
-double ReadBack(std::string_view field) {
+double readBack(std::string_view field) {
     double value = std::nan("");
     const auto read = std::from_chars(field.data(), field.data() + field.size(), value);
     EXPECT_EQ(read.ptr, field.data() + field.size()) << field;
     return value;
 }
 
-bool SameBits(double a, double b) {
+bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -41,7 +41,7 @@ TEST(GraphCsv, HeaderThenOneLineOfThreeShortestValuesPerPoint) {
     const std::vector<double> x{0, 0.1, 0.5};
     const std::vector<double> function{-0.0, 0.1 * 0.1, 1.0 / 3};
     const std::vector<double> integral{0, 2.5e-300, 1e21};
-    EXPECT_EQ(GraphCsvText(x, function, integral), "X,F(X),Integral\r\n"
+    EXPECT_EQ(graphCsvText(x, function, integral), "X,F(X),Integral\r\n"
                                                    "0,-0,0\r\n"
                                                    "0.1,0.010000000000000002,2.5e-300\r\n"
                                                    "0.5,0.3333333333333333,1e+21\r\n");
@@ -55,23 +55,23 @@ TEST(GraphCsv, EveryValueReadsBackToTheSameDouble) {
     const std::vector<double> function{std::nextafter(1.0, 2.0), 2.0 / 3, -Largest, Tiniest,
                                        9007199254740993.0};
     const std::vector<double> integral{std::sqrt(2.0), std::exp(1.0), 1e-7, 5e-324, -1e300};
-    const std::string text = GraphCsvText(x, function, integral);
+    const std::string text = graphCsvText(x, function, integral);
 
-    const std::vector<std::string_view> lines = Split(text, "\r\n");
+    const std::vector<std::string_view> lines = split(text, "\r\n");
     ASSERT_EQ(lines.size(), x.size() + 2);
     EXPECT_EQ(lines.front(), GraphCsvHeader);
     EXPECT_EQ(lines.back(), "");
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const std::vector<std::string_view> fields = Split(lines[i + 1], ",");
+        const std::vector<std::string_view> fields = split(lines[i + 1], ",");
         ASSERT_EQ(fields.size(), 3u) << lines[i + 1];
-        EXPECT_TRUE(SameBits(ReadBack(fields[0]), x[i])) << fields[0];
-        EXPECT_TRUE(SameBits(ReadBack(fields[1]), function[i])) << fields[1];
-        EXPECT_TRUE(SameBits(ReadBack(fields[2]), integral[i])) << fields[2];
+        EXPECT_TRUE(sameBits(readBack(fields[0]), x[i])) << fields[0];
+        EXPECT_TRUE(sameBits(readBack(fields[1]), function[i])) << fields[1];
+        EXPECT_TRUE(sameBits(readBack(fields[2]), integral[i])) << fields[2];
     }
 }
 
 TEST(GraphCsv, NoPointsGiveTheHeaderAlone) {
-    EXPECT_EQ(GraphCsvText({}, {}, {}), "X,F(X),Integral\r\n");
+    EXPECT_EQ(graphCsvText({}, {}, {}), "X,F(X),Integral\r\n");
 }
 
 struct FormatCase {
@@ -89,7 +89,7 @@ class PictureFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(PictureFormatTest, TheSuffixDecidesElseTheChosenType) {
     const FormatCase& row = GetParam();
-    EXPECT_EQ(PictureFormatOf(row.fileName, row.chosen), row.expected);
+    EXPECT_EQ(pictureFormatOf(row.fileName, row.chosen), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
-void ExpectNear(double actual, double expected, const char* what) {
+void expectNear(double actual, double expected, const char* what) {
     const double tolerance = 1e-12 * std::max(1.0, std::abs(expected));
     EXPECT_NEAR(actual, expected, tolerance) << what;
 }
@@ -37,11 +37,11 @@ class RoundViewAxisTest : public testing::TestWithParam<ViewAxisCase> {};
 // every 1, 2 or 5 step of at least an eighth.
 TEST_P(RoundViewAxisTest, EndsAreTheNearestRoundValues) {
     const ViewAxisCase& row = GetParam();
-    const ViewAxis axis = RoundViewAxis(row.low, row.high);
-    ExpectNear(axis.low, row.expected.low, "low");
-    ExpectNear(axis.high, row.expected.high, "high");
-    ExpectNear(axis.endStep, row.expected.endStep, "end step");
-    ExpectNear(axis.tickInterval, row.expected.tickInterval, "tick interval");
+    const ViewAxis axis = roundViewAxis(row.low, row.high);
+    expectNear(axis.low, row.expected.low, "low");
+    expectNear(axis.high, row.expected.high, "high");
+    expectNear(axis.endStep, row.expected.endStep, "end step");
+    expectNear(axis.tickInterval, row.expected.tickInterval, "tick interval");
     EXPECT_EQ(axis.labelDigits, row.expected.labelDigits);
 }
 
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewAxisCase{"NotANumberGivesDefault", std::nan(""), 1, {0, 1, 0.01, 0.2, 6}}),
     [](const auto& info) { return info.param.name; });
 
-std::string Label(double value, int digits) {
+std::string label(double value, int digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", digits, value);
     return text;
@@ -72,14 +72,14 @@ TEST(ZoomedRange, TheNarrowestViewStillLabelsEveryTickApart) {
     for (const double anchor : {0.3, 1e6 + 0.3, -123.456, 1e-200}) {
         ViewRange range{anchor - 1, anchor + 1};
         for (int notch = 0; notch < 400; ++notch) {
-            range = ZoomedRange(range, anchor, ZoomInFactor);
+            range = zoomedRange(range, anchor, ZoomInFactor);
         }
-        const ViewAxis axis = RoundViewAxis(range.low, range.high);
+        const ViewAxis axis = roundViewAxis(range.low, range.high);
         ASSERT_LT(axis.low, axis.high) << anchor;
         EXPECT_LE(axis.labelDigits, 17) << anchor;
         const double firstTick = std::ceil(axis.low / axis.tickInterval) * axis.tickInterval;
-        EXPECT_NE(Label(firstTick, axis.labelDigits),
-                  Label(firstTick + axis.tickInterval, axis.labelDigits))
+        EXPECT_NE(label(firstTick, axis.labelDigits),
+                  label(firstTick + axis.tickInterval, axis.labelDigits))
             << anchor;
         EXPECT_LE(range.low, anchor);
         EXPECT_GE(range.high, anchor);
@@ -87,41 +87,41 @@ TEST(ZoomedRange, TheNarrowestViewStillLabelsEveryTickApart) {
 }
 
 TEST(ZoomedRange, TheAnchorStaysWhereItIs) {
-    const ViewRange in = ZoomedRange({0, 1}, 0.25, 0.8);
-    ExpectNear(in.low, 0.05, "in low");
-    ExpectNear(in.high, 0.85, "in high");
-    const ViewRange out = ZoomedRange({0, 1}, 0.5, 1.25);
-    ExpectNear(out.low, -0.125, "out low");
-    ExpectNear(out.high, 1.125, "out high");
+    const ViewRange in = zoomedRange({0, 1}, 0.25, 0.8);
+    expectNear(in.low, 0.05, "in low");
+    expectNear(in.high, 0.85, "in high");
+    const ViewRange out = zoomedRange({0, 1}, 0.5, 1.25);
+    expectNear(out.low, -0.125, "out low");
+    expectNear(out.high, 1.125, "out high");
 }
 
 TEST(ZoomedRange, ZoomingOutStopsWithinTheDoubleRange) {
     ViewRange range{0, 1};
     for (int notch = 0; notch < 5000; ++notch) {
-        range = ZoomedRange(range, 0.5, 1 / ZoomInFactor);
+        range = zoomedRange(range, 0.5, 1 / ZoomInFactor);
     }
     EXPECT_TRUE(std::isfinite(range.high - range.low));
     EXPECT_LT(range.low, range.high);
-    const ViewAxis axis = RoundViewAxis(range.low, range.high);
+    const ViewAxis axis = roundViewAxis(range.low, range.high);
     EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high));
     EXPECT_LT(axis.low, axis.high);
 }
 
 TEST(ZoomedRange, AnAnchorThatIsNotANumberLeavesTheRange) {
-    EXPECT_EQ(ZoomedRange({0, 1}, std::nan(""), 0.8), (ViewRange{0, 1}));
-    EXPECT_EQ(ZoomedRange({0, 1}, std::numeric_limits<double>::infinity(), 0.8), (ViewRange{0, 1}));
+    EXPECT_EQ(zoomedRange({0, 1}, std::nan(""), 0.8), (ViewRange{0, 1}));
+    EXPECT_EQ(zoomedRange({0, 1}, std::numeric_limits<double>::infinity(), 0.8), (ViewRange{0, 1}));
 }
 
 TEST(MovedRange, MovesBothEndsAndStaysInTheDoubleRange) {
-    const ViewRange moved = MovedRange({0, 1}, 0.1);
-    ExpectNear(moved.low, 0.1, "low");
-    ExpectNear(moved.high, 1.1, "high");
-    EXPECT_EQ(MovedRange({Largest / 2, Largest}, Largest / 2), (ViewRange{Largest / 2, Largest}));
+    const ViewRange moved = movedRange({0, 1}, 0.1);
+    expectNear(moved.low, 0.1, "low");
+    expectNear(moved.high, 1.1, "high");
+    EXPECT_EQ(movedRange({Largest / 2, Largest}, Largest / 2), (ViewRange{Largest / 2, Largest}));
 }
 
 TEST(RangeBetween, TakesTheEndsInEitherOrder) {
-    EXPECT_EQ(RangeBetween(0.6, 0.2), (ViewRange{0.2, 0.6}));
-    EXPECT_EQ(RangeBetween(0.2, 0.6), (ViewRange{0.2, 0.6}));
+    EXPECT_EQ(rangeBetween(0.6, 0.2), (ViewRange{0.2, 0.6}));
+    EXPECT_EQ(rangeBetween(0.2, 0.6), (ViewRange{0.2, 0.6}));
 }
 
 struct PointerCase {
@@ -141,7 +141,7 @@ class PointerTextTest : public testing::TestWithParam<PointerCase> {};
 
 TEST_P(PointerTextTest, EachValueAsFarAsAPixelTellsIt) {
     const PointerCase& row = GetParam();
-    EXPECT_EQ(PointerText(row.x, row.y, row.xPerPixel, row.yPerPixel), row.text);
+    EXPECT_EQ(pointerText(row.x, row.y, row.xPerPixel, row.yPerPixel), row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ViewRangeText, NamesTheEndsAsTheirStepTellsThem) {
-    EXPECT_EQ(ViewRangeText(RoundViewAxis(0.3472, 0.6123)), "X from 0.345 to 0.61");
-    EXPECT_EQ(ViewRangeText(RoundViewAxis(-7.3, -2.1)), "X from -7.3 to -2.1");
-    EXPECT_EQ(ViewRangeText(RoundViewAxis(1e6 + 0.123, 1e6 + 0.987)),
+    EXPECT_EQ(viewRangeText(roundViewAxis(0.3472, 0.6123)), "X from 0.345 to 0.61");
+    EXPECT_EQ(viewRangeText(roundViewAxis(-7.3, -2.1)), "X from -7.3 to -2.1");
+    EXPECT_EQ(viewRangeText(roundViewAxis(1e6 + 0.123, 1e6 + 0.987)),
               "X from 1000000.12 to 1000000.99");
 }
 
@@ -175,13 +175,13 @@ class SegmentInsideTest : public testing::TestWithParam<ClipCase> {};
 // The box from (0, 0) to (10, 10).
 TEST_P(SegmentInsideTest, KeepsThePartWithinTheBox) {
     const ClipCase& row = GetParam();
-    const std::optional<Segment> inside = SegmentInside(row.segment, {0, 0, 10, 10});
+    const std::optional<Segment> inside = segmentInside(row.segment, {0, 0, 10, 10});
     ASSERT_EQ(inside.has_value(), row.inside.has_value());
     if (inside) {
-        ExpectNear(inside->x0, row.inside->x0, "x0");
-        ExpectNear(inside->y0, row.inside->y0, "y0");
-        ExpectNear(inside->x1, row.inside->x1, "x1");
-        ExpectNear(inside->y1, row.inside->y1, "y1");
+        expectNear(inside->x0, row.inside->x0, "x0");
+        expectNear(inside->y0, row.inside->y0, "y0");
+        expectNear(inside->x1, row.inside->x1, "x1");
+        expectNear(inside->y1, row.inside->y1, "y1");
     }
 }
 

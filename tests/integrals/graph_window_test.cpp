@@ -381,7 +381,7 @@ private slots:
         AppContext context(Platform{recording.messages, recording.inputs, recording.clipboard,
                                     recording.cursor, recording.clock, recording.random, printers,
                                     recording.files, recording.fileDialogs, recording.modules},
-                           applicationGroups());
+                           applicationGroups(), shellWindows());
         GraphWindow* graph = GraphWindow::open(context, Squares().points());
         QVERIFY(QTest::qWaitForWindowExposed(graph));
         graph->applyLabels({"Squares", "Left title", "X Value(blue) or Upper Bound Value(red)",
@@ -428,7 +428,7 @@ private slots:
         AppContext context(Platform{real.messages, real.inputs, real.clipboard, real.cursor,
                                     real.clock, real.random, printers, real.files, real.fileDialogs,
                                     real.modules},
-                           applicationGroups());
+                           applicationGroups(), shellWindows());
         Squares squares;
         GraphWindow* graph = GraphWindow::open(context, squares.points());
         QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));

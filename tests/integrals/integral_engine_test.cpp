@@ -15,29 +15,29 @@ const Refusal Discontinuous{"Discontinuous at X = 0.", "Sorry.", MessageIcon::No
 const Refusal Reversed{"Your bounds are reversed?", "Error", MessageIcon::None};
 
 // Graph data that a run has visibly not written yet.
-GraphData EarlierGraph() {
+GraphData earlierGraph() {
     GraphData graph;
-    graph.graphXValues.fill(7);
-    graph.graphFunctionValues.fill(7);
-    graph.graphIntegralValues.fill(7);
+    std::ranges::fill(graph.graphXValues, 7);
+    std::ranges::fill(graph.graphFunctionValues, 7);
+    std::ranges::fill(graph.graphIntegralValues, 7);
     graph.graphPointCount = 99;
     return graph;
 }
 
-bool AllZero(const std::array<double, GraphData::Capacity + 1>& values) {
+bool allZero(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return v == 0; });
 }
 
-bool GraphCleared(const GraphData& graph) {
-    return AllZero(graph.graphXValues) && AllZero(graph.graphFunctionValues) &&
-           AllZero(graph.graphIntegralValues);
+bool graphCleared(const GraphData& graph) {
+    return allZero(graph.graphXValues) && allZero(graph.graphFunctionValues) &&
+           allZero(graph.graphIntegralValues);
 }
 
-IntegralInputs Constants(double n, double a, double b, double lower, double upper) {
+IntegralInputs constants(double n, double a, double b, double lower, double upper) {
     return {.n = n, .a = a, .b = b, .upper = upper, .lower = lower};
 }
 
-IntegralInputs Bounds(double lower, double upper) {
+IntegralInputs bounds(double lower, double upper) {
     return {.upper = upper, .lower = lower};
 }
 
@@ -60,7 +60,7 @@ class WorkedExamples : public testing::TestWithParam<ExampleCase> {};
 TEST_P(WorkedExamples, ShowTheirValueAndText) {
     const ExampleCase& row = GetParam();
     GraphData graph;
-    const IntegralRun run = ComputeIntegral(&Row(row.page, row.position), row.inputs, graph);
+    const IntegralRun run = ComputeIntegral(&entryAt(row.page, row.position), row.inputs, graph);
     EXPECT_EQ(run.message, std::nullopt) << testing::PrintToString(run);
     EXPECT_EQ(run.valueText, row.value);
     EXPECT_EQ(run.antiderivativeText, row.text);
@@ -72,38 +72,38 @@ const auto NameOf = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(
     Algebraic, WorkedExamples,
     testing::Values(
-        ExampleCase{"XSquaredFromZeroToOne", Page::Algebraic, "L1", Constants(2, 0, 0, 0, 1),
+        ExampleCase{"XSquaredFromZeroToOne", Page::Algebraic, "L1", constants(2, 0, 0, 0, 1),
                     "0.333333333333333", " X^(n+1)/(n+1)"},
-        ExampleCase{"ReciprocalFromOneToTwo", Page::Algebraic, "L2", Bounds(1, 2),
+        ExampleCase{"ReciprocalFromOneToTwo", Page::Algebraic, "L2", bounds(1, 2),
                     "0.693147180559945", " LN(X)"},
-        ExampleCase{"ReciprocalOverNegativeBounds", Page::Algebraic, "L2", Bounds(-2, -1),
+        ExampleCase{"ReciprocalOverNegativeBounds", Page::Algebraic, "L2", bounds(-2, -1),
                     "-0.693147180559945", " LN(X)"},
         ExampleCase{"LinearPowerMinusOneIsReciprocalOfLinear", Page::Algebraic, "L21",
-                    Constants(-1, 1, 1, 0, 1), "0.693147180559945", "1 /b * LN(a + b * X)"},
+                    constants(-1, 1, 1, 0, 1), "0.693147180559945", "1 /b * LN(a + b * X)"},
         ExampleCase{"XTimesLinearPowerMinusOneIsXOverLinear", Page::Algebraic, "L22",
-                    Constants(-1, 1, 1, 0, 1), "0.306852819440055",
+                    constants(-1, 1, 1, 0, 1), "0.306852819440055",
                     "1 / b^2 * (b*X + a - a*LN(b*X + a))"},
-        ExampleCase{"RootOverXWithPositiveA", Page::Algebraic, "L25", Constants(0, 1, 1, 1, 2),
+        ExampleCase{"RootOverXWithPositiveA", Page::Algebraic, "L25", constants(0, 1, 1, 1, 2),
                     "1.08146376750583",
                     "2*SQR(b*X+a) + SQR(a)*LN((SQR(b*X+a) - SQR(a))/(SQR(b*X+a) + SQR(a)))"},
-        ExampleCase{"RootOverXWithNegativeA", Page::Algebraic, "L25", Constants(0, -1, 1, 2, 5),
+        ExampleCase{"RootOverXWithNegativeA", Page::Algebraic, "L25", constants(0, -1, 1, 2, 5),
                     "1.35649889120672", "2*SQR(b*X+a) - 2*SQR(-a)*ATAN(SQR((b*X+a)/-a))"}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Trigonometric, WorkedExamples,
-    testing::Values(ExampleCase{"SinFromZeroToOne", Page::Trigonometric, "L1", Bounds(0, 1),
+    testing::Values(ExampleCase{"SinFromZeroToOne", Page::Trigonometric, "L1", bounds(0, 1),
                                 "0.45969769413186", " -COS(X)"},
-                    ExampleCase{"SinSquaredFromZeroToOne", Page::Trigonometric, "L7", Bounds(0, 1),
+                    ExampleCase{"SinSquaredFromZeroToOne", Page::Trigonometric, "L7", bounds(0, 1),
                                 "0.27267564329358", " X/2 - SIN(2*X)/4"},
                     ExampleCase{"ReciprocalOfCosWithTheSharedPi", Page::Trigonometric, "L14",
-                                Bounds(2, 3), "-1.38138428488759", " LN(TAN(Pi/4 + X/2))"},
-                    ExampleCase{"ReciprocalOfSin", Page::Trigonometric, "L13", Bounds(1, 2),
+                                bounds(2, 3), "-1.38138428488759", " LN(TAN(Pi/4 + X/2))"},
+                    ExampleCase{"ReciprocalOfSin", Page::Trigonometric, "L13", bounds(1, 2),
                                 "1.04760517005851", " LN(TAN(X/2))"},
-                    ExampleCase{"CscLikeReciprocalOfSin", Page::Trigonometric, "L6", Bounds(1, 2),
+                    ExampleCase{"CscLikeReciprocalOfSin", Page::Trigonometric, "L6", bounds(1, 2),
                                 "1.04760517005851", " LN(TAN(X/2))"},
                     ExampleCase{"CosOfLogOverNegativeBounds", Page::Trigonometric, "L16",
-                                Bounds(-2, -1), "0.908200177677607",
+                                bounds(-2, -1), "0.908200177677607",
                                 ".5*X*SIN(LN(X)) + .5*X*COS(LN(X))"}),
     NameOf);
 
@@ -124,8 +124,8 @@ class RefusedRuns : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedRuns, EndWithTheirMessageAndNoResult) {
     const RefusedCase& row = GetParam();
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(&Row(row.page, row.position), row.inputs, graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(&entryAt(row.page, row.position), row.inputs, graph);
     EXPECT_EQ(run.message, row.message);
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(run.antiderivativeText, "");
@@ -135,59 +135,59 @@ TEST_P(RefusedRuns, EndWithTheirMessageAndNoResult) {
 INSTANTIATE_TEST_SUITE_P(
     PartExamples, RefusedRuns,
     testing::Values(
-        RefusedCase{"ReciprocalAcrossZero", Page::Algebraic, "L2", Bounds(-1, 1), NoSolution},
-        RefusedCase{"RootOverXWithZeroA", Page::Algebraic, "L25", Constants(0, 0, 1, 1, 2),
+        RefusedCase{"ReciprocalAcrossZero", Page::Algebraic, "L2", bounds(-1, 1), NoSolution},
+        RefusedCase{"RootOverXWithZeroA", Page::Algebraic, "L25", constants(0, 0, 1, 1, 2),
                     NoSolution},
-        RefusedCase{"DiscontinuityAcrossZero", Page::Algebraic, "R3", Constants(0, 1, 1, -1, 1),
+        RefusedCase{"DiscontinuityAcrossZero", Page::Algebraic, "R3", constants(0, 1, 1, -1, 1),
                     Discontinuous},
-        RefusedCase{"DiscontinuityRowFromZero", Page::Algebraic, "R3", Constants(0, 1, 1, 0, 1),
+        RefusedCase{"DiscontinuityRowFromZero", Page::Algebraic, "R3", constants(0, 1, 1, 0, 1),
                     NoSolution},
         RefusedCase{"RootOfQuadraticWithZeroQ",
                     Page::Algebraic,
                     "R22",
                     {.a = 1, .b = 2, .c = 1, .upper = 1, .lower = 0},
                     NoSolution},
-        RefusedCase{"ExpAXWithZeroA", Page::Algebraic, "L5", Constants(0, 0, 0, 0, 1), NoSolution},
-        RefusedCase{"XPowerMinusOne", Page::Algebraic, "L1", Constants(-1, 0, 0, 1, 2), NoSolution},
+        RefusedCase{"ExpAXWithZeroA", Page::Algebraic, "L5", constants(0, 0, 0, 0, 1), NoSolution},
+        RefusedCase{"XPowerMinusOne", Page::Algebraic, "L1", constants(-1, 0, 0, 1, 2), NoSolution},
         RefusedCase{"SecWhereTheHalfAngleTangentIsNegative", Page::Trigonometric, "L5",
-                    Bounds(2, 3), NoSolution},
-        RefusedCase{"SinPowerMinusOne", Page::Trigonometric, "R13", Constants(-1, 0, 0, 0.5, 1),
+                    bounds(2, 3), NoSolution},
+        RefusedCase{"SinPowerMinusOne", Page::Trigonometric, "R13", constants(-1, 0, 0, 0.5, 1),
                     NoSolution},
-        RefusedCase{"CosOfXOverZero", Page::Trigonometric, "L20", Constants(0, 0, 0, 0, 1),
+        RefusedCase{"CosOfXOverZero", Page::Trigonometric, "L20", constants(0, 0, 0, 0, 1),
                     NoSolution}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     ArithmeticFailures, RefusedRuns,
     testing::Values(
-        RefusedCase{"DivisionByZero", Page::Algebraic, "L1", Constants(-1, 0, 0, 1, 2), NoSolution},
-        RefusedCase{"Overflow", Page::Algebraic, "L3", Bounds(0, 1000), NoSolution},
-        RefusedCase{"LogarithmOfZero", Page::Algebraic, "L9", Bounds(0, 1), NoSolution},
-        RefusedCase{"LogarithmOfNegative", Page::Algebraic, "L9", Bounds(-1, 1), NoSolution},
-        RefusedCase{"RootOfNegative", Page::Algebraic, "R18", Constants(0, 1, -1, 0, 0.5),
+        RefusedCase{"DivisionByZero", Page::Algebraic, "L1", constants(-1, 0, 0, 1, 2), NoSolution},
+        RefusedCase{"Overflow", Page::Algebraic, "L3", bounds(0, 1000), NoSolution},
+        RefusedCase{"LogarithmOfZero", Page::Algebraic, "L9", bounds(0, 1), NoSolution},
+        RefusedCase{"LogarithmOfNegative", Page::Algebraic, "L9", bounds(-1, 1), NoSolution},
+        RefusedCase{"RootOfNegative", Page::Algebraic, "R18", constants(0, 1, -1, 0, 0.5),
                     NoSolution},
         RefusedCase{"NegativeBaseNonIntegerExponent", Page::Algebraic, "L1",
-                    Constants(0.5, 0, 0, -1, 1), NoSolution},
-        RefusedCase{"HalfPowerOfNegative", Page::Algebraic, "L18", Constants(0, 1, 0, 0, 2),
+                    constants(0.5, 0, 0, -1, 1), NoSolution},
+        RefusedCase{"HalfPowerOfNegative", Page::Algebraic, "L18", constants(0, 1, 0, 0, 2),
                     NoSolution},
-        RefusedCase{"LogOfCosWhereCosIsNegative", Page::Trigonometric, "L3", Bounds(2, 3),
+        RefusedCase{"LogOfCosWhereCosIsNegative", Page::Trigonometric, "L3", bounds(2, 3),
                     NoSolution},
-        RefusedCase{"LogOfTanWhereTanIsNegative", Page::Trigonometric, "R15", Bounds(2, 3),
+        RefusedCase{"LogOfTanWhereTanIsNegative", Page::Trigonometric, "R15", bounds(2, 3),
                     NoSolution},
-        RefusedCase{"LinearQuotientWithZeroB", Page::Algebraic, "R1", Constants(0, 1, 0, 0, 1),
+        RefusedCase{"LinearQuotientWithZeroB", Page::Algebraic, "R1", constants(0, 1, 0, 0, 1),
                     NoSolution},
         RefusedCase{"EvenQuadraticWithNegativeProduct", Page::Algebraic, "R16",
-                    Constants(0, -1, 1, 2, 3), NoSolution},
+                    constants(0, -1, 1, 2, 3), NoSolution},
         RefusedCase{"QuadraticWithNegativeQ",
                     Page::Algebraic,
                     "R20",
                     {.a = 1, .b = 3, .c = 1, .upper = 1, .lower = 0},
                     NoSolution},
         RefusedCase{"XSquaredTimesLinearPowerMinusTwo", Page::Algebraic, "L23",
-                    Constants(-2, 1, 1, 0, 1), NoSolution},
-        RefusedCase{"SinOfLogAtZero", Page::Trigonometric, "L15", Bounds(0, 1), NoSolution},
-        RefusedCase{"CotAtZero", Page::Trigonometric, "L4", Bounds(0, 1), NoSolution},
-        RefusedCase{"StepBeyondTheDoubleRange", Page::Algebraic, "L3", Bounds(-1e308, 1e308),
+                    constants(-2, 1, 1, 0, 1), NoSolution},
+        RefusedCase{"SinOfLogAtZero", Page::Trigonometric, "L15", bounds(0, 1), NoSolution},
+        RefusedCase{"CotAtZero", Page::Trigonometric, "L4", bounds(0, 1), NoSolution},
+        RefusedCase{"StepBeyondTheDoubleRange", Page::Algebraic, "L3", bounds(-1e308, 1e308),
                     NoSolution}),
     NameOf);
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rules, RootOfQuadraticNeedsOnlyANonZeroQ) {
     GraphData graph;
     const IntegralRun run = ComputeIntegral(
-        &Row(Page::Algebraic, "R22"), {.a = 1, .b = 3, .c = 1, .upper = 2, .lower = 1}, graph);
+        &entryAt(Page::Algebraic, "R22"), {.a = 1, .b = 3, .c = 1, .upper = 2, .lower = 1}, graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_FALSE(run.valueText.empty());
 }
@@ -228,88 +228,88 @@ TEST(Rules, RootOfQuadraticNeedsOnlyANonZeroQ) {
 TEST(Rules, RedirectionNeedsExactlyMinusOne) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L21"), Constants(-0.999999, 1, 1, 0, 1), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L21"), constants(-0.999999, 1, 1, 0, 1), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(run.antiderivativeText, "(a + bX) ^ (n+1) / (b*n+b)");
 }
 
 TEST(ComputeIntegral, WithoutASelectionClearsTheGraphAndFails) {
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(nullptr, Bounds(0, 1), graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(nullptr, bounds(0, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_TRUE(GraphCleared(graph));
+    EXPECT_TRUE(graphCleared(graph));
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
 TEST(ComputeIntegral, TheDiscontinuityCheckLeavesZerosAndTheHeader) {
-    GraphData graph = EarlierGraph();
+    GraphData graph = earlierGraph();
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "R4"), Constants(0, 1, 1, -1, 1), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "R4"), constants(0, 1, 1, -1, 1), graph);
     EXPECT_EQ(run.message, Discontinuous);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_TRUE(GraphCleared(graph));
+    EXPECT_TRUE(graphCleared(graph));
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
 TEST(ComputeIntegral, AFailureAtABoundLeavesZerosAndTheHeader) {
-    GraphData graph = EarlierGraph();
+    GraphData graph = earlierGraph();
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(-1, 0, 0, 1, 2), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(-1, 0, 0, 1, 2), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_TRUE(GraphCleared(graph));
+    EXPECT_TRUE(graphCleared(graph));
 }
 
 // With Lo = -1 and U = 1 the first row stores X and F(X), then takes LN(-1) for its integral.
 TEST(ComputeIntegral, AFailureInARowKeepsWhatWasStoredBeforeIt) {
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L2"), Bounds(-1, 1), graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(&entryAt(Page::Algebraic, "L2"), bounds(-1, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_EQ(graph.graphXValues[1], -1);
-    EXPECT_EQ(graph.graphFunctionValues[1], -1);
-    EXPECT_EQ(graph.graphIntegralValues[1], 0);
-    EXPECT_EQ(graph.graphXValues[2], 0);
+    EXPECT_EQ(graph.graphXValues[0], -1);
+    EXPECT_EQ(graph.graphFunctionValues[0], -1);
+    EXPECT_EQ(graph.graphIntegralValues[0], 0);
+    EXPECT_EQ(graph.graphXValues[1], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
 // e^X on [0, 50] steps by 2.5: e^42.5 has 19 digits and its text fits the column with the
 // point; e^45 has 20 digits, so row 19 fails after its three values were stored.
 TEST(ComputeIntegral, AnOverlongFunctionTextEndsTheTableAtItsRow) {
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(0, 50), graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(0, 50), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.antiderivativeText, "");
-    EXPECT_EQ(TableRowCount(run.tableText), 18);
-    EXPECT_EQ(graph.graphXValues[19], 45);
-    EXPECT_GT(graph.graphFunctionValues[19], 1e19);
-    EXPECT_GT(graph.graphIntegralValues[19], 1e19);
-    EXPECT_EQ(graph.graphXValues[20], 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 18);
+    EXPECT_EQ(graph.graphXValues[18], 45);
+    EXPECT_GT(graph.graphFunctionValues[18], 1e19);
+    EXPECT_GT(graph.graphIntegralValues[18], 1e19);
+    EXPECT_EQ(graph.graphXValues[19], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
 TEST(ComputeIntegral, AFunctionValueOfMinusTenToTheEighteenIsTooLongForItsColumn) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L21"), Constants(1, -1e18, 1, 0, 1), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L21"), constants(1, -1e18, 1, 0, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
-    EXPECT_EQ(TableRowCount(run.tableText), 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 0);
 }
 
 TEST(ComputeIntegral, AnOverlongXTextFails) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(0, 0, 0, 1e19, 2e19), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(0, 0, 0, 1e19, 2e19), graph);
     EXPECT_EQ(run.message, NoSolution);
-    EXPECT_EQ(TableRowCount(run.tableText), 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 0);
 }
 
 // X on [0, 4.5E9]: the last integral, 1.0125E19, has 21 characters and still shows.
 TEST(ComputeIntegral, TheIntegralColumnHasNoWidthLimit) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(1, 0, 0, 0, 4.5e9), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(1, 0, 0, 0, 4.5e9), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(run.valueText, "1.0125E+19");
     EXPECT_NE(run.tableText.find("4500000000.         4500000000.         10125000000000000000."),
@@ -319,7 +319,7 @@ TEST(ComputeIntegral, TheIntegralColumnHasNoWidthLimit) {
 TEST(ComputeIntegral, TableOfXSquaredReadsAsLaidOut) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0, 1), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(2, 0, 0, 0, 1), graph);
     ASSERT_TRUE(run.tableText.starts_with(TableHeaderText));
     const std::string rows = run.tableText.substr(TableHeaderText.size());
     EXPECT_TRUE(rows.starts_with("          0.                  0.                  0.\r\n"
@@ -327,23 +327,24 @@ TEST(ComputeIntegral, TableOfXSquaredReadsAsLaidOut) {
                                  "          0.1                 0.01                0.0003\r\n"));
     EXPECT_TRUE(rows.ends_with("          0.95                0.9025              0.2858\r\n"
                                "          1.                  1.                  0.3333\r\n"));
-    EXPECT_EQ(TableRowCount(run.tableText), 21);
+    EXPECT_EQ(tableRowCount(run.tableText), 21);
     EXPECT_EQ(graph.graphPointCount, 21);
-    EXPECT_EQ(graph.graphXValues[1], 0);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[2], 0.05);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[21], 1);
-    EXPECT_DOUBLE_EQ(graph.graphFunctionValues[21], 1);
-    EXPECT_DOUBLE_EQ(graph.graphIntegralValues[21], 1.0 / 3);
-    EXPECT_EQ(graph.graphXValues[22], 0);
+    EXPECT_EQ(graph.graphXValues[0], 0);
+    EXPECT_DOUBLE_EQ(graph.graphXValues[1], 0.05);
+    EXPECT_DOUBLE_EQ(graph.graphXValues[20], 1);
+    EXPECT_DOUBLE_EQ(graph.graphFunctionValues[20], 1);
+    EXPECT_DOUBLE_EQ(graph.graphIntegralValues[20], 1.0 / 3);
+    EXPECT_EQ(graph.graphXValues[21], 0);
 }
 
 // The accumulated x stays a little below 3 and shows as "3." through the pattern.
 TEST(ComputeIntegral, TheLastRowShowsTheAccumulatedX) {
     GraphData graph;
-    const IntegralRun run = ComputeIntegral(&Row(Page::Trigonometric, "L2"), Bounds(2, 3), graph);
-    EXPECT_EQ(TableRowCount(run.tableText), 21);
-    EXPECT_LT(graph.graphXValues[21], 3);
-    EXPECT_NEAR(graph.graphXValues[21], 3, 1e-12);
+    const IntegralRun run =
+        ComputeIntegral(&entryAt(Page::Trigonometric, "L2"), bounds(2, 3), graph);
+    EXPECT_EQ(tableRowCount(run.tableText), 21);
+    EXPECT_LT(graph.graphXValues[20], 3);
+    EXPECT_NEAR(graph.graphXValues[20], 3, 1e-12);
     EXPECT_NE(run.tableText.find("\r\n          3.                  "), std::string::npos);
 }
 
@@ -365,10 +366,10 @@ TEST_P(ToleranceRowCounts, RunPastTheUpperBoundByTheTolerance) {
     const RowCountCase& row = GetParam();
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(row.lower, row.upper), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(row.lower, row.upper), graph);
     EXPECT_EQ(run.message, std::nullopt);
-    EXPECT_EQ(TableRowCount(run.tableText), row.rows);
-    EXPECT_NEAR(graph.graphXValues[static_cast<std::size_t>(row.rows)], row.lastX, 1e-12);
+    EXPECT_EQ(tableRowCount(run.tableText), row.rows);
+    EXPECT_NEAR(graph.graphXValues[static_cast<std::size_t>(row.rows - 1)], row.lastX, 1e-12);
     EXPECT_EQ(graph.graphPointCount, 21);
 }
 
@@ -384,10 +385,10 @@ INSTANTIATE_TEST_SUITE_P(Spans, ToleranceRowCounts,
 
 TEST(ToleranceRowCounts, EightThousandthsRunTwoRowsBeyondTheUpperBound) {
     GraphData graph;
-    ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(0, 0.008), graph);
-    EXPECT_NEAR(graph.graphXValues[22], 0.0084, 1e-15);
-    EXPECT_NEAR(graph.graphXValues[23], 0.0088, 1e-15);
-    EXPECT_EQ(graph.graphXValues[24], 0);
+    ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(0, 0.008), graph);
+    EXPECT_NEAR(graph.graphXValues[21], 0.0084, 1e-15);
+    EXPECT_NEAR(graph.graphXValues[22], 0.0088, 1e-15);
+    EXPECT_EQ(graph.graphXValues[23], 0);
 }
 
 // In units of 2^-53: Lo = 0.5 is 2^52, U - Lo is exact and h = 9007199254741 exactly, so each
@@ -396,12 +397,12 @@ TEST(ToleranceRowCounts, EightThousandthsRunTwoRowsBeyondTheUpperBound) {
 TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMade) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.5, 0.52), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(2, 0, 0, 0.5, 0.52), graph);
     EXPECT_EQ(run.message, std::nullopt);
-    EXPECT_EQ(TableRowCount(run.tableText), 22);
-    EXPECT_EQ(graph.graphXValues[22], 0.52 + 0.001);
-    EXPECT_EQ(graph.graphXValues[22], 0.521);
-    EXPECT_EQ(graph.graphXValues[23], 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 22);
+    EXPECT_EQ(graph.graphXValues[21], 0.52 + 0.001);
+    EXPECT_EQ(graph.graphXValues[21], 0.521);
+    EXPECT_EQ(graph.graphXValues[22], 0);
     // 0.521^2 = 0.271441; (0.521^3 - 0.5^3) / 3 = 0.005473587.
     EXPECT_TRUE(
         run.tableText.ends_with("          0.521               0.2714              0.0055\r\n"));
@@ -413,65 +414,66 @@ TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMade) {
 TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMadeGoingDown) {
     GraphData graph;
     const IntegralRun run =
-        ComputeIntegral(&Row(Page::Algebraic, "L1"), Constants(2, 0, 0, 0.52, 0.5), graph);
+        ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(2, 0, 0, 0.52, 0.5), graph);
     EXPECT_EQ(run.message, Reversed);
-    EXPECT_EQ(TableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[20], 0.5 + 0.001);
-    EXPECT_EQ(graph.graphXValues[21], 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 20);
+    EXPECT_EQ(graph.graphXValues[19], 0.5 + 0.001);
+    EXPECT_EQ(graph.graphXValues[20], 0);
 }
 
 TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(1, 1), graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(1, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(run.antiderivativeText, "");
-    EXPECT_EQ(TableRowCount(run.tableText), 500);
-    EXPECT_EQ(graph.graphXValues[500], 1);
-    EXPECT_EQ(graph.graphIntegralValues[500], 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 500);
+    EXPECT_EQ(graph.graphXValues[499], 1);
+    EXPECT_EQ(graph.graphIntegralValues[499], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
 TEST(ToleranceRowCounts, ASpanOfFourHundredThousandthsNeedsMoreThanFiveHundredRows) {
     GraphData graph;
-    const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(0, 0.00004), graph);
+    const IntegralRun run =
+        ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(0, 0.00004), graph);
     EXPECT_EQ(run.message, NoSolution);
-    EXPECT_EQ(TableRowCount(run.tableText), 500);
+    EXPECT_EQ(tableRowCount(run.tableText), 500);
 }
 
 TEST(ToleranceRowCounts, ReversedBoundsRunDownToTheLastRowAboveTheLimit) {
-    GraphData graph = EarlierGraph();
-    const IntegralRun run = ComputeIntegral(&Row(Page::Algebraic, "L3"), Bounds(1, 0), graph);
+    GraphData graph = earlierGraph();
+    const IntegralRun run = ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(1, 0), graph);
     EXPECT_EQ(run.message, Reversed);
     EXPECT_EQ(run.antiderivativeText, " e ^ X");
     EXPECT_EQ(run.valueText, "");
-    EXPECT_EQ(TableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[1], 1);
-    EXPECT_NEAR(graph.graphXValues[20], 0.05, 1e-12);
-    EXPECT_EQ(graph.graphXValues[21], 0);
+    EXPECT_EQ(tableRowCount(run.tableText), 20);
+    EXPECT_EQ(graph.graphXValues[0], 1);
+    EXPECT_NEAR(graph.graphXValues[19], 0.05, 1e-12);
+    EXPECT_EQ(graph.graphXValues[20], 0);
     EXPECT_EQ(graph.graphPointCount, 99);
-    EXPECT_EQ(DisplayRefusal(run), ComputeFirstRefusal());
+    EXPECT_EQ(displayRefusal(run), computeFirstRefusal());
 }
 
 TEST(ComputeIntegral, AFailureAfterASuccessLeavesNoResult) {
     GraphData graph;
-    const IntegralEntry& reciprocal = Row(Page::Algebraic, "L2");
-    const IntegralRun first = ComputeIntegral(&reciprocal, Bounds(1, 2), graph);
-    ASSERT_EQ(DisplayRefusal(first), std::nullopt);
-    const IntegralRun second = ComputeIntegral(&reciprocal, Bounds(-1, 1), graph);
+    const IntegralEntry& reciprocal = entryAt(Page::Algebraic, "L2");
+    const IntegralRun first = ComputeIntegral(&reciprocal, bounds(1, 2), graph);
+    ASSERT_EQ(displayRefusal(first), std::nullopt);
+    const IntegralRun second = ComputeIntegral(&reciprocal, bounds(-1, 1), graph);
     EXPECT_EQ(second.message, NoSolution);
-    EXPECT_EQ(DisplayRefusal(second), ComputeFirstRefusal());
+    EXPECT_EQ(displayRefusal(second), computeFirstRefusal());
     EXPECT_EQ(graph.graphPointCount, 21);
 }
 
 TEST(DisplayRefusal, AsksForAComputationBeforeTheFirst) {
     EXPECT_EQ(
-        DisplayRefusal(IntegralRun{}),
+        displayRefusal(IntegralRun{}),
         (Refusal{"Please compute the integral.", "Action required", MessageIcon::Exclamation}));
 }
 
 TEST(ReadIntegralInputs, ReadsEveryBoxAsAnEntryNumber) {
-    const IntegralInputs inputs = ReadIntegralInputs(
+    const IntegralInputs inputs = readIntegralInputs(
         {.n = "2", .a = " 1.5 cm", .b = "", .c = "-.5", .upper = "1e3", .lower = "abc"});
     EXPECT_EQ(inputs.n, 2);
     EXPECT_EQ(inputs.a, 1.5);

@@ -216,7 +216,7 @@ private slots:
         QFETCH(QStringList, ends);
         QFETCH(bool, hasC);
         QWidget* window = openGroupAt(page);
-        const IntegralPage& description = *FindIntegralPage(page.toStdString());
+        const IntegralPage& description = *findIntegralPage(page.toStdString());
         QCOMPARE(window->findChildren<QRadioButton*>().size(), 2 * perColumn);
         QCOMPARE(static_cast<int>(description.entries.size()), 2 * perColumn);
         for (int index = 0; index < 2 * perColumn; ++index) {
@@ -590,7 +590,7 @@ private slots:
         press(window, "Tabular");
         compute(window, "R3", {"", "1", "1", "", "1", "-1"});
         const GraphData& graph = fx->context.state().graph;
-        for (int k = 1; k <= 21; ++k) {
+        for (std::size_t k = 0; k < 21; ++k) {
             QCOMPARE(graph.graphXValues[k], 0.0);
             QCOMPARE(graph.graphFunctionValues[k], 0.0);
             QCOMPARE(graph.graphIntegralValues[k], 0.0);
@@ -604,7 +604,7 @@ private slots:
         QWidget* window = openGroupAt(Trigonometric);
         GraphData& graph = fx->context.state().graph;
         graph.graphPointCount = 7;
-        graph.graphXValues[1] = 5;
+        graph.graphXValues[0] = 5;
         type(window, {"", "", "", "", "1", "0"});
         press(window, "Compute");
         QCOMPARE(shown().size(), 1);
@@ -613,7 +613,7 @@ private slots:
         QVERIFY(value(window).isEmpty());
         QVERIFY(antiderivative(window).isEmpty());
         QCOMPARE(graph.graphPointCount, 7);
-        QCOMPARE(graph.graphXValues[1], 0.0);
+        QCOMPARE(graph.graphXValues[0], 0.0);
     }
 
     void displaysWithoutAResultAskForAComputation_data() {
@@ -777,12 +777,10 @@ private slots:
     void dataPointsHandOverClosesBothPages() {
         QFETCH(QString, page);
         QFETCH(bool, fromTheMenu);
-        QVERIFY(fx->context.navigator().offers(QStringLiteral("INTGRAL3")));
         QWidget* window = openGroupAt(page);
         if (fromTheMenu) {
             QVERIFY(chooseMenuItem(window, {"&File", "&UNknown Function"}));
         } else {
-            QVERIFY(button(window, "DataPoints")->isEnabled());
             press(window, "DataPoints");
         }
         QWidget* dataPoints = fx->window("INTGRAL3");
@@ -849,21 +847,19 @@ private slots:
         QCOMPARE(shown().back().text, ComputeFirst);
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles_data() {
+    void contentsPanelClosesBothPages_data() {
         QTest::addColumn<QString>("page");
         QTest::newRow("from the algebraic page") << Algebraic;
         QTest::newRow("from the trigonometric page") << Trigonometric;
     }
 
-    void contentsPanelClosesBothPagesAndOpenFiles() {
+    void contentsPanelClosesBothPages() {
         QFETCH(QString, page);
         QWidget* window = openGroupAt(page);
-        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
         QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window(Algebraic) == nullptr);
         QVERIFY(fx->window(Trigonometric) == nullptr);
         QVERIFY(fx->window("Form3") != nullptr);
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
     }
 
     void contentsPanelFromThePageLeftAloneClosesIt() {

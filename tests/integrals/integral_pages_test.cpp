@@ -10,7 +10,7 @@
 namespace quantera::integrals {
 namespace {
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
+std::string lines(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (std::string_view line : lines) {
         if (!text.empty() || line != *lines.begin()) {
@@ -21,8 +21,8 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-std::string Instructions(std::string_view first, std::string_view second, std::string_view third) {
-    return Lines({first, second, third, "4. Select COMPUTE INTEGRAL", "",
+std::string instructions(std::string_view first, std::string_view second, std::string_view third) {
+    return lines({first, second, third, "4. Select COMPUTE INTEGRAL", "",
                   "The value of the definite integral and the function representing the "
                   "indefinite integral will then be displayed.",
                   "",
@@ -37,11 +37,11 @@ std::string Instructions(std::string_view first, std::string_view second, std::s
 }
 
 TEST(IntegralPages, AlgebraicPageDescription) {
-    const IntegralPage& page = AlgebraicPage();
+    const IntegralPage& page = algebraicPage();
     EXPECT_EQ(page.objectName, "INTEGRAL");
     EXPECT_EQ(page.title, "Integral Calculus");
     EXPECT_EQ(page.entries.size(), 50U);
-    EXPECT_EQ(page.entries.data(), AlgebraicIntegrals().data());
+    EXPECT_EQ(page.entries.data(), algebraicIntegrals().data());
     EXPECT_EQ(page.entriesPerColumn, 25);
     EXPECT_TRUE(page.hasConstantC);
     EXPECT_EQ(page.otherPageItem, "&Display Page 2");
@@ -49,11 +49,11 @@ TEST(IntegralPages, AlgebraicPageDescription) {
 }
 
 TEST(IntegralPages, TrigonometricPageDescription) {
-    const IntegralPage& page = TrigonometricPage();
+    const IntegralPage& page = trigonometricPage();
     EXPECT_EQ(page.objectName, "INTGRLP2");
     EXPECT_EQ(page.title, "Integral Calculus - Page 2");
     EXPECT_EQ(page.entries.size(), 40U);
-    EXPECT_EQ(page.entries.data(), TrigonometricIntegrals().data());
+    EXPECT_EQ(page.entries.data(), trigonometricIntegrals().data());
     EXPECT_EQ(page.entriesPerColumn, 20);
     EXPECT_FALSE(page.hasConstantC);
     EXPECT_EQ(page.otherPageItem, "&Display Page 1");
@@ -61,37 +61,37 @@ TEST(IntegralPages, TrigonometricPageDescription) {
 }
 
 TEST(IntegralPages, AreFoundByObjectName) {
-    EXPECT_EQ(FindIntegralPage("INTEGRAL"), &AlgebraicPage());
-    EXPECT_EQ(FindIntegralPage("INTGRLP2"), &TrigonometricPage());
-    EXPECT_EQ(FindIntegralPage("INTGRAL3"), nullptr);
+    EXPECT_EQ(findIntegralPage("INTEGRAL"), &algebraicPage());
+    EXPECT_EQ(findIntegralPage("INTGRLP2"), &trigonometricPage());
+    EXPECT_EQ(findIntegralPage("INTGRAL3"), nullptr);
 }
 
 TEST(IntegralPages, AlgebraicHelpTexts) {
-    const IntegralPage& page = AlgebraicPage();
+    const IntegralPage& page = algebraicPage();
     EXPECT_EQ(page.instructions.menuCaption, "&Integrals ");
     EXPECT_EQ(page.symbols.menuCaption, "&Symbols");
     EXPECT_EQ(page.instructions.title, "Using the Integral Calculus Panel");
     EXPECT_EQ(page.instructions.text,
-              Instructions("1. Select one of the 50 functions to be integrated. ",
+              instructions("1. Select one of the 50 functions to be integrated. ",
                            "2. Enter those constants (n,a,b,c) that are applicable to the "
                            "selected function.",
                            "3. Enter the upper and the lower bounds of integration to be used in "
                            "computing the definite integral. "));
     EXPECT_EQ(page.symbols.title, "Symbols");
     EXPECT_EQ(page.symbols.text,
-              Lines({"Meaning of Symbols", "", "*  means times", "/  means divided by",
+              lines({"Meaning of Symbols", "", "*  means times", "/  means divided by",
                      "e  means 2.718281828", "LN(X)  means natural logarithm of X",
                      "SQR(X)  means square root of X", "X^n  means X to the nth power",
                      "ATAN means ArcTangent or Inverse Tangent"}));
 }
 
 TEST(IntegralPages, TrigonometricHelpTexts) {
-    const IntegralPage& page = TrigonometricPage();
+    const IntegralPage& page = trigonometricPage();
     EXPECT_EQ(page.instructions.menuCaption, "&Integrals ");
     EXPECT_EQ(page.symbols.menuCaption, "&Symbols");
     EXPECT_EQ(page.instructions.title, "Using the Integral Calculus Panel");
     EXPECT_EQ(page.instructions.text,
-              Instructions("1. Select one of the 40 functions to be integrated. ",
+              instructions("1. Select one of the 40 functions to be integrated. ",
                            "2. Enter those constants (n,a,b) that are applicable to the selected "
                            "function.",
                            "3. Enter the upper and the lower bounds of integration to be used in "
@@ -99,7 +99,7 @@ TEST(IntegralPages, TrigonometricHelpTexts) {
                            "RADIANS."));
     EXPECT_EQ(page.symbols.title, "Symbols");
     EXPECT_EQ(page.symbols.text,
-              Lines({"Meaning of Symbols", "", "*  means times", "/  means divided by",
+              lines({"Meaning of Symbols", "", "*  means times", "/  means divided by",
                      "LN(X)  means natural logarithm of X", "SQR(X)  means square root of X",
                      "X^n  means X to the nth power", "SIN(X)  means sine of X",
                      "COS(X)  means cosine of X", "TAN(X)  means tangent of X",
@@ -109,7 +109,7 @@ TEST(IntegralPages, TrigonometricHelpTexts) {
 }
 
 // The panel order: the left column top to bottom, then the right one.
-std::vector<std::string> PanelOrder(int perColumn) {
+std::vector<std::string> panelOrder(int perColumn) {
     std::vector<std::string> positions;
     for (const char* column : {"L", "R"}) {
         for (int place = 1; place <= perColumn; ++place) {
@@ -120,7 +120,7 @@ std::vector<std::string> PanelOrder(int perColumn) {
 }
 
 TEST(IntegralPages, ListTheirRowsInPanelOrderWithDistinctCaptions) {
-    for (const IntegralPage* page : {&AlgebraicPage(), &TrigonometricPage()}) {
+    for (const IntegralPage* page : {&algebraicPage(), &trigonometricPage()}) {
         std::vector<std::string> positions;
         std::set<std::string_view> captions;
         for (const IntegralEntry& entry : page->entries) {
@@ -130,14 +130,14 @@ TEST(IntegralPages, ListTheirRowsInPanelOrderWithDistinctCaptions) {
             EXPECT_NE(entry.antiderivative.formula, nullptr) << entry.caption;
             EXPECT_FALSE(entry.antiderivative.text.empty()) << entry.caption;
         }
-        EXPECT_EQ(positions, PanelOrder(page->entriesPerColumn)) << page->objectName;
+        EXPECT_EQ(positions, panelOrder(page->entriesPerColumn)) << page->objectName;
         EXPECT_EQ(captions.size(), page->entries.size()) << page->objectName;
     }
 }
 
 // Captions as printed on the buttons, blanks and letter case included.
 TEST(IntegralPages, KeepTheCaptionsExactly) {
-    const auto algebraic = AlgebraicPage().entries;
+    const auto algebraic = algebraicPage().entries;
     EXPECT_EQ(algebraic[0].caption, "X ^ n");
     EXPECT_EQ(algebraic[3].caption, "e ^ - X");
     EXPECT_EQ(algebraic[10].caption, "LN(X) ^ n /  X");
@@ -146,7 +146,7 @@ TEST(IntegralPages, KeepTheCaptionsExactly) {
     EXPECT_EQ(algebraic[25].caption, "1 / (a + bX)");
     EXPECT_EQ(algebraic[45].caption, "1 / (a + bX + cx^2)^2");
     EXPECT_EQ(algebraic[49].caption, "1 / (X * (a + bX + cX^2))");
-    const auto trigonometric = TrigonometricPage().entries;
+    const auto trigonometric = trigonometricPage().entries;
     EXPECT_EQ(trigonometric[0].caption, "SIN(X)");
     EXPECT_EQ(trigonometric[19].caption, "COS(X/a)");
     EXPECT_EQ(trigonometric[20].caption, "SIN(a+bX)");
@@ -154,7 +154,7 @@ TEST(IntegralPages, KeepTheCaptionsExactly) {
 }
 
 TEST(IntegralPages, KeepTheAntiderivativeTextsExactly) {
-    const auto algebraic = AlgebraicPage().entries;
+    const auto algebraic = algebraicPage().entries;
     EXPECT_EQ(algebraic[11].antiderivative.text, "X^(n+1) * (LN(X)/(n+1) - 1/(n+1)^2)");
     EXPECT_EQ(algebraic[45].antiderivative.text,
               "q=4*a*c-b^2: j=a+b*X+c*X^2: F'(X)=(2*c*X+b) / (q*j) + 2*c / "
@@ -164,7 +164,7 @@ TEST(IntegralPages, KeepTheAntiderivativeTextsExactly) {
     EXPECT_EQ(algebraic[49].antiderivative.text,
               "q=4*a*c-b^2: j=a+b*X+c*X^2: 1/(2*a)*LN(X^2/j) - b/(2*a)*(2/SQR(q) * "
               "ATAN((2*c*X+b)/Sqr(q)))");
-    const auto trigonometric = TrigonometricPage().entries;
+    const auto trigonometric = trigonometricPage().entries;
     EXPECT_EQ(trigonometric[2].antiderivative.text, " - LN(COS(X))");
     EXPECT_EQ(trigonometric[19].antiderivative.text, " a * SIN(X/a) ");
     EXPECT_EQ(trigonometric[32].antiderivative.text, "(SIN(X)) ^ (n+1) / (n+1)");

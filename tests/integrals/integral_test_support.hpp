@@ -13,18 +13,18 @@ namespace quantera::integrals {
 
 enum class Page { Algebraic, Trigonometric };
 
-inline std::span<const IntegralEntry> RowsOf(Page page) {
-    return page == Page::Algebraic ? AlgebraicIntegrals() : TrigonometricIntegrals();
+inline std::span<const IntegralEntry> rowsOf(Page page) {
+    return page == Page::Algebraic ? algebraicIntegrals() : trigonometricIntegrals();
 }
 
-inline const IntegralEntry& Row(Page page, std::string_view position) {
-    for (const IntegralEntry& entry : RowsOf(page)) {
+inline const IntegralEntry& entryAt(Page page, std::string_view position) {
+    for (const IntegralEntry& entry : rowsOf(page)) {
         if (entry.position == position) {
             return entry;
         }
     }
     ADD_FAILURE() << "no row at " << position;
-    return RowsOf(page).front();
+    return rowsOf(page).front();
 }
 
 inline void PrintTo(const IntegralRun& run, std::ostream* out) {
@@ -48,7 +48,7 @@ inline const std::string TableHeaderText =
     "          Variable          Value,F(X)          Integral,F'(X)\r\n"
     "\r\n";
 
-inline int TableRowCount(const std::string& tableText) {
+inline int tableRowCount(const std::string& tableText) {
     int lines = 0;
     for (std::size_t at = tableText.find("\r\n"); at != std::string::npos;
          at = tableText.find("\r\n", at + 2)) {

@@ -11,19 +11,19 @@ class AdaptiveSimpson {
 public:
     explicit AdaptiveSimpson(std::function<double(double)> f) : f_(std::move(f)) {}
 
-    double Integral(double low, double high, double tolerance = 1e-13) const {
+    double integral(double low, double high, double tolerance = 1e-13) const {
         const double middle = (low + high) / 2;
         const double fLow = f_(low);
         const double fMiddle = f_(middle);
         const double fHigh = f_(high);
         const double whole = (high - low) / 6 * (fLow + 4 * fMiddle + fHigh);
-        return Refine(low, high, fLow, fMiddle, fHigh, whole, tolerance, MaximumDepth);
+        return refine(low, high, fLow, fMiddle, fHigh, whole, tolerance, MaximumDepth);
     }
 
 private:
     static constexpr int MaximumDepth = 40;
 
-    double Refine(double low, double high, double fLow, double fMiddle, double fHigh, double whole,
+    double refine(double low, double high, double fLow, double fMiddle, double fHigh, double whole,
                   double tolerance, int depth) const {
         const double middle = (low + high) / 2;
         const double leftMiddle = (low + middle) / 2;
@@ -36,8 +36,8 @@ private:
         if (depth <= 0 || std::fabs(difference) <= 15 * tolerance) {
             return left + right + difference / 15;
         }
-        return Refine(low, middle, fLow, fLeft, fMiddle, left, tolerance / 2, depth - 1) +
-               Refine(middle, high, fMiddle, fRight, fHigh, right, tolerance / 2, depth - 1);
+        return refine(low, middle, fLow, fLeft, fMiddle, left, tolerance / 2, depth - 1) +
+               refine(middle, high, fMiddle, fRight, fHigh, right, tolerance / 2, depth - 1);
     }
 
     std::function<double(double)> f_;

@@ -17,48 +17,48 @@
 namespace quantera::monkey {
 namespace {
 
-template <class T> T& Pick(Random& random, QList<T>& items) {
+template <class T> T& pick(Random& random, QList<T>& items) {
     return items[std::uniform_int_distribution<qsizetype>(0, items.size() - 1)(random)];
 }
 
-QString Plain(QString caption) {
+QString plain(QString caption) {
     return caption.remove(QLatin1Char('&'));
 }
 
 // Items that end the program: the monkey stays inside it.
-bool EndsTheProgram(const QString& caption) {
-    return Plain(caption).startsWith(QStringLiteral("Exit"), Qt::CaseInsensitive);
+bool endsTheProgram(const QString& caption) {
+    return plain(caption).startsWith(QStringLiteral("Exit"), Qt::CaseInsensitive);
 }
 
-QString Where(const QWidget* widget) {
+QString where(const QWidget* widget) {
     const QWidget* window = widget->window();
     return window->objectName() + QStringLiteral(" ") + widget->metaObject()->className() +
            QStringLiteral(" ") +
            (widget->accessibleName().isEmpty() ? widget->objectName() : widget->accessibleName());
 }
 
-bool Usable(const QWidget* widget) {
+bool usable(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled();
 }
 
-void MenuItemsOf(const QList<QAction*>& actions, QList<QAction*>& items) {
+void menuItemsOf(const QList<QAction*>& actions, QList<QAction*>& items) {
     for (QAction* action : actions) {
         if (action->isSeparator() || !action->isEnabled() || !action->isVisible()) {
             continue;
         }
         if (action->menu() != nullptr) {
-            MenuItemsOf(action->menu()->actions(), items);
-        } else if (!EndsTheProgram(action->text())) {
+            menuItemsOf(action->menu()->actions(), items);
+        } else if (!endsTheProgram(action->text())) {
             items.append(action);
         }
     }
 }
 
-template <class Field> QList<Field*> EditableFields(const QList<QWidget*>& windows) {
+template <class Field> QList<Field*> editableFields(const QList<QWidget*>& windows) {
     QList<Field*> fields;
     for (QWidget* window : windows) {
         for (Field* field : window->findChildren<Field*>()) {
-            if (Usable(field) && !field->isReadOnly()) {
+            if (usable(field) && !field->isReadOnly()) {
                 fields.append(field);
             }
         }
@@ -67,7 +67,7 @@ template <class Field> QList<Field*> EditableFields(const QList<QWidget*>& windo
 }
 
 // Key events for what a keyboard types; other characters arrive as an input method commits them.
-void TypeCharacter(QLineEdit* box, QChar c) {
+void typeCharacter(QLineEdit* box, QChar c) {
     if (c == QLatin1Char('\n')) {
         QTest::keyClick(box, Qt::Key_Return);
     } else if (c == QLatin1Char('\t')) {
@@ -94,7 +94,7 @@ void Monkey::answerDialogsAtRandom(RecordingPlatform& platform) {
     };
     platform.inputs.answerUnscripted = [this](const RecordingInputBoxes::Question& question) {
         return std::uniform_int_distribution<int>(0, 3)(random_) == 0 ? question.proposed
-                                                                      : AnyText(random_);
+                                                                      : anyText(random_);
     };
     platform.files.files.insert(QStringLiteral("/data/pairs.txt"),
                                 QByteArrayLiteral("0,0\r\n4,0\r\n4,3\r\n"));
@@ -161,7 +161,7 @@ QString Monkey::clickButton(const QList<QWidget*>& windows) {
             const auto* tool = qobject_cast<QToolButton*>(button);
             const bool opensMenu =
                 (push != nullptr && push->menu() != nullptr) || (tool != nullptr && tool->menu());
-            if (Usable(button) && !opensMenu && !EndsTheProgram(button->text())) {
+            if (usable(button) && !opensMenu && !endsTheProgram(button->text())) {
                 buttons.append(button);
             }
         }
@@ -169,9 +169,9 @@ QString Monkey::clickButton(const QList<QWidget*>& windows) {
     if (buttons.isEmpty()) {
         return {};
     }
-    QAbstractButton* button = Pick(random_, buttons);
+    QAbstractButton* button = pick(random_, buttons);
     const QString done =
-        QStringLiteral("click \"%1\" in %2").arg(Plain(button->text()), Where(button));
+        QStringLiteral("click \"%1\" in %2").arg(plain(button->text()), where(button));
     button->click();
     return done;
 }
@@ -180,33 +180,33 @@ QString Monkey::chooseMenuItem(const QList<QWidget*>& windows) {
     QList<QAction*> items;
     for (QWidget* window : windows) {
         if (auto* bar = window->findChild<QMenuBar*>(); bar != nullptr) {
-            MenuItemsOf(bar->actions(), items);
+            menuItemsOf(bar->actions(), items);
         }
     }
     if (items.isEmpty()) {
         return {};
     }
-    QAction* item = Pick(random_, items);
-    const QString done = QStringLiteral("menu \"%1\"").arg(Plain(item->text()));
+    QAction* item = pick(random_, items);
+    const QString done = QStringLiteral("menu \"%1\"").arg(plain(item->text()));
     item->trigger();
     return done;
 }
 
 QString Monkey::typeText(const QList<QWidget*>& windows) {
-    QList<QLineEdit*> boxes = EditableFields<QLineEdit>(windows);
+    QList<QLineEdit*> boxes = editableFields<QLineEdit>(windows);
     if (boxes.isEmpty()) {
         return pasteLines(windows);
     }
-    QLineEdit* box = Pick(random_, boxes);
-    const QString text = AnyText(random_);
-    const QString done = QStringLiteral("type \"%1\" into %2").arg(text, Where(box));
+    QLineEdit* box = pick(random_, boxes);
+    const QString text = anyText(random_);
+    const QString done = QStringLiteral("type \"%1\" into %2").arg(text, where(box));
     box->setFocus();
     if (std::uniform_int_distribution<int>(0, 2)(random_) != 0) {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
     }
     for (const QChar c : text.left(64)) {
-        TypeCharacter(box, c);
+        typeCharacter(box, c);
     }
     if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
         QTest::keyClick(box, Qt::Key_Return);
@@ -215,31 +215,31 @@ QString Monkey::typeText(const QList<QWidget*>& windows) {
 }
 
 QString Monkey::pasteLines(const QList<QWidget*>& windows) {
-    QList<QPlainTextEdit*> boxes = EditableFields<QPlainTextEdit>(windows);
+    QList<QPlainTextEdit*> boxes = editableFields<QPlainTextEdit>(windows);
     if (boxes.isEmpty()) {
-        QList<QLineEdit*> entries = EditableFields<QLineEdit>(windows);
+        QList<QLineEdit*> entries = editableFields<QLineEdit>(windows);
         if (entries.isEmpty()) {
             return {};
         }
-        QLineEdit* entry = Pick(random_, entries);
-        const QString text = PastedLines(random_);
+        QLineEdit* entry = pick(random_, entries);
+        const QString text = pastedLines(random_);
         entry->insert(text);
-        return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(Where(entry));
+        return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(where(entry));
     }
-    QPlainTextEdit* box = Pick(random_, boxes);
-    const QString text = PastedLines(random_);
+    QPlainTextEdit* box = pick(random_, boxes);
+    const QString text = pastedLines(random_);
     if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
         box->clear();
     }
     box->insertPlainText(text);
-    return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(Where(box));
+    return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(where(box));
 }
 
 QStringList Monkey::nanOrInfTexts() {
     QStringList found;
     const auto check = [&found](const QWidget* widget, const QString& text) {
-        if (widget->isVisible() && ShowsNanOrInf(text)) {
-            found.append(Where(widget) + QStringLiteral(": \"") + text.left(200) +
+        if (widget->isVisible() && showsNanOrInf(text)) {
+            found.append(where(widget) + QStringLiteral(": \"") + text.left(200) +
                          QStringLiteral("\""));
         }
     };

@@ -23,7 +23,7 @@ namespace {
 // A system dialog that slipped past the platform doubles would stop the run; this closes any
 // that appears and names it. The program's own modal windows (the label editor) are shown,
 // not run, and stay.
-bool IsSystemDialog(const QWidget* dialog) {
+bool isSystemDialog(const QWidget* dialog) {
     return qobject_cast<const QMessageBox*>(dialog) != nullptr ||
            qobject_cast<const QFileDialog*>(dialog) != nullptr ||
            qobject_cast<const QInputDialog*>(dialog) != nullptr ||
@@ -36,7 +36,7 @@ public:
         timer_.setInterval(50);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && IsSystemDialog(modal)) {
+            if (modal != nullptr && isSystemDialog(modal)) {
                 seen_.append(modal->objectName() + QStringLiteral(" ") + modal->windowTitle());
                 modal->close();
             }
@@ -52,19 +52,19 @@ private:
 
 // The offscreen platform says so each time a window is brought to the front.
 QtMessageHandler passOn = nullptr;
-void DropRaiseNotices(QtMsgType type, const QMessageLogContext& where, const QString& text) {
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext& where, const QString& text) {
     if (!text.contains(QStringLiteral("does not support raise()"))) {
         passOn(type, where, text);
     }
 }
 
-bool EventLoopAnswers() {
+bool eventLoopAnswers() {
     bool answered = false;
     QTimer::singleShot(0, [&answered] { answered = true; });
     return QTest::qWaitFor([&answered] { return answered; }, 5000);
 }
 
-QList<unsigned> Seeds() {
+QList<unsigned> seeds() {
     const QString listed = qEnvironmentVariable("QUANTERA_MONKEY_SEEDS", QStringLiteral("1"));
     QList<unsigned> seeds;
     for (const QString& seed : listed.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -73,7 +73,7 @@ QList<unsigned> Seeds() {
     return seeds;
 }
 
-int Actions() {
+int actionCount() {
     bool given = false;
     const int actions = qEnvironmentVariableIntValue("QUANTERA_MONKEY_ACTIONS", &given);
     return given ? actions : 2000;
@@ -105,26 +105,26 @@ private slots:
     void nanOrInfOnlyAsWords() {
         QFETCH(QString, text);
         QFETCH(bool, shows);
-        QCOMPARE(ShowsNanOrInf(text), shows);
+        QCOMPARE(showsNanOrInf(text), shows);
     }
 
     void everyWindowSurvivesRandomActions_data() {
         QTest::addColumn<unsigned>("seed");
-        for (const unsigned seed : Seeds()) {
+        for (const unsigned seed : seeds()) {
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
         }
     }
 
     void everyWindowSurvivesRandomActions() {
         QFETCH(unsigned, seed);
-        passOn = qInstallMessageHandler(DropRaiseNotices);
+        passOn = qInstallMessageHandler(dropRaiseNotices);
         const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
         WindowFixture fx;
         ContentsPanel::open(fx.context);
         Monkey monkey(fx.context, fx.platform, seed);
         ModalWatch modals;
         QStringList log;
-        const int actions = Actions();
+        const int actions = actionCount();
         const bool printEvery = qEnvironmentVariableIsSet("QUANTERA_MONKEY_LOG");
         for (int k = 0; k < actions; ++k) {
             log.append(monkey.act());
@@ -143,7 +143,7 @@ private slots:
                      qPrintable(QStringLiteral("hourglass left") + recent));
             QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("a real dialog: ") +
                                                          modals.seen().join(", ") + recent));
-            QVERIFY2(EventLoopAnswers(), qPrintable(QStringLiteral("event loop stuck") + recent));
+            QVERIFY2(eventLoopAnswers(), qPrintable(QStringLiteral("event loop stuck") + recent));
         }
     }
 };

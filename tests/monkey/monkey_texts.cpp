@@ -7,11 +7,11 @@
 namespace quantera::monkey {
 namespace {
 
-template <std::size_t N> QString OneOf(Random& random, const std::array<const char*, N>& texts) {
+template <std::size_t N> QString oneOf(Random& random, const std::array<const char*, N>& texts) {
     return QString::fromUtf8(texts[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)]);
 }
 
-int Between(Random& random, int lo, int hi) {
+int between(Random& random, int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
 }
 
@@ -36,49 +36,49 @@ constexpr std::array Odd{"abc", "x",    "E",     "D5", "1,5", "1 2",   "--1", "+
 
 } // namespace
 
-QString EntryText(Random& random) {
-    switch (Between(random, 0, 5)) {
+QString entryText(Random& random) {
+    switch (between(random, 0, 5)) {
     case 0:
     case 1:
-        return OneOf(random, Ordinary);
+        return oneOf(random, Ordinary);
     case 2:
-        return OneOf(random, Extreme);
+        return oneOf(random, Extreme);
     case 3:
         return QString::number(std::uniform_real_distribution<double>(-1000, 1000)(random));
     default:
-        return OneOf(random, Odd);
+        return oneOf(random, Odd);
     }
 }
 
-QString PastedLines(Random& random) {
+QString pastedLines(Random& random) {
     QStringList lines;
-    const int count = Between(random, 0, 2) == 0 ? Between(random, 0, 3) : Between(random, 3, 40);
+    const int count = between(random, 0, 2) == 0 ? between(random, 0, 3) : between(random, 3, 40);
     const QString breakText =
-        Between(random, 0, 1) == 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
+        between(random, 0, 1) == 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
     for (int k = 0; k < count; ++k) {
-        const int kind = Between(random, 0, 19);
+        const int kind = between(random, 0, 19);
         if (kind == 0) {
-            lines.append(EntryText(random));
+            lines.append(entryText(random));
         } else {
             const QString separator = kind % 3 == 0 ? QStringLiteral(" ") : QStringLiteral(",");
-            lines.append(EntryText(random) + separator + EntryText(random));
+            lines.append(entryText(random) + separator + entryText(random));
         }
     }
     return lines.join(breakText);
 }
 
-QString AnyText(Random& random) {
-    switch (Between(random, 0, 7)) {
+QString anyText(Random& random) {
+    switch (between(random, 0, 7)) {
     case 0:
-        return PastedLines(random);
+        return pastedLines(random);
     case 1:
-        return OneOf(random, std::array{"-", "E", "\n", "\t", "9", "."});
+        return oneOf(random, std::array{"-", "E", "\n", "\t", "9", "."});
     default:
-        return EntryText(random);
+        return entryText(random);
     }
 }
 
-bool ShowsNanOrInf(const QString& text) {
+bool showsNanOrInf(const QString& text) {
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return word.match(text).hasMatch();

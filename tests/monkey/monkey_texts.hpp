@@ -9,15 +9,15 @@ namespace quantera::monkey {
 using Random = std::mt19937;
 
 // A text for one entry box: a number (ordinary, huge or tiny), letters, blanks or nothing.
-QString EntryText(Random& random);
+QString entryText(Random& random);
 
 // Lines of X,Y pairs as a user pastes them, now and then with a bad line among them.
-QString PastedLines(Random& random);
+QString pastedLines(Random& random);
 
 // Any of the two, or a sign, an exponent or a key that ends an entry.
-QString AnyText(Random& random);
+QString anyText(Random& random);
 
 // True when the text holds "nan" or "inf" as a word of its own, in any case.
-bool ShowsNanOrInf(const QString& text);
+bool showsNanOrInf(const QString& text);
 
 } // namespace quantera::monkey

@@ -15,23 +15,23 @@ using namespace quantera;
 
 namespace {
 
-QByteArray BytesOf(const QString& path) {
+QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-template <class T> DiskError KindOf(const FileOutcome<T>& outcome) {
+template <class T> DiskError kindOf(const FileOutcome<T>& outcome) {
     const auto* failure = std::get_if<FileFailure>(&outcome);
     return failure != nullptr ? failure->kind : DiskError::Unknown;
 }
 
-template <class T> bool Failed(const FileOutcome<T>& outcome) {
+template <class T> bool failed(const FileOutcome<T>& outcome) {
     return std::holds_alternative<FileFailure>(outcome);
 }
 
@@ -119,36 +119,36 @@ private slots:
 
     void saveReopenAndSaveAgainAddsOneEmptyLine() {
         doubles->inputs.answers = {path("vertices.txt")};
-        QVERIFY(SaveDataFile(*platform, files, "0 0\r\n4 0\r\n4 4"));
-        QCOMPARE(BytesOf(path("vertices.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n"));
+        QVERIFY(saveDataFile(*platform, files, "0 0\r\n4 0\r\n4 4"));
+        QCOMPARE(bytesOf(path("vertices.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n"));
 
         doubles->fileDialogs.answers = {{folderPath(), QStringLiteral("vertices.txt")}};
-        const DataFileOpen opened = OpenDataFile(*platform, files, "");
+        const DataFileOpen opened = openDataFile(*platform, files, "");
         QVERIFY(opened.loaded.has_value());
         QCOMPARE(opened.loaded->text, std::string("0 0\r\n4 0\r\n4 4\r\n"));
 
-        QVERIFY(SaveDataFile(*platform, files, opened.loaded->text));
-        QCOMPARE(BytesOf(path("vertices.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n\r\n"));
+        QVERIFY(saveDataFile(*platform, files, opened.loaded->text));
+        QCOMPARE(bytesOf(path("vertices.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n\r\n"));
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown.front().title, QStringLiteral("File Message"));
         QCOMPARE(entries(), QStringList{"vertices.txt"});
     }
 
     void anInterruptedSaveLeavesTheOldFileWhole() {
-        WriteBytes(path("data.txt"), "0 0\r\n4 0\r\n4 4\r\n");
+        writeBytes(path("data.txt"), "0 0\r\n4 0\r\n4 4\r\n");
         const QString longText(100000, QChar('7'));
         FileOutcome<FileDone> written = FileDone{};
         {
             FileSizeLimit limit(4096);
             written = disk.writeText(path("data.txt"), longText);
         }
-        QCOMPARE(KindOf(written), DiskError::DiskFull);
-        QCOMPARE(BytesOf(path("data.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n"));
+        QCOMPARE(kindOf(written), DiskError::DiskFull);
+        QCOMPARE(bytesOf(path("data.txt")), QByteArray("0 0\r\n4 0\r\n4 4\r\n"));
         QCOMPARE(entries(), QStringList{"data.txt"});
     }
 
     void anInterruptedSaveIsReportedAsADiskFull() {
-        WriteBytes(path("data.txt"), "old\r\n");
+        writeBytes(path("data.txt"), "old\r\n");
         files.currentFileName = path("data.txt").toStdString();
         doubles->messages.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
         bool saved = true;
@@ -159,14 +159,14 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(doubles->messages.shown.size(), 2);
         QCOMPARE(doubles->messages.shown.back().text, QStringLiteral("Disk is full. Continue?"));
-        QCOMPARE(BytesOf(path("data.txt")), QByteArray("old\r\n"));
+        QCOMPARE(bytesOf(path("data.txt")), QByteArray("old\r\n"));
     }
 
     void aMissingFolderGivesThatPathDoesNotExist() {
         doubles->inputs.answers = {path("missing/data.txt")};
         doubles->messages.answers = {MessageAnswer::Cancel};
 
-        QVERIFY(!SaveDataFile(*platform, files, "0 0"));
+        QVERIFY(!saveDataFile(*platform, files, "0 0"));
 
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown.front().text, QStringLiteral("That path does not exist"));
@@ -176,44 +176,44 @@ private slots:
 
     void aFileInAMissingFolderIsNotThere() {
         QCOMPARE(std::get<bool>(disk.exists(path("missing/data.txt"))), false);
-        QCOMPARE(KindOf(disk.createEmpty(path("missing/data.txt"))), DiskError::PathNotFound);
-        QCOMPARE(KindOf(disk.readLines(path("missing/data.txt"))), DiskError::PathNotFound);
+        QCOMPARE(kindOf(disk.createEmpty(path("missing/data.txt"))), DiskError::PathNotFound);
+        QCOMPARE(kindOf(disk.readLines(path("missing/data.txt"))), DiskError::PathNotFound);
     }
 
     void aFolderWhereAFileShouldBeCannotBeUsedSo() {
         QVERIFY(QDir(folder->path()).mkdir("sub"));
         QCOMPARE(std::get<bool>(disk.exists(path("sub"))), true);
-        QCOMPARE(KindOf(disk.size(path("sub"))), DiskError::BadFileMode);
-        QCOMPARE(KindOf(disk.readLines(path("sub"))), DiskError::BadFileMode);
-        QCOMPARE(KindOf(disk.writeText(path("sub"), "x")), DiskError::BadFileMode);
+        QCOMPARE(kindOf(disk.size(path("sub"))), DiskError::BadFileMode);
+        QCOMPARE(kindOf(disk.readLines(path("sub"))), DiskError::BadFileMode);
+        QCOMPARE(kindOf(disk.writeText(path("sub"), "x")), DiskError::BadFileMode);
     }
 
     void aNameTooLongIsIllegal() {
         const QString name = path(QString(300, QChar('n')));
-        QCOMPARE(KindOf(disk.exists(name)), DiskError::BadFileName);
-        QCOMPARE(KindOf(disk.writeText(name, "x")), DiskError::BadFileName);
+        QCOMPARE(kindOf(disk.exists(name)), DiskError::BadFileName);
+        QCOMPARE(kindOf(disk.writeText(name, "x")), DiskError::BadFileName);
     }
 
     void anEmptyNameIsNoFileAndIllegalToWrite() {
         QCOMPARE(std::get<bool>(disk.exists(QString())), false);
-        QCOMPARE(KindOf(disk.writeText(QString(), "x")), DiskError::BadFileName);
-        QCOMPARE(KindOf(disk.size(QString())), DiskError::BadFileName);
+        QCOMPARE(kindOf(disk.writeText(QString(), "x")), DiskError::BadFileName);
+        QCOMPARE(kindOf(disk.size(QString())), DiskError::BadFileName);
     }
 
     void createEmptyMakesAnEmptyFileAndNeverReplacesOne() {
-        QVERIFY(!Failed(disk.createEmpty(path("new.txt"))));
+        QVERIFY(!failed(disk.createEmpty(path("new.txt"))));
         QCOMPARE(std::get<qint64>(disk.size(path("new.txt"))), qint64{0});
-        WriteBytes(path("new.txt"), "kept");
+        writeBytes(path("new.txt"), "kept");
 
         const FileOutcome<FileDone> again = disk.createEmpty(path("new.txt"));
 
-        QVERIFY(Failed(again));
+        QVERIFY(failed(again));
         QVERIFY(!std::get<FileFailure>(again).description.isEmpty());
-        QCOMPARE(BytesOf(path("new.txt")), QByteArray("kept"));
+        QCOMPARE(bytesOf(path("new.txt")), QByteArray("kept"));
     }
 
     void sizeCountsBytes() {
-        WriteBytes(path("data.txt"), QByteArray(60001, '1'));
+        writeBytes(path("data.txt"), QByteArray(60001, '1'));
         QCOMPARE(std::get<qint64>(disk.size(path("data.txt"))), qint64{60001});
     }
 
@@ -237,31 +237,31 @@ private slots:
     void readLinesSplitsAndDecodes() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        WriteBytes(path("data.txt"), bytes);
+        writeBytes(path("data.txt"), bytes);
         QCOMPARE(std::get<QStringList>(disk.readLines(path("data.txt"))), lines);
     }
 
     void writeTextWritesUtf8AndReplacesTheFile() {
-        WriteBytes(path("data.txt"), "a much longer old text\r\n");
-        QVERIFY(!Failed(disk.writeText(path("data.txt"), "x \u00E9\r\n")));
-        QCOMPARE(BytesOf(path("data.txt")), QByteArray("x \xC3\xA9\r\n"));
+        writeBytes(path("data.txt"), "a much longer old text\r\n");
+        QVERIFY(!failed(disk.writeText(path("data.txt"), "x \u00E9\r\n")));
+        QCOMPARE(bytesOf(path("data.txt")), QByteArray("x \xC3\xA9\r\n"));
         QCOMPARE(entries(), QStringList{"data.txt"});
     }
 
     // Bytes go to the file as they are, and at once as text does: a write cut short by a full
     // disk leaves the picture that was there.
     void writeBytesReplacesTheFileWithTheBytesAsTheyAre() {
-        WriteBytes(path("graph.png"), "old picture");
+        writeBytes(path("graph.png"), "old picture");
         const QByteArray picture("\x89PNG\r\n\x1a\n\0\xff", 10);
-        QVERIFY(!Failed(disk.writeBytes(path("graph.png"), picture)));
-        QCOMPARE(BytesOf(path("graph.png")), picture);
+        QVERIFY(!failed(disk.writeBytes(path("graph.png"), picture)));
+        QCOMPARE(bytesOf(path("graph.png")), picture);
         FileOutcome<FileDone> written = FileDone{};
         {
             FileSizeLimit limit(4096);
             written = disk.writeBytes(path("graph.png"), QByteArray(100000, '\0'));
         }
-        QCOMPARE(KindOf(written), DiskError::DiskFull);
-        QCOMPARE(BytesOf(path("graph.png")), picture);
+        QCOMPARE(kindOf(written), DiskError::DiskFull);
+        QCOMPARE(bytesOf(path("graph.png")), picture);
         QCOMPARE(entries(), QStringList{"graph.png"});
     }
 
@@ -269,13 +269,13 @@ private slots:
         if (geteuid() == 0) {
             QSKIP("permissions do not bind the superuser");
         }
-        WriteBytes(path("data.txt"), "old\r\n");
+        writeBytes(path("data.txt"), "old\r\n");
         QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
         const FileOutcome<FileDone> written = disk.writeText(path("data.txt"), "new\r\n");
         QFile::setPermissions(folder->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(KindOf(written), DiskError::BadFileMode);
-        QCOMPARE(BytesOf(path("data.txt")), QByteArray("old\r\n"));
+        QCOMPARE(kindOf(written), DiskError::BadFileMode);
+        QCOMPARE(bytesOf(path("data.txt")), QByteArray("old\r\n"));
     }
 
     void newNamesGoToTheDocumentsFolderElseHome() {

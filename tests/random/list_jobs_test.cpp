@@ -6,7 +6,7 @@ namespace quantera {
 namespace {
 
 TEST(ListJobs, BinomialModeRelabelsTheWindow) {
-    const ListJob& job = ListJobFor(ModeRequest::Binomial);
+    const ListJob& job = listJobFor(ModeRequest::Binomial);
     EXPECT_EQ(job.windowTitle, "Binomial Expansion");
     EXPECT_EQ(job.selectCaption, "Binomial Expression: (A + B)^N");
     EXPECT_FALSE(job.showsValueOptions);
@@ -25,7 +25,7 @@ TEST(ListJobs, BinomialModeRelabelsTheWindow) {
 }
 
 TEST(ListJobs, RandomModeKeepsTheRandomDesign) {
-    const ListJob& job = ListJobFor(ModeRequest::Random);
+    const ListJob& job = listJobFor(ModeRequest::Random);
     EXPECT_EQ(job.windowTitle, "Random Numbers");
     EXPECT_EQ(job.selectCaption, "Select:");
     EXPECT_TRUE(job.showsValueOptions);
@@ -37,7 +37,7 @@ TEST(ListJobs, RandomModeKeepsTheRandomDesign) {
 }
 
 TEST(ListJobs, RandomHelpText) {
-    EXPECT_EQ(ListJobFor(ModeRequest::Random).help.text,
+    EXPECT_EQ(listJobFor(ModeRequest::Random).help.text,
               "1. Select either the ouput option INTEGER VALUES or the option INCLUDE DECIMAL "
               "FRACTIONS. For example 37 is an integer, 37.5432101 includes the decimal "
               "fraction.\r\n\r\n"
@@ -51,15 +51,15 @@ TEST(ListJobs, RandomHelpText) {
 }
 
 TEST(ListJobs, OnlyTheRandomModeEstimatesSheets) {
-    EXPECT_NE(ListJobFor(ModeRequest::Random).printQuestion, nullptr);
-    EXPECT_EQ(ListJobFor(ModeRequest::Binomial).printQuestion, nullptr);
+    EXPECT_NE(listJobFor(ModeRequest::Random).printQuestion, nullptr);
+    EXPECT_EQ(listJobFor(ModeRequest::Binomial).printQuestion, nullptr);
 }
 
 TEST(ListJobs, EachModeHasItsRow) {
-    for (const ListJob& job : ListJobs()) {
-        EXPECT_EQ(&ListJobFor(job.mode), &job);
+    for (const ListJob& job : listJobs()) {
+        EXPECT_EQ(&listJobFor(job.mode), &job);
     }
-    EXPECT_EQ(ListJobs().size(), 2U);
+    EXPECT_EQ(listJobs().size(), 2U);
 }
 
 } // namespace

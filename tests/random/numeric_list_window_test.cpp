@@ -183,11 +183,9 @@ private slots:
 
         fill(window, "6", "1", "3");
         pressOk(window);
-        QVERIFY(fx->context.state().openFiles.open("left-open.txt", std::ios::out) != 0);
         QVERIFY(chooseMenuItem(window, {"&File", "&Contents Panel"}));
         QVERIFY(fx->window("RANDUM") == nullptr);
         QVERIFY(fx->window("Form3") != nullptr);
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
 
         openRandomGroup(fx->context);
         window = fx->window<NumericListWindow>("RANDUM");

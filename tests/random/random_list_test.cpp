@@ -30,7 +30,7 @@ class RandomListTest : public testing::TestWithParam<ListCase> {};
 TEST_P(RandomListTest, ListsOneCutValuePerDrawnFraction) {
     const ListCase& c = GetParam();
     ScriptedSource source{c.fractions};
-    const auto list = RandomListText(c.request, std::ref(source));
+    const auto list = randomListText(c.request, std::ref(source));
     ASSERT_TRUE(std::holds_alternative<std::string>(list)) << std::get<Refusal>(list);
     EXPECT_EQ(std::get<std::string>(list), c.expected);
     EXPECT_EQ(source.drawn, c.fractions.size());
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RandomListLimit, AcceptsTwoThousandNumbers) {
     ScriptedSource source{std::vector<double>(2000, 0.5)};
-    const auto list = RandomListText({10, 1, 2000, Integer}, std::ref(source));
+    const auto list = randomListText({10, 1, 2000, Integer}, std::ref(source));
     ASSERT_TRUE(std::holds_alternative<std::string>(list));
     const auto& text = std::get<std::string>(list);
     EXPECT_EQ(text.size(), 2000 * std::string(" 6\r\n").size());
@@ -101,7 +101,7 @@ TEST(RandomListLimit, RefusesMoreThanTwoThousandWithoutDrawing) {
                         MessageIcon::None};
     for (const double quantity : {2000.5, 2001.0, 1e300}) {
         ScriptedSource source;
-        const auto list = RandomListText({10, 1, quantity, Integer}, std::ref(source));
+        const auto list = randomListText({10, 1, quantity, Integer}, std::ref(source));
         ASSERT_TRUE(std::holds_alternative<Refusal>(list)) << quantity;
         EXPECT_EQ(std::get<Refusal>(list), limit);
         EXPECT_EQ(source.drawn, 0U);
@@ -109,36 +109,36 @@ TEST(RandomListLimit, RefusesMoreThanTwoThousandWithoutDrawing) {
 }
 
 TEST(CutToSevenDecimals, KeepsSevenDecimalsRoundingDownwards) {
-    EXPECT_EQ(CutToSevenDecimals(37.54321019), 37.5432101);
-    EXPECT_EQ(CutToSevenDecimals(-2.12345678), -2.1234568);
-    EXPECT_EQ(CutToSevenDecimals(-3), -3);
-    EXPECT_EQ(CutToSevenDecimals(0), 0);
+    EXPECT_EQ(cutToSevenDecimals(37.54321019), 37.5432101);
+    EXPECT_EQ(cutToSevenDecimals(-2.12345678), -2.1234568);
+    EXPECT_EQ(cutToSevenDecimals(-3), -3);
+    EXPECT_EQ(cutToSevenDecimals(0), 0);
 }
 
 TEST(CutToSevenDecimals, LeavesHugeWholeValuesAlone) {
-    EXPECT_EQ(CutToSevenDecimals(5e304), 5e304);
-    EXPECT_EQ(CutToSevenDecimals(-1e308), -1e308);
+    EXPECT_EQ(cutToSevenDecimals(5e304), 5e304);
+    EXPECT_EQ(cutToSevenDecimals(-1e308), -1e308);
 }
 
 // 10 x 0.99999999 + 1E15 rounds to 1E15 + 10, about one draw in ten for ten values.
 TEST(RandomValue, LargeWholeBoundsIncludeBothBoundsOnly) {
     const RandomListRequest request{1e15 + 9, 1e15, 1, Integer};
-    EXPECT_EQ(RandomValue(request, 0.99999999), 1e15 + 9);
-    EXPECT_EQ(RandomValue(request, std::nextafter(1.0, 0.0)), 1e15 + 9);
-    EXPECT_EQ(RandomValue(request, 0), 1e15);
+    EXPECT_EQ(randomValue(request, 0.99999999), 1e15 + 9);
+    EXPECT_EQ(randomValue(request, std::nextafter(1.0, 0.0)), 1e15 + 9);
+    EXPECT_EQ(randomValue(request, 0), 1e15);
 }
 
 TEST(RandomValue, FractionalUpperBoundKeepsTheFormulasRange) {
     // (6.5 - 0) x 0.99 + 1 = 7.435: the formula itself reaches 7 for this bound.
-    EXPECT_EQ(RandomValue({6.5, 1, 1, Integer}, 0.99), 7);
+    EXPECT_EQ(randomValue({6.5, 1, 1, Integer}, 0.99), 7);
 }
 
 TEST(RandomValue, HugeDecimalBoundsStayBelowTheUpperBound) {
-    EXPECT_LT(RandomValue({1e15 + 1, 1e15, 1, Decimal}, 0.99999999), 1e15 + 1);
+    EXPECT_LT(randomValue({1e15 + 1, 1e15, 1, Decimal}, 0.99999999), 1e15 + 1);
 }
 
 TEST(RandomValue, HugeBoundsStayFinite) {
-    EXPECT_EQ(RandomValue({1e305, 0, 1, Integer}, 0.5), 5e304);
+    EXPECT_EQ(randomValue({1e305, 0, 1, Integer}, 0.5), 5e304);
 }
 
 // Between L = -U and U = 1E308, whose span has no double, the value is L + R x (U - L), that is
@@ -161,7 +161,7 @@ class ExtremeBounds : public testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(ExtremeBounds, SpreadTheValuesBetweenThem) {
     const ExtremeCase& c = GetParam();
-    EXPECT_EQ(RandomValue({1e308, -1e308, 1, c.kind}, c.r), c.expected);
+    EXPECT_EQ(randomValue({1e308, -1e308, 1, c.kind}, c.r), c.expected);
 }
 
 constexpr double U = 1e308;
@@ -184,22 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The other order of the same bounds runs the formula from L = 1E308 down towards U = -1E308.
 TEST(RandomValue, ReversedExtremeBoundsSpreadTheValuesBetweenThem) {
-    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0), U);
-    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0.25), U / 2);
-    EXPECT_EQ(RandomValue({-U, U, 1, Decimal}, 0.5), 0);
+    EXPECT_EQ(randomValue({-U, U, 1, Decimal}, 0), U);
+    EXPECT_EQ(randomValue({-U, U, 1, Decimal}, 0.25), U / 2);
+    EXPECT_EQ(randomValue({-U, U, 1, Decimal}, 0.5), 0);
 }
 
 // The largest doubles of both signs: their span is twice the largest double.
 TEST(RandomValue, LargestBoundsOfBothSignsStayBetweenThem) {
     const double largest = std::numeric_limits<double>::max();
-    EXPECT_EQ(RandomValue({largest, -largest, 1, Decimal}, 0.5), 0);
-    EXPECT_EQ(RandomValue({largest, -largest, 1, Decimal}, 0.75), largest / 2);
-    EXPECT_LT(RandomValue({largest, -largest, 1, Decimal}, BelowOne), largest);
+    EXPECT_EQ(randomValue({largest, -largest, 1, Decimal}, 0.5), 0);
+    EXPECT_EQ(randomValue({largest, -largest, 1, Decimal}, 0.75), largest / 2);
+    EXPECT_LT(randomValue({largest, -largest, 1, Decimal}, BelowOne), largest);
 }
 
 TEST(RandomListText, ExtremeDecimalBoundsListTheMiddle) {
     ScriptedSource source{{0.5, 0.5}};
-    const auto list = RandomListText({U, -U, 2, Decimal}, std::ref(source));
+    const auto list = randomListText({U, -U, 2, Decimal}, std::ref(source));
     ASSERT_TRUE(std::holds_alternative<std::string>(list));
     EXPECT_EQ(std::get<std::string>(list), " 0\r\n 0\r\n");
 }

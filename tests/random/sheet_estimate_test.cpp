@@ -18,7 +18,7 @@ std::ostream& operator<<(std::ostream& out, const EstimateCase& c) {
     return out << c.name;
 }
 
-std::string Question(const char* sheets) {
+std::string question(const char* sheets) {
     return std::string("This print job will use over  ") + sheets +
            " sheets.\r\n\r\nOK to proceed?";
 }
@@ -26,16 +26,16 @@ std::string Question(const char* sheets) {
 class SheetEstimateTest : public testing::TestWithParam<EstimateCase> {};
 
 TEST_P(SheetEstimateTest, AsksOnlyAboveOneHundredEighty) {
-    EXPECT_EQ(SheetQuestionText(GetParam().quantity), GetParam().question);
+    EXPECT_EQ(sheetQuestionText(GetParam().quantity), GetParam().question);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, SheetEstimateTest,
                          testing::Values(EstimateCase{"EmptyBox", 0, std::nullopt},
                                          EstimateCase{"Exactly180", 180, std::nullopt},
-                                         EstimateCase{"Just181", 181, Question("3")},
-                                         EstimateCase{"FiveHundred", 500, Question("8")},
-                                         EstimateCase{"TwoThousand", 2000, Question("33")},
-                                         EstimateCase{"AboveTheListLimit", 6000, Question("100")}),
+                                         EstimateCase{"Just181", 181, question("3")},
+                                         EstimateCase{"FiveHundred", 500, question("8")},
+                                         EstimateCase{"TwoThousand", 2000, question("33")},
+                                         EstimateCase{"AboveTheListLimit", 6000, question("100")}),
                          [](const testing::TestParamInfo<EstimateCase>& info) {
                              return std::string(info.param.name);
                          });

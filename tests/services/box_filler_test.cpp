@@ -10,7 +10,7 @@ using namespace quantera;
 namespace {
 
 // Numbered lines, so that a lost, doubled or misplaced part shows.
-QString Lines(int count) {
+QString numberedLines(int count) {
     QString text;
     for (int line = 1; line <= count; ++line) {
         text += QStringLiteral("%1,%2\n").arg(line).arg(line * 2);
@@ -36,23 +36,23 @@ private slots:
     void cleanup() { box.reset(); }
 
     void aShortTextIsWholeAtOnce() {
-        filler->fill(Lines(500));
+        filler->fill(numberedLines(500));
         QVERIFY(!filler->filling());
-        QCOMPARE(text(), Lines(500));
+        QCOMPARE(text(), numberedLines(500));
     }
 
     void aLongTextShowsItsFirstLinesAtOnceAndTheRestBetweenEvents() {
-        filler->fill(Lines(4321));
+        filler->fill(numberedLines(4321));
         QVERIFY(filler->filling());
         QVERIFY(text().startsWith(QStringLiteral("1,2\n2,4\n")));
-        QVERIFY(text().size() < Lines(4321).size());
+        QVERIFY(text().size() < numberedLines(4321).size());
         QTRY_VERIFY(!filler->filling());
-        QCOMPARE(text(), Lines(4321));
+        QCOMPARE(text(), numberedLines(4321));
         QCOMPARE(box->blockCount(), 4322);
     }
 
     void aFilledBoxHasNoUndoStepAndIsUnmodified() {
-        filler->fill(Lines(3000));
+        filler->fill(numberedLines(3000));
         QTRY_VERIFY(!filler->filling());
         QVERIFY(!box->document()->isUndoAvailable());
         QVERIFY(!box->document()->isModified());
@@ -60,41 +60,41 @@ private slots:
     }
 
     void finishPutsTheRestInAtOnce() {
-        filler->fill(Lines(2500));
+        filler->fill(numberedLines(2500));
         filler->finish();
         QVERIFY(!filler->filling());
-        QCOMPARE(text(), Lines(2500));
+        QCOMPARE(text(), numberedLines(2500));
     }
 
     void typingBeforeTheBoxIsFullTypesIntoTheWholeText() {
-        filler->fill(Lines(2500));
+        filler->fill(numberedLines(2500));
         QTest::keyClick(box.get(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(box.get(), QStringLiteral("9,9"));
-        QCOMPARE(text(), Lines(2500) + QStringLiteral("9,9"));
+        QCOMPARE(text(), numberedLines(2500) + QStringLiteral("9,9"));
         QVERIFY(box->document()->isUndoAvailable());
     }
 
     void aClickBeforeTheBoxIsFullFillsIt() {
-        filler->fill(Lines(2500));
+        filler->fill(numberedLines(2500));
         QTest::mouseClick(box->viewport(), Qt::LeftButton);
         QVERIFY(!filler->filling());
-        QCOMPARE(text(), Lines(2500));
+        QCOMPARE(text(), numberedLines(2500));
     }
 
     void aNewTextReplacesTheRestOfTheOld() {
-        filler->fill(Lines(5000));
+        filler->fill(numberedLines(5000));
         filler->fill(QStringLiteral("1 1\n"));
         QTest::qWait(20);
         QCOMPARE(text(), QStringLiteral("1 1\n"));
     }
 
     void cancelLeavesTheBoxAsItIs() {
-        filler->fill(Lines(5000));
+        filler->fill(numberedLines(5000));
         const QString firstPart = text();
         filler->cancel();
         QTest::qWait(20);
         QCOMPARE(text(), firstPart);
-        QVERIFY(Lines(5000).startsWith(firstPart));
+        QVERIFY(numberedLines(5000).startsWith(firstPart));
     }
 
     // Set by code or a screen reader, which finish nothing; the parts must not move it.
@@ -109,7 +109,7 @@ private slots:
     void theCursorStaysWhereItWasWhileTheRestComes() {
         QFETCH(int, fromEnd);
         QFETCH(int, count);
-        filler->fill(Lines(2500));
+        filler->fill(numberedLines(2500));
         const int end = static_cast<int>(text().size());
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(end - fromEnd);
@@ -123,7 +123,7 @@ private slots:
     }
 
     void aTextWithoutAFinalLineBreakEndsAsItWas() {
-        QString lines = Lines(2222);
+        QString lines = numberedLines(2222);
         lines.chop(1);
         filler->fill(lines);
         filler->finish();

@@ -23,7 +23,7 @@ const QString Square = QStringLiteral("0 0\n4 0\n4 4\n0 4");
 const QByteArray SquareFile = "0 0\r\n4 0\r\n4 4\r\n0 4\r\n";
 
 // Numbered lines "k k" with CR LF, more than the box shows at once.
-QByteArray LongFile(int lines) {
+QByteArray longFile(int lines) {
     QByteArray data;
     for (int line = 1; line <= lines; ++line) {
         data += QByteArray::number(line) + ' ' + QByteArray::number(line) + "\r\n";
@@ -31,7 +31,7 @@ QByteArray LongFile(int lines) {
     return data;
 }
 
-QString BoxTextOf(const QByteArray& file) {
+QString boxTextOf(const QByteArray& file) {
     return QString::fromLatin1(file).remove('\r');
 }
 
@@ -76,7 +76,7 @@ class DataBoxTest : public QObject {
     }
 
     void openLongFile(int lines) {
-        disk().files.insert("/data/long.txt", LongFile(lines));
+        disk().files.insert("/data/long.txt", longFile(lines));
         choose("/data/", "long.txt");
         QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
         QVERIFY(box()->blockCount() < lines);
@@ -292,31 +292,38 @@ private slots:
         QVERIFY(messages().shown.isEmpty());
     }
 
-    void openOfAFilledBoxOffersToSaveIt_data() {
+    // Open after its dialog and a file dropped on the box take the same road.
+    void openingOverAFilledBoxOffersToSaveItFirst_data() {
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes saves the box first") << MessageAnswer::Yes << true;
-        QTest::newRow("No lets the box go") << MessageAnswer::No << false;
+        QTest::newRow("Open, Yes saves the box first") << false << MessageAnswer::Yes << true;
+        QTest::newRow("Open, No lets the box go") << false << MessageAnswer::No << false;
+        QTest::newRow("dropped, Yes saves the box first") << true << MessageAnswer::Yes << true;
+        QTest::newRow("dropped, No lets the box go") << true << MessageAnswer::No << false;
     }
 
-    void openOfAFilledBoxOffersToSaveIt() {
+    void openingOverAFilledBoxOffersToSaveItFirst() {
+        QFETCH(bool, dropped);
         QFETCH(MessageAnswer, answer);
         QFETCH(bool, saved);
         disk().files.insert("/data/tri.txt", "0 0\r\n4 0\r\n4 3\r\n");
         box()->setPlainText(Square);
         messages().answers = {answer};
         fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
-        choose("/data/", "tri.txt");
+        if (dropped) {
+            QVERIFY(dropUrls({QUrl::fromLocalFile("/data/tri.txt")}));
+        } else {
+            choose("/data/", "tri.txt");
+            QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
+        }
 
-        QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
-
+        QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
         QCOMPARE(messages().shown.front().title, QStringLiteral("Please respond."));
         QCOMPARE(messages().shown.front().buttons, MessageButtons::YesNo);
         QCOMPARE(disk().files.contains(Documents + "kept.txt"), saved);
-        if (saved) {
-            QCOMPARE(disk().files.value(Documents + "kept.txt"), SquareFile);
-        }
+        QCOMPARE(disk().files.value(Documents + "kept.txt"), saved ? SquareFile : QByteArray());
         QCOMPARE(box()->toPlainText(), QStringLiteral("0 0\n4 0\n4 3\n"));
         QCOMPARE(fileLabel()->text(), QStringLiteral("tri.txt"));
     }
@@ -406,7 +413,7 @@ private slots:
 
     void textRightAfterOpeningALongFileHoldsEveryLine() {
         openLongFile(5000);
-        QCOMPARE(QString::fromStdString(data()->text()), QString::fromLatin1(LongFile(5000)));
+        QCOMPARE(QString::fromStdString(data()->text()), QString::fromLatin1(longFile(5000)));
     }
 
     void aPasteRightAfterOpeningALongFileCanBeUndone() {
@@ -417,7 +424,7 @@ private slots:
         QCOMPARE(box()->blockCount(), 5002);
         box()->undo();
 
-        QCOMPARE(box()->toPlainText(), BoxTextOf(LongFile(5000)));
+        QCOMPARE(box()->toPlainText(), boxTextOf(longFile(5000)));
     }
 
     // No part of the file may arrive after the box was emptied.
@@ -450,7 +457,7 @@ private slots:
 
         QVERIFY(chooseMenuItem(window.get(), {"&Edit", "&Del"}));
 
-        QCOMPARE(box()->toPlainText(), BoxTextOf(LongFile(5000)).remove(start, count));
+        QCOMPARE(box()->toPlainText(), boxTextOf(longFile(5000)).remove(start, count));
     }
 
     void clearEmptiesTheBoxAndTheNameAndFocusesTheBox() {
@@ -613,30 +620,6 @@ private slots:
         QCOMPARE(files().dialogFile, std::string("crlf.txt"));
         QCOMPARE(files().currentFileName, std::string("/data/crlf.txt"));
         QVERIFY(files().fileLoadedFlag);
-    }
-
-    void aFileDroppedOnAFilledBoxOffersToSaveItFirst_data() {
-        QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes saves the box first") << MessageAnswer::Yes << true;
-        QTest::newRow("No lets the box go") << MessageAnswer::No << false;
-    }
-
-    void aFileDroppedOnAFilledBoxOffersToSaveItFirst() {
-        QFETCH(MessageAnswer, answer);
-        QFETCH(bool, saved);
-        disk().files.insert("/data/tri.txt", "0 0\r\n4 0\r\n4 3\r\n");
-        box()->setPlainText(Square);
-        messages().answers = {answer};
-        fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
-
-        QVERIFY(dropUrls({QUrl::fromLocalFile("/data/tri.txt")}));
-
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
-        QCOMPARE(disk().files.value(Documents + "kept.txt"), saved ? SquareFile : QByteArray());
-        QCOMPARE(box()->toPlainText(), QStringLiteral("0 0\n4 0\n4 3\n"));
-        QCOMPARE(fileLabel()->text(), QStringLiteral("tri.txt"));
     }
 
     void aDroppedFileOver60000BytesIsTooBig() {

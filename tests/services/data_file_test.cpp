@@ -8,7 +8,7 @@ using Step = RecordingFileSystem::Step;
 namespace {
 
 // `count` lines "1 1" with CR LF, one of them lengthened by `extra` digits.
-QByteArray DataOfSize(int count, int extra) {
+QByteArray dataOfSize(int count, int extra) {
     QByteArray data;
     for (int line = 0; line < count; ++line) {
         data += line == 0 ? "1 1" + QByteArray(extra, '1') + "\r\n" : QByteArray("1 1\r\n");
@@ -40,7 +40,7 @@ private slots:
         disk().files.insert("/data/v.txt", "0 0\n4 0\r\n4 4");
         choose("/data/", "v.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QVERIFY(messages().shown.isEmpty());
         QVERIFY(opened.emptyBox);
@@ -56,7 +56,7 @@ private slots:
     void openOfAFilledBoxDeclinedAndCancelledLeavesTheBoxEmpty() {
         messages().answers = {MessageAnswer::No};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0\r\n4 0");
+        const DataFileOpen opened = openDataFile(platform(), files(), "0 0\r\n4 0");
 
         QCOMPARE(messages().shown.front().text, QStringLiteral("Do you want to save this text?"));
         QCOMPARE(fx->platform.fileDialogs.asked.size(), 1);
@@ -71,7 +71,7 @@ private slots:
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0\r\n4 0");
+        const DataFileOpen opened = openDataFile(platform(), files(), "0 0\r\n4 0");
 
         QCOMPARE(disk().files.value(DocumentsFolder + "kept.txt"), QByteArray("0 0\r\n4 0\r\n"));
         QVERIFY(opened.emptyBox);
@@ -83,7 +83,7 @@ private slots:
         fx->platform.inputs.answers = {QStringLiteral("kept.txt")};
         disk().failNext(Step::WriteText, DiskError::DiskFull);
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "0 0");
+        const DataFileOpen opened = openDataFile(platform(), files(), "0 0");
 
         QVERIFY(!opened.emptyBox);
         QVERIFY(!opened.loaded);
@@ -96,7 +96,7 @@ private slots:
         messages().answers = {MessageAnswer::No};
 
         const DataFileOpen opened =
-            OpenDroppedFile(platform(), files(), "1 1", {QStringLiteral("/data/"), "v.txt"});
+            openDroppedFile(platform(), files(), "1 1", {QStringLiteral("/data/"), "v.txt"});
 
         QVERIFY(fx->platform.fileDialogs.asked.isEmpty());
         QCOMPARE(messages().shown.size(), 1);
@@ -123,7 +123,7 @@ private slots:
         choose("/data/", "new.txt");
         messages().answers = {answer};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QCOMPARE(messages().shown.size(), 1);
         QVERIFY(messages().shown.front().text.startsWith(
@@ -141,8 +141,8 @@ private slots:
     void openRefusesFilesOverTheLimit_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("60000 bytes open") << DataOfSize(12000, 0) << true;
-        QTest::newRow("60001 bytes are too big") << DataOfSize(12000, 1) << false;
+        QTest::newRow("60000 bytes open") << dataOfSize(12000, 0) << true;
+        QTest::newRow("60001 bytes are too big") << dataOfSize(12000, 1) << false;
     }
 
     void openRefusesFilesOverTheLimit() {
@@ -151,7 +151,7 @@ private slots:
         disk().files.insert("/data/big.txt", data);
         choose("/data/", "big.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QCOMPARE(opened.loaded.has_value(), loaded);
         if (loaded) {
@@ -170,7 +170,7 @@ private slots:
     }
 
     void cancelInTheOpenDialogLoadsNothing() {
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
         QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
         QVERIFY(!opened.loaded);
         QVERIFY(messages().shown.isEmpty());
@@ -184,7 +184,7 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QCOMPARE(disk().callsOf(Step::ReadLines), 3);
         QCOMPARE(opened.loaded->text, std::string("1 1\r\n"));
@@ -196,7 +196,7 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QCOMPARE(disk().callsOf(Step::ReadLines), 3);
         QCOMPARE(messages().shown.size(), 3);
@@ -211,7 +211,7 @@ private slots:
         choose("/data/", "v.txt");
         messages().answers = {MessageAnswer::Yes};
 
-        QVERIFY(!OpenDataFile(platform(), files(), "").loaded);
+        QVERIFY(!openDataFile(platform(), files(), "").loaded);
         QCOMPARE(messages().shown.front().text, QStringLiteral("That device appears unavailable."));
         QCOMPARE(disk().callsOf(Step::ReadLines), 0);
     }
@@ -220,21 +220,21 @@ private slots:
         disk().files.insert("/data/bin.txt", QByteArray("1 \xff\0 2\r\n\x01\x02\r\n", 12));
         choose("/data/", "bin.txt");
 
-        const DataFileOpen opened = OpenDataFile(platform(), files(), "");
+        const DataFileOpen opened = openDataFile(platform(), files(), "");
 
         QVERIFY(opened.loaded.has_value());
         const QString text = QString::fromStdString(opened.loaded->text);
         QCOMPARE(text, QStringLiteral("1 \uFFFD\uFFFD 2\r\n\u0001\u0002\r\n"));
         // The first line, "1 " and two replacement characters of three bytes each and " 2".
-        Refusal refused = geometry::BadDataPoints();
+        Refusal refused = badDataPoints();
         refused.line = TextLine{1, 0, 10};
-        QCOMPARE(geometry::PolygonAreaText(opened.loaded->text), Outcome<std::string>(refused));
+        QCOMPARE(geometry::polygonAreaText(opened.loaded->text), Outcome<std::string>(refused));
     }
 
     void saveWritesTheBoxTextAndOneLineBreak() {
         fx->platform.inputs.answers = {QStringLiteral("  Data.txt ")};
 
-        const std::optional<QString> label = SaveDataFile(platform(), files(), "0 0\r\n4 0");
+        const std::optional<QString> label = saveDataFile(platform(), files(), "0 0\r\n4 0");
 
         QCOMPARE(label, std::optional<QString>(QStringLiteral("Data.txt")));
         QCOMPARE(disk().files.value(DocumentsFolder + "Data.txt"), QByteArray("0 0\r\n4 0\r\n"));
@@ -256,7 +256,7 @@ private slots:
         fx->platform.inputs.answers = {QStringLiteral("/data/a.txt")};
         messages().answers = {answer};
 
-        const std::optional<QString> label = SaveDataFile(platform(), files(), "new");
+        const std::optional<QString> label = saveDataFile(platform(), files(), "new");
 
         QCOMPARE(messages().shown.front().title, QStringLiteral("File Message"));
         QCOMPARE(disk().files.value("/data/a.txt"), kept);
@@ -266,9 +266,9 @@ private slots:
     void saveProposesTheFileOpened() {
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
-        OpenDataFile(platform(), files(), "");
+        openDataFile(platform(), files(), "");
 
-        SaveDataFile(platform(), files(), "1 1\r\n");
+        saveDataFile(platform(), files(), "1 1\r\n");
 
         QCOMPARE(fx->platform.inputs.asked.front().proposed, QStringLiteral("/data/v.txt"));
         QCOMPARE(disk().files.value("/data/v.txt"), QByteArray("1 1\r\n\r\n"));
@@ -277,10 +277,10 @@ private slots:
     void aBareNameIsSavedInTheFolderOfTheLastFileOpened() {
         disk().files.insert("/data/v.txt", "1 1\r\n");
         choose("/data/", "v.txt");
-        OpenDataFile(platform(), files(), "");
+        openDataFile(platform(), files(), "");
         fx->platform.inputs.answers = {QStringLiteral("w.txt")};
 
-        SaveDataFile(platform(), files(), "2 2");
+        saveDataFile(platform(), files(), "2 2");
 
         QCOMPARE(disk().files.value("/data/w.txt"), QByteArray("2 2\r\n"));
     }
@@ -289,7 +289,7 @@ private slots:
         fx->platform.inputs.answers = {QString()};
         messages().answers = {MessageAnswer::Cancel};
 
-        QVERIFY(!SaveDataFile(platform(), files(), "0 0"));
+        QVERIFY(!saveDataFile(platform(), files(), "0 0"));
 
         QCOMPARE(messages().shown.front().text, QStringLiteral("That filename is illegal"));
         QVERIFY(disk().files.isEmpty());

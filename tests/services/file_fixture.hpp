@@ -1,7 +1,7 @@
 #pragma once
 // The window fixture with a fresh file state, for tests of the file services on the doubles.
 
-#include "services/file_state.hpp"
+#include "core/file_state.hpp"
 #include "window_fixture.hpp"
 
 namespace quantera {

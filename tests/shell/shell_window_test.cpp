@@ -124,14 +124,10 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void ribbonOpensItsGroupWhenBuiltAndIsDisabledOtherwise() {
+    void ribbonOpensItsGroup() {
         for (const Group& row : fx->context.groups()) {
             ContentsPanel* contents = openContents();
             auto* ribbon = contents->findChild<QToolButton*>(QString::fromLatin1(row.buttonName));
-            QCOMPARE(ribbon->isEnabled(), row.open != nullptr);
-            if (row.open == nullptr) {
-                continue;
-            }
             QTest::mouseClick(ribbon, Qt::LeftButton);
             QVERIFY2(fx->window(QStringLiteral("Form3")) == nullptr, row.name);
             QVERIFY2(!fx->context.windows().openWindows().isEmpty(), row.name);
@@ -196,17 +192,13 @@ private slots:
         QCOMPARE(icon.defaultSize().width(), icon.defaultSize().height());
     }
 
-    void exitClosesEveryWindowAndOpenFile() {
+    void exitClosesEveryWindow() {
         ContentsPanel* contents = openContents();
         auto* other = new QWidget;
         fx->context.windows().track(other, QStringLiteral("Other"));
         other->show();
-        QVERIFY(fx->context.state().openFiles.open(
-                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
-                    std::ios::out) != 0);
 
         QVERIFY(chooseMenuItem(contents, {"&File", "E&xit Quantera+"}));
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
         QVERIFY(fx->window(QStringLiteral("Other")) == nullptr);
     }
@@ -235,11 +227,6 @@ private slots:
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
     }
 
-    void navigatorSaysWhichNamesItOffers() {
-        QVERIFY(fx->context.navigator().offers(QStringLiteral("RANDUM")));
-        QVERIFY(!fx->context.navigator().offers(QStringLiteral("NOWINDOW")));
-    }
-
     void contentsPanelComesBackInItsDesignState() {
         ContentsPanel* first = openContents();
         auto* group = new QWidget;
@@ -247,12 +234,7 @@ private slots:
         fx->context.navigator().moveTo(group, {first});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
 
-        QVERIFY(fx->context.state().openFiles.open(
-                    fx->workFolder.filePath(QStringLiteral("a.txt")).toStdString(),
-                    std::ios::out) != 0);
-
         fx->context.navigator().showContents({group});
-        QCOMPARE(fx->context.state().openFiles.count(), std::size_t{0});
         QVERIFY(fx->window(QStringLiteral("Form3")) != nullptr);
         QVERIFY(fx->window(QStringLiteral("Group")) == nullptr);
     }

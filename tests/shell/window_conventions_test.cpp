@@ -91,14 +91,6 @@ class WindowConventionsTest : public QObject {
                parentMenu->actions().size() == 1;
     }
 
-    static void addWindowRows() {
-        QTest::addColumn<int>("window");
-        const auto windows = everyWindow();
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
-        }
-    }
-
     // The buttons of the window a click would press.
     static QList<QAbstractButton*> pressableButtons(QWidget* window) {
         QList<QAbstractButton*> buttons;
@@ -116,13 +108,13 @@ private slots:
 
     void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
 
-    void everyWindowHasTheStandardShortcuts_data() { addWindowRows(); }
+    void everyWindowHasTheStandardShortcuts_data() { addEveryWindowRows(); }
 
     // Ctrl+Q on every Exit item, Ctrl+P on every print item that stands alone, F1 on the first
     // help item of a window that has help and on no other item, beside the access keys.
     void everyWindowHasTheStandardShortcuts() {
         QFETCH(int, window);
-        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QWidget* opened = openWindowOfRow(fx->context, window);
         auto* bar = opened->findChild<QMenuBar*>();
         if (bar == nullptr) {
             QSKIP("no menus");
@@ -147,13 +139,13 @@ private slots:
         }
     }
 
-    void everyOptionGroupIsOneTabStopOfRadioButtons_data() { addWindowRows(); }
+    void everyOptionGroupIsOneTabStopOfRadioButtons_data() { addEveryWindowRows(); }
 
     // Every option button belongs to an option group, the arrow keys move its choice, it is
     // spoken as a radio button, and its group is a single stop of the Tab key.
     void everyOptionGroupIsOneTabStopOfRadioButtons() {
         QFETCH(int, window);
-        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QWidget* opened = openWindowOfRow(fx->context, window);
         QSet<const OptionGroup*> groups;
         for (QRadioButton* option : opened->findChildren<QRadioButton*>()) {
             const auto* group = qobject_cast<const OptionGroup*>(option->group());
@@ -217,9 +209,6 @@ private slots:
 
     void everyGroupWindowKeepsTheConventions() {
         for (const Group& row : fx->context.groups()) {
-            if (row.open == nullptr) {
-                continue;
-            }
             row.open(fx->context);
             const QList<QWidget*> windows = fx->context.windows().openWindows();
             QVERIFY2(!windows.isEmpty(), row.name);

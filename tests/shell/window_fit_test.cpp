@@ -22,19 +22,6 @@ struct Desktop {
 
 constexpr Desktop Desktops[] = {{{1280, 1024}, 150}, {{1366, 768}, 125}};
 
-QString sizeText(const QRect& rect) {
-    return QStringLiteral("%1x%2 at %3,%4")
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(rect.x())
-        .arg(rect.y());
-}
-
-void settle() {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
-
 // The scroll bars the window shows for contents larger than the screen, by name.
 QStringList shownScrollBars(const QWidget* window) {
     QStringList shown;
@@ -76,17 +63,11 @@ private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
 
-    void everyWindowFitsWithoutScrollBars_data() {
-        QTest::addColumn<int>("window");
-        const auto windows = everyWindow();
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
-        }
-    }
+    void everyWindowFitsWithoutScrollBars_data() { addEveryWindowRows(); }
 
     void everyWindowFitsWithoutScrollBars() {
         QFETCH(int, window);
-        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QWidget* opened = openWindowOfRow(fx->context, window);
         settle();
         // On a fractional scale a maximised window's device-independent size rounds up to one
         // pixel past the screen's.

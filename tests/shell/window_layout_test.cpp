@@ -27,14 +27,6 @@ private:
     QFont previous_ = QApplication::font();
 };
 
-QString sizeText(const QRect& rect) {
-    return QStringLiteral("%1x%2 at %3,%4")
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(rect.x())
-        .arg(rect.y());
-}
-
 // Whether a widget inside the box takes extra height for its own use, as a text box or a
 // drawing does.
 bool holdsAGrowingPart(const QWidget* box) {
@@ -69,11 +61,6 @@ QList<QWidget*> boxesWithoutAGrowingPart(QWidget* window) {
     return boxes;
 }
 
-void settle() {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
-
 } // namespace
 
 class WindowLayoutTest : public QObject {
@@ -103,26 +90,20 @@ private slots:
         QFETCH(double, textSize);
         QFETCH(int, window);
         const ScaledFont font(textSize);
-        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QWidget* opened = openWindowOfRow(fx->context, window);
         settle();
         const QRect available = opened->screen()->availableGeometry();
         QVERIFY2(available.contains(opened->frameGeometry()),
                  qPrintable(sizeText(opened->frameGeometry()) + " on " + sizeText(available)));
     }
 
-    void extraSpaceNeverMakesAnEmptyBox_data() {
-        QTest::addColumn<int>("window");
-        const auto windows = everyWindow();
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
-        }
-    }
+    void extraSpaceNeverMakesAnEmptyBox_data() { addEveryWindowRows(); }
 
     // Enlarging a window gives its extra height to text boxes and drawings, or to nothing; a
     // panel or framed label with nothing inside that grows never turns into a large empty box.
     void extraSpaceNeverMakesAnEmptyBox() {
         QFETCH(int, window);
-        QWidget* opened = everyWindow()[static_cast<std::size_t>(window)].open(fx->context);
+        QWidget* opened = openWindowOfRow(fx->context, window);
         if (opened->windowState() & Qt::WindowMaximized) {
             QSKIP("opens maximised");
         }

@@ -23,7 +23,10 @@
 #include "shell/cover.hpp"
 #include "shell/text_output_window.hpp"
 
+#include <QApplication>
+#include <QRect>
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -65,23 +68,50 @@ inline std::vector<WindowOpening> everyWindow() {
         {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
          [](AppContext& c) {
-             return integrals::IntegralPageWindow::open(c, integrals::AlgebraicPage());
+             return integrals::IntegralPageWindow::open(c, integrals::algebraicPage());
          }},
         {"INTGRLP2",
          [](AppContext& c) {
-             return integrals::IntegralPageWindow::open(c, integrals::TrigonometricPage());
+             return integrals::IntegralPageWindow::open(c, integrals::trigonometricPage());
          }},
         {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"G_LABELS",
          [](AppContext& c) { return integrals::LabelEditor::open(c, *openSmallGraph(c)); }},
     };
-    for (const geometry::Figure& figure : geometry::Figures()) {
+    for (const geometry::Figure& figure : geometry::figures()) {
         windows.push_back(
             {QString::fromUtf8(figure.name.data(), figure.name.size()),
              [&figure](AppContext& c) { return geometry::FigureWindow::open(c, figure); }});
     }
     return windows;
+}
+
+// One row for each window, its name as the tag, in a column "window" that indexes everyWindow().
+inline void addEveryWindowRows() {
+    QTest::addColumn<int>("window");
+    const auto windows = everyWindow();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
+    }
+}
+
+inline QWidget* openWindowOfRow(AppContext& context, int window) {
+    return everyWindow()[static_cast<std::size_t>(window)].open(context);
+}
+
+// The layout and the painting a window has pending, done.
+inline void settle() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+inline QString sizeText(const QRect& rect) {
+    return QStringLiteral("%1x%2 at %3,%4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
 }
 
 } // namespace quantera

@@ -42,7 +42,7 @@ struct WindowFixture {
     QTemporaryDir workFolder;
     QString previousFolder;
     RecordingPlatform platform;
-    mutable AppContext context{platform.services(), applicationGroups()};
+    mutable AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };
 
 // The first child of the window of that class with that accessible name, as a screen reader

@@ -5,7 +5,7 @@
 namespace quantera {
 namespace {
 
-FileFailure Missing() {
+FileFailure missing() {
     return {DiskError::PathNotFound, QStringLiteral("No such file or directory")};
 }
 
@@ -34,7 +34,7 @@ FileOutcome<qint64> RecordingFileSystem::size(const QString& path) {
         return *failure;
     }
     if (!files.contains(path)) {
-        return Missing();
+        return missing();
     }
     return files.value(path).size();
 }
@@ -44,9 +44,9 @@ FileOutcome<QStringList> RecordingFileSystem::readLines(const QString& path) {
         return *failure;
     }
     if (!files.contains(path)) {
-        return Missing();
+        return missing();
     }
-    return TextLinesOf(files.value(path));
+    return textLinesOf(files.value(path));
 }
 
 FileOutcome<FileDone> RecordingFileSystem::writeText(const QString& path, const QString& text) {

@@ -105,7 +105,7 @@ Modules::Loaded RecordingModules::load(const QString& name) {
     return QtModules(folders).load(name);
 }
 
-QString RecordingModules::BuiltModulesFolder() {
+QString RecordingModules::builtModulesFolder() {
     return QStringLiteral(QUANTERA_BUILT_MODULES);
 }
 

@@ -106,11 +106,11 @@ public:
 class RecordingModules final : public Modules {
 public:
     Loaded load(const QString& name) override;
-    QStringList folders{BuiltModulesFolder()};
+    QStringList folders{builtModulesFolder()};
     QStringList asked;
 
     // Where the build puts the modules.
-    static QString BuiltModulesFolder();
+    static QString builtModulesFolder();
 };
 
 class RecordingPlatform {

@@ -9,9 +9,9 @@
 namespace quantera {
 
 // The lines in order, without their breaks; views into `text`.
-std::vector<std::string_view> SplitLines(std::string_view text);
+std::vector<std::string_view> splitLines(std::string_view text);
 
 // Removes blanks (spaces, nothing else) at both ends.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
 
 } // namespace quantera

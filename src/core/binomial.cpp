@@ -1,4 +1,4 @@
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 
 #include "core/numbers.hpp"
 
@@ -12,11 +12,11 @@ namespace {
 constexpr std::string_view Heading = "TERM   VALUE\r\n=====  ======\r\n\r\n";
 constexpr std::size_t TermNumberWidth = 9;
 
-Refusal NotPositiveInteger() {
+Refusal notPositiveInteger() {
     return {"N must be a positive integer", "Sorry", MessageIcon::None};
 }
 
-Refusal TooLarge() {
+Refusal tooLarge() {
     return {std::string("You must reduce the value of N to avoid generating ") +
                 "numbers that are too large for this computer.",
             "Sorry", MessageIcon::Exclamation};
@@ -24,7 +24,7 @@ Refusal TooLarge() {
 
 // Every power, product, quotient and term passes through here; an empty result means the
 // double range was left.
-std::optional<double> InRange(double value) {
+std::optional<double> inRange(double value) {
     if (std::isinf(value)) {
         return std::nullopt;
     }
@@ -32,10 +32,10 @@ std::optional<double> InRange(double value) {
 }
 
 // first x (first + 1) x ... over count factors, starting from 1.
-std::optional<double> RunningProduct(double first, double count) {
+std::optional<double> runningProduct(double first, double count) {
     double product = 1;
     for (double i = 0; i < count; ++i) {
-        if (!InRange(product *= first + i)) {
+        if (!inRange(product *= first + i)) {
             return std::nullopt;
         }
     }
@@ -44,30 +44,30 @@ std::optional<double> RunningProduct(double first, double count) {
 
 // For 1 < K < N + 1: P = M x ... x N, F = (K - 1)!, then P / F x A^(N - K + 1) x B^(K - 1)
 // from left to right.
-std::optional<double> MiddleTerm(double a, double b, double n, double k) {
-    const auto p = RunningProduct(n - k + 2, k - 1);
-    const auto f = RunningProduct(1, k - 1);
-    const auto powerOfA = InRange(std::pow(a, n - k + 1));
-    const auto powerOfB = InRange(std::pow(b, k - 1));
+std::optional<double> middleTerm(double a, double b, double n, double k) {
+    const auto p = runningProduct(n - k + 2, k - 1);
+    const auto f = runningProduct(1, k - 1);
+    const auto powerOfA = inRange(std::pow(a, n - k + 1));
+    const auto powerOfB = inRange(std::pow(b, k - 1));
     if (!p || !f || !powerOfA || !powerOfB) {
         return std::nullopt;
     }
-    const auto quotient = InRange(*p / *f);
-    const auto timesA = quotient ? InRange(*quotient * *powerOfA) : std::nullopt;
-    return timesA ? InRange(*timesA * *powerOfB) : std::nullopt;
+    const auto quotient = inRange(*p / *f);
+    const auto timesA = quotient ? inRange(*quotient * *powerOfA) : std::nullopt;
+    return timesA ? inRange(*timesA * *powerOfB) : std::nullopt;
 }
 
-std::optional<double> Term(double a, double b, double n, double k) {
+std::optional<double> term(double a, double b, double n, double k) {
     if (k == 1) {
-        return InRange(std::pow(a, n));
+        return inRange(std::pow(a, n));
     }
     if (k == n + 1) {
-        return InRange(std::pow(b, n));
+        return inRange(std::pow(b, n));
     }
-    return MiddleTerm(a, b, n, k);
+    return middleTerm(a, b, n, k);
 }
 
-std::string TermLine(double k, double term) {
+std::string termLine(double k, double term) {
     std::string line = PlainNumberText(k);
     line.append(TermNumberWidth - line.size(), ' ');
     return line + PlainNumberText(term) + "\r\n";
@@ -75,36 +75,36 @@ std::string TermLine(double k, double term) {
 
 } // namespace
 
-Outcome<std::vector<double>> BinomialTerms(double a, double b, double n) {
+Outcome<std::vector<double>> binomialTerms(double a, double b, double n) {
     if (n < 1 || n != std::floor(n)) {
-        return NotPositiveInteger();
+        return notPositiveInteger();
     }
     std::vector<double> terms;
     for (double k = 1; k <= n + 1; ++k) {
-        const auto term = Term(a, b, n, k);
-        if (!term) {
-            return TooLarge();
+        const auto value = term(a, b, n, k);
+        if (!value) {
+            return tooLarge();
         }
-        terms.push_back(*term);
+        terms.push_back(*value);
     }
     return terms;
 }
 
-std::string BinomialListText(const std::vector<double>& terms) {
+std::string binomialListText(const std::vector<double>& terms) {
     std::string list(Heading);
     double k = 1;
     for (const double term : terms) {
-        list += TermLine(k++, term);
+        list += termLine(k++, term);
     }
     return list;
 }
 
-Outcome<std::string> BinomialExpansionText(double a, double b, double n) {
-    auto terms = BinomialTerms(a, b, n);
+Outcome<std::string> binomialExpansionText(double a, double b, double n) {
+    auto terms = binomialTerms(a, b, n);
     if (const auto* refusal = std::get_if<Refusal>(&terms)) {
         return *refusal;
     }
-    return BinomialListText(std::get<std::vector<double>>(terms));
+    return binomialListText(std::get<std::vector<double>>(terms));
 }
 
 } // namespace quantera

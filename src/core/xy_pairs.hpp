@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quantera::geometry {
+namespace quantera {
 
 struct XYPair {
     double x = 0;
@@ -32,10 +32,10 @@ struct XYPairs {
 };
 
 // A non-empty line without a comma or a blank ("File Error").
-Refusal NotAnXYDataFile();
+Refusal notAnXYDataFile();
 // A character other than digits, ".-+EeDd", commas and blanks, or a third number on a line
 // ("Bad Data Point(s)").
-Refusal BadDataPoints();
+Refusal badDataPoints();
 
 // Each line, blanks at both ends removed, is skipped when empty; otherwise everything up to its
 // first comma or blank is X, and the next number after one or more separators is Y. Both are
@@ -45,4 +45,4 @@ Refusal BadDataPoints();
 Outcome<XYPairs> ReadXYPairs(std::string_view text,
                              std::optional<std::size_t> maximum = std::nullopt);
 
-} // namespace quantera::geometry
+} // namespace quantera

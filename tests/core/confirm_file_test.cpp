@@ -1,4 +1,4 @@
-#include "services/confirm_file.hpp"
+#include "core/confirm_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ void PrintTo(const StepCase& row, std::ostream* out) {
 class ConfirmStepTest : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ConfirmStepTest, AsksOnlyWhereTheFileOrItsAbsenceMatters) {
-    EXPECT_EQ(ConfirmStepFor(GetParam().fileExists, GetParam().mode), GetParam().expected);
+    EXPECT_EQ(confirmStepFor(GetParam().fileExists, GetParam().mode), GetParam().expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -55,7 +55,7 @@ class ConfirmationTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(ConfirmationTest, GoesAheadOnOkAndCreatesOnOkToTheCreateQuestion) {
     const AnswerCase& row = GetParam();
-    EXPECT_EQ(ConfirmationOf(row.step, row.mode, row.answeredOk), row.expected);
+    EXPECT_EQ(confirmationOf(row.step, row.mode, row.answeredOk), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConfirmationTest,
@@ -92,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConfirmationTest,
                          NameOf);
 
 TEST(ConfirmQuestion, OverwriteNamesTheFile) {
-    EXPECT_EQ(ConfirmQuestion(ConfirmStep::AskOverwrite, "/data/a.txt"),
+    EXPECT_EQ(confirmQuestion(ConfirmStep::AskOverwrite, "/data/a.txt"),
               "The file /data/a.txt already exists on disk.\r\n"
               "Choose OK to overwrite the file, Cancel to stop.\r\n");
 }
 
 TEST(ConfirmQuestion, CreateNamesTheFile) {
-    EXPECT_EQ(ConfirmQuestion(ConfirmStep::AskCreate, "/data/b.txt"),
+    EXPECT_EQ(confirmQuestion(ConfirmStep::AskCreate, "/data/b.txt"),
               "The file /data/b.txt doesn't exist.\r\n"
               "Would you like to create and edit it?\r\n\r\n"
               "Choose OK to create the file, Cancel to stop.");

@@ -1,4 +1,4 @@
-#include "services/disk_errors.hpp"
+#include "core/disk_errors.hpp"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ void PrintTo(const BoxCase& row, std::ostream* out) {
 class DiskErrorBoxTest : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(DiskErrorBoxTest, ShowsTheMessageButtonsAndIconOfTheTable) {
-    EXPECT_EQ(DiskErrorBoxOf(GetParam().error, "ignored for known errors"), GetParam().expected);
+    EXPECT_EQ(diskErrorBoxOf(GetParam().error, "ignored for known errors"), GetParam().expected);
 }
 
 const auto ErrorName = [](const auto& info) {
@@ -33,38 +33,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BoxCase{
             DiskError::DeviceUnavailable,
-            {"That device appears unavailable.", ErrorButtons::YesNo, MessageIcon::Exclamation}},
+            {"That device appears unavailable.", MessageButtons::YesNo, MessageIcon::Exclamation}},
         BoxCase{DiskError::NotReady,
-                {"Insert a disk in the drive and close the door.", ErrorButtons::OkCancel,
+                {"Insert a disk in the drive and close the door.", MessageButtons::OkCancel,
                  MessageIcon::Question}},
         BoxCase{DiskError::DeviceInputOutput,
-                {"Internal disk error.", ErrorButtons::YesNo, MessageIcon::Exclamation}},
+                {"Internal disk error.", MessageButtons::YesNo, MessageIcon::Exclamation}},
         BoxCase{DiskError::DiskFull,
-                {"Disk is full. Continue?", ErrorButtons::YesNoCancel, MessageIcon::Question}},
+                {"Disk is full. Continue?", MessageButtons::YesNoCancel, MessageIcon::Question}},
         BoxCase{DiskError::BadFileName,
-                {"That filename is illegal", ErrorButtons::OkCancel, MessageIcon::Exclamation}},
+                {"That filename is illegal", MessageButtons::OkCancel, MessageIcon::Exclamation}},
         BoxCase{DiskError::PathNotFound,
-                {"That path does not exist", ErrorButtons::OkCancel, MessageIcon::Exclamation}},
+                {"That path does not exist", MessageButtons::OkCancel, MessageIcon::Exclamation}},
         BoxCase{DiskError::BadFileMode,
-                {"Can't open your file for that type of access.", ErrorButtons::OkCancel,
+                {"Can't open your file for that type of access.", MessageButtons::OkCancel,
                  MessageIcon::Exclamation}},
         BoxCase{DiskError::AlreadyOpen,
-                {"This file is already open", ErrorButtons::OkCancel, MessageIcon::Exclamation}},
+                {"This file is already open", MessageButtons::OkCancel, MessageIcon::Exclamation}},
         BoxCase{DiskError::ReadPastEnd,
                 {"This file has nonstandard end-of-file marker, or an attempt was made to read "
                  "beyond the end-of-file marker.",
-                 ErrorButtons::OkCancel, MessageIcon::Exclamation}}),
+                 MessageButtons::OkCancel, MessageIcon::Exclamation}}),
     ErrorName);
 
 TEST(DiskErrorBox, AnErrorOutsideTheTableShowsTheSystemsDescription) {
-    EXPECT_EQ(DiskErrorBoxOf(DiskError::Unknown, "Stale file handle"),
-              (DiskErrorBox{"Stale file handle", ErrorButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(diskErrorBoxOf(DiskError::Unknown, "Stale file handle"),
+              (DiskErrorBox{"Stale file handle", MessageButtons::Ok, MessageIcon::Exclamation}));
 }
 
 TEST(DiskErrorBox, AnErrorWithoutDescriptionIsStillReported) {
     EXPECT_EQ(
-        DiskErrorBoxOf(DiskError::Unknown, ""),
-        (DiskErrorBox{"The file operation failed.", ErrorButtons::Ok, MessageIcon::Exclamation}));
+        diskErrorBoxOf(DiskError::Unknown, ""),
+        (DiskErrorBox{"The file operation failed.", MessageButtons::Ok, MessageIcon::Exclamation}));
 }
 
 struct OutcomeCase {
@@ -81,7 +81,7 @@ void PrintTo(const OutcomeCase& row, std::ostream* out) {
 class ErrorOutcomeTest : public testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(ErrorOutcomeTest, FollowsTheAnswer) {
-    EXPECT_EQ(OutcomeOf(GetParam().error, GetParam().answer), GetParam().expected);
+    EXPECT_EQ(outcomeOf(GetParam().error, GetParam().answer), GetParam().expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -125,7 +125,7 @@ void PrintTo(const SystemErrorCase& row, std::ostream* out) {
 class SystemErrorTest : public testing::TestWithParam<SystemErrorCase> {};
 
 TEST_P(SystemErrorTest, MapsOntoTheTablesKinds) {
-    EXPECT_EQ(DiskErrorOfSystemError(GetParam().errorNumber), GetParam().expected);
+    EXPECT_EQ(diskErrorOfSystemError(GetParam().errorNumber), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

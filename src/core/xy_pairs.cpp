@@ -1,21 +1,21 @@
-#include "geometry/xy_pairs.hpp"
+#include "core/xy_pairs.hpp"
 
 #include "core/numbers.hpp"
-#include "services/text_lines.hpp"
+#include "core/text_lines.hpp"
 
 #include <string>
 
-namespace quantera::geometry {
+namespace quantera {
 namespace {
 
 constexpr std::string_view NumberCharacters = "0123456789.-+EeDd";
 constexpr std::string_view Separators = ", ";
 
-bool IsSeparator(char c) {
+bool isSeparator(char c) {
     return c == ',' || c == ' ';
 }
 
-bool IsNumberCharacter(char c) {
+bool isNumberCharacter(char c) {
     return NumberCharacters.find(c) != std::string_view::npos;
 }
 
@@ -24,12 +24,12 @@ bool IsNumberCharacter(char c) {
 enum class LinePart { X, BeforeY, Y, AfterY };
 
 // One trimmed, non-empty line that holds a separator; the buffer is handed in to be reused.
-Outcome<XYPair> ReadPair(std::string_view line, std::string& buffer) {
+Outcome<XYPair> readPair(std::string_view line, std::string& buffer) {
     XYPair pair;
     LinePart part = LinePart::X;
     buffer.clear();
     for (const char c : line) {
-        if (IsSeparator(c)) {
+        if (isSeparator(c)) {
             if (part == LinePart::X) {
                 pair.x = EntryNumber(buffer);
                 buffer.clear();
@@ -37,13 +37,13 @@ Outcome<XYPair> ReadPair(std::string_view line, std::string& buffer) {
             } else if (part == LinePart::Y) {
                 part = LinePart::AfterY;
             }
-        } else if (IsNumberCharacter(c) && part != LinePart::AfterY) {
+        } else if (isNumberCharacter(c) && part != LinePart::AfterY) {
             buffer.push_back(c);
             if (part == LinePart::BeforeY) {
                 part = LinePart::Y;
             }
         } else {
-            return BadDataPoints();
+            return badDataPoints();
         }
     }
     pair.y = EntryNumber(buffer);
@@ -51,7 +51,7 @@ Outcome<XYPair> ReadPair(std::string_view line, std::string& buffer) {
 }
 
 // `line` is a view into `text`, the `number`th line.
-Refusal OnLine(Refusal refusal, std::string_view text, std::string_view line, std::size_t number) {
+Refusal onLine(Refusal refusal, std::string_view text, std::string_view line, std::size_t number) {
     const auto begin = static_cast<std::size_t>(line.data() - text.data());
     refusal.line = TextLine{number, begin, begin + line.size()};
     return refusal;
@@ -59,12 +59,12 @@ Refusal OnLine(Refusal refusal, std::string_view text, std::string_view line, st
 
 } // namespace
 
-Refusal NotAnXYDataFile() {
+Refusal notAnXYDataFile() {
     return {"This is not a valid X,Y data file. Please edit this file or get another file.",
             "File Error", MessageIcon::Exclamation};
 }
 
-Refusal BadDataPoints() {
+Refusal badDataPoints() {
     return {"At least one of your data points contains a non-numeric character which cannot be "
             "properly processed. Please review your file.",
             "Bad Data Point(s)", MessageIcon::Exclamation};
@@ -74,18 +74,18 @@ Outcome<XYPairs> ReadXYPairs(std::string_view text, std::optional<std::size_t> m
     XYPairs result;
     std::string buffer;
     std::size_t number = 0;
-    for (const std::string_view rawLine : SplitLines(text)) {
+    for (const std::string_view rawLine : splitLines(text)) {
         ++number;
-        const std::string_view line = TrimBlanks(rawLine);
+        const std::string_view line = trimBlanks(rawLine);
         if (line.empty()) {
             continue;
         }
         if (line.find_first_of(Separators) == std::string_view::npos) {
-            return OnLine(NotAnXYDataFile(), text, rawLine, number);
+            return onLine(notAnXYDataFile(), text, rawLine, number);
         }
-        Outcome<XYPair> pair = ReadPair(line, buffer);
+        Outcome<XYPair> pair = readPair(line, buffer);
         if (const auto* refusal = std::get_if<Refusal>(&pair)) {
-            return OnLine(*refusal, text, rawLine, number);
+            return onLine(*refusal, text, rawLine, number);
         }
         if (maximum && result.pairs.size() == *maximum) {
             result.limitReached = true;
@@ -96,4 +96,4 @@ Outcome<XYPairs> ReadXYPairs(std::string_view text, std::optional<std::size_t> m
     return result;
 }
 
-} // namespace quantera::geometry
+} // namespace quantera

@@ -1,4 +1,4 @@
-#include "services/disk_errors.hpp"
+#include "core/disk_errors.hpp"
 
 #include <array>
 #include <cerrno>
@@ -9,34 +9,34 @@ namespace {
 struct TableRow {
     DiskError error;
     std::string_view text;
-    ErrorButtons buttons;
+    MessageButtons buttons;
     MessageIcon icon;
 };
 
 constexpr std::array Table = {
-    TableRow{DiskError::DeviceUnavailable, "That device appears unavailable.", ErrorButtons::YesNo,
-             MessageIcon::Exclamation},
+    TableRow{DiskError::DeviceUnavailable, "That device appears unavailable.",
+             MessageButtons::YesNo, MessageIcon::Exclamation},
     TableRow{DiskError::NotReady, "Insert a disk in the drive and close the door.",
-             ErrorButtons::OkCancel, MessageIcon::Question},
-    TableRow{DiskError::DeviceInputOutput, "Internal disk error.", ErrorButtons::YesNo,
+             MessageButtons::OkCancel, MessageIcon::Question},
+    TableRow{DiskError::DeviceInputOutput, "Internal disk error.", MessageButtons::YesNo,
              MessageIcon::Exclamation},
-    TableRow{DiskError::DiskFull, "Disk is full. Continue?", ErrorButtons::YesNoCancel,
+    TableRow{DiskError::DiskFull, "Disk is full. Continue?", MessageButtons::YesNoCancel,
              MessageIcon::Question},
-    TableRow{DiskError::BadFileName, "That filename is illegal", ErrorButtons::OkCancel,
+    TableRow{DiskError::BadFileName, "That filename is illegal", MessageButtons::OkCancel,
              MessageIcon::Exclamation},
-    TableRow{DiskError::PathNotFound, "That path does not exist", ErrorButtons::OkCancel,
+    TableRow{DiskError::PathNotFound, "That path does not exist", MessageButtons::OkCancel,
              MessageIcon::Exclamation},
     TableRow{DiskError::BadFileMode, "Can't open your file for that type of access.",
-             ErrorButtons::OkCancel, MessageIcon::Exclamation},
-    TableRow{DiskError::AlreadyOpen, "This file is already open", ErrorButtons::OkCancel,
+             MessageButtons::OkCancel, MessageIcon::Exclamation},
+    TableRow{DiskError::AlreadyOpen, "This file is already open", MessageButtons::OkCancel,
              MessageIcon::Exclamation},
     TableRow{DiskError::ReadPastEnd,
              "This file has nonstandard end-of-file marker, or an attempt was made to read "
              "beyond the end-of-file marker.",
-             ErrorButtons::OkCancel, MessageIcon::Exclamation},
+             MessageButtons::OkCancel, MessageIcon::Exclamation},
 };
 
-const TableRow* RowOf(DiskError error) {
+const TableRow* rowOf(DiskError error) {
     for (const TableRow& row : Table) {
         if (row.error == error) {
             return &row;
@@ -56,17 +56,17 @@ std::ostream& operator<<(std::ostream& out, DiskError error) {
     return out << Names[static_cast<std::size_t>(error)];
 }
 
-DiskErrorBox DiskErrorBoxOf(DiskError error, std::string_view systemDescription) {
-    if (const TableRow* row = RowOf(error)) {
+DiskErrorBox diskErrorBoxOf(DiskError error, std::string_view systemDescription) {
+    if (const TableRow* row = rowOf(error)) {
         return {std::string(row->text), row->buttons, row->icon};
     }
     const std::string_view text =
         systemDescription.empty() ? UnknownDescription : systemDescription;
-    return {std::string(text), ErrorButtons::Ok, MessageIcon::Exclamation};
+    return {std::string(text), MessageButtons::Ok, MessageIcon::Exclamation};
 }
 
-ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer) {
-    if (RowOf(error) == nullptr) {
+ErrorOutcome outcomeOf(DiskError error, ErrorAnswer answer) {
+    if (rowOf(error) == nullptr) {
         return ErrorOutcome::NotRecognised;
     }
     switch (answer) {
@@ -85,7 +85,7 @@ ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer) {
     return ErrorOutcome::NotRecognised;
 }
 
-DiskError DiskErrorOfSystemError(int errorNumber) {
+DiskError diskErrorOfSystemError(int errorNumber) {
     switch (errorNumber) {
     case ENXIO:
     case ENODEV:

@@ -1,5 +1,5 @@
-#include "services/file_names.hpp"
-#include "services/text_lines.hpp"
+#include "core/file_names.hpp"
+#include "core/text_lines.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,7 +23,7 @@ void PrintTo(const LinesCase& row, std::ostream* out) {
 class SplitLinesTest : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(SplitLinesTest, SplitsAsASequentialReader) {
-    EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected);
+    EXPECT_EQ(splitLines(GetParam().text), GetParam().expected);
 }
 
 const auto NameOf = [](const auto& info) { return info.param.name; };
@@ -42,37 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf);
 
 TEST(TrimBlanks, RemovesBlanksOnlyAtBothEnds) {
-    EXPECT_EQ(TrimBlanks("  data.txt  "), "data.txt");
-    EXPECT_EQ(TrimBlanks("   "), "");
-    EXPECT_EQ(TrimBlanks("\t1 2\t"), "\t1 2\t");
-    EXPECT_EQ(TrimBlanks("a b"), "a b");
+    EXPECT_EQ(trimBlanks("  data.txt  "), "data.txt");
+    EXPECT_EQ(trimBlanks("   "), "");
+    EXPECT_EQ(trimBlanks("\t1 2\t"), "\t1 2\t");
+    EXPECT_EQ(trimBlanks("a b"), "a b");
 }
 
 TEST(FullPathOf, PutsANameWithoutFolderIntoTheBaseFolder) {
-    EXPECT_EQ(FullPathOf("data.txt", "/home/ann/Documents/"), "/home/ann/Documents/data.txt");
-    EXPECT_EQ(FullPathOf("data.txt", "/home/ann"), "/home/ann/data.txt");
+    EXPECT_EQ(fullPathOf("data.txt", "/home/ann/Documents/"), "/home/ann/Documents/data.txt");
+    EXPECT_EQ(fullPathOf("data.txt", "/home/ann"), "/home/ann/data.txt");
 }
 
 TEST(FullPathOf, KeepsTheCaseTyped) {
-    EXPECT_EQ(FullPathOf("Data.TXT", "/work/"), "/work/Data.TXT");
+    EXPECT_EQ(fullPathOf("Data.TXT", "/work/"), "/work/Data.TXT");
 }
 
 TEST(FullPathOf, ResolvesARelativeFolderInTheBaseFolder) {
-    EXPECT_EQ(FullPathOf("sets/a.txt", "/work/"), "/work/sets/a.txt");
+    EXPECT_EQ(fullPathOf("sets/a.txt", "/work/"), "/work/sets/a.txt");
 }
 
 TEST(FullPathOf, KeepsAnAbsoluteName) {
-    EXPECT_EQ(FullPathOf("/tmp/a.txt", "/work/"), "/tmp/a.txt");
+    EXPECT_EQ(fullPathOf("/tmp/a.txt", "/work/"), "/tmp/a.txt");
 }
 
 TEST(FullPathOf, LeavesAnEmptyNameEmpty) {
-    EXPECT_EQ(FullPathOf("", "/work/"), "");
+    EXPECT_EQ(fullPathOf("", "/work/"), "");
 }
 
 TEST(FolderOf, EndsWithTheSeparator) {
-    EXPECT_EQ(FolderOf("/work/sets/a.txt"), "/work/sets/");
-    EXPECT_EQ(FolderOf("/a.txt"), "/");
-    EXPECT_EQ(FolderOf("a.txt"), "");
+    EXPECT_EQ(folderOf("/work/sets/a.txt"), "/work/sets/");
+    EXPECT_EQ(folderOf("/a.txt"), "/");
+    EXPECT_EQ(folderOf("a.txt"), "");
 }
 
 } // namespace

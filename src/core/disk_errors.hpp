@@ -26,7 +26,6 @@ enum class DiskError {
 
 std::ostream& operator<<(std::ostream& out, DiskError error);
 
-enum class ErrorButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class ErrorAnswer { Ok, Retry, Ignore, Cancel, Abort, Yes, No };
 
 // What happens to the failing step: tried again, skipped, or the operation given up; an error
@@ -37,7 +36,7 @@ inline constexpr std::string_view DiskErrorTitle = "Disk Error";
 
 struct DiskErrorBox {
     std::string text;
-    ErrorButtons buttons = ErrorButtons::Ok;
+    MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Exclamation;
 
     friend bool operator==(const DiskErrorBox&, const DiskErrorBox&) = default;
@@ -45,11 +44,11 @@ struct DiskErrorBox {
 
 // The box titled DiskErrorTitle. An Unknown error shows the system's description (a general
 // text when there is none) with an OK button, so that no failure goes unreported.
-DiskErrorBox DiskErrorBoxOf(DiskError error, std::string_view systemDescription);
+DiskErrorBox diskErrorBoxOf(DiskError error, std::string_view systemDescription);
 
-ErrorOutcome OutcomeOf(DiskError error, ErrorAnswer answer);
+ErrorOutcome outcomeOf(DiskError error, ErrorAnswer answer);
 
 // The kind of a system error number (errno) met while looking up, reading or writing a file.
-DiskError DiskErrorOfSystemError(int errorNumber);
+DiskError diskErrorOfSystemError(int errorNumber);
 
 } // namespace quantera

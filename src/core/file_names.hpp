@@ -9,9 +9,9 @@ namespace quantera {
 
 // The full path of a typed name: an absolute name as it is, any other inside `baseFolder`.
 // An empty name stays empty.
-std::string FullPathOf(std::string_view typedName, std::string_view baseFolder);
+std::string fullPathOf(std::string_view typedName, std::string_view baseFolder);
 
 // The folder part of a full path, with its trailing separator ("/data/a.txt" -> "/data/").
-std::string FolderOf(std::string_view fullPath);
+std::string folderOf(std::string_view fullPath);
 
 } // namespace quantera

@@ -1,20 +1,18 @@
 #pragma once
+// The program-wide state: what windows of different groups hand to each other. One object, owned
+// by the shell (AppContext) and handed to the windows that use it; a test builds a fresh one.
 
-#include "integrals/graph_data.hpp"
-#include "random/list_jobs.hpp"
-#include "services/file_state.hpp"
-#include "services/open_files.hpp"
+#include "core/file_state.hpp"
+#include "core/graph_data.hpp"
+#include "core/mode_request.hpp"
 
 namespace quantera {
 
-// The program-wide state. One object, owned by the application and handed to the windows
-// that use it; a test builds a fresh one.
 struct AppState {
     // Which job the numeric list window serves.
     ModeRequest modeRequest = ModeRequest::Random;
-    OpenFiles openFiles;
     // The points the graph window plots, filled by the integral pages and the data points.
-    integrals::GraphData graph;
+    GraphData graph;
     // The current file and the open dialog's last choice, shared by the data-file windows.
     FileState files;
 };

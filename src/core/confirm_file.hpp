@@ -16,12 +16,12 @@ enum class ConfirmStep { GoAhead, Stop, AskOverwrite, AskCreate };
 
 std::ostream& operator<<(std::ostream& out, ConfirmStep step);
 
-ConfirmStep ConfirmStepFor(bool fileExists, AccessMode mode);
+ConfirmStep confirmStepFor(bool fileExists, AccessMode mode);
 
 inline constexpr std::string_view ConfirmTitle = "File Message";
 
 // The question of an Ask step (OK and Cancel, information icon), with CR LF line breaks.
-std::string ConfirmQuestion(ConfirmStep step, std::string_view fileName);
+std::string confirmQuestion(ConfirmStep step, std::string_view fileName);
 
 struct Confirmation {
     bool goAhead = false;
@@ -32,6 +32,6 @@ struct Confirmation {
 
 // OK to the create question turns the input into output, so the caller creates the file instead
 // of reading it. `answeredOk` counts only for the Ask steps.
-Confirmation ConfirmationOf(ConfirmStep step, AccessMode mode, bool answeredOk);
+Confirmation confirmationOf(ConfirmStep step, AccessMode mode, bool answeredOk);
 
 } // namespace quantera

@@ -1,4 +1,4 @@
-#include "services/confirm_file.hpp"
+#include "core/confirm_file.hpp"
 
 #include <array>
 
@@ -9,7 +9,7 @@ std::ostream& operator<<(std::ostream& out, ConfirmStep step) {
     return out << Names[static_cast<std::size_t>(step)];
 }
 
-ConfirmStep ConfirmStepFor(bool fileExists, AccessMode mode) {
+ConfirmStep confirmStepFor(bool fileExists, AccessMode mode) {
     if (fileExists) {
         return mode == AccessMode::Output ? ConfirmStep::AskOverwrite : ConfirmStep::GoAhead;
     }
@@ -26,7 +26,7 @@ ConfirmStep ConfirmStepFor(bool fileExists, AccessMode mode) {
     return ConfirmStep::GoAhead;
 }
 
-std::string ConfirmQuestion(ConfirmStep step, std::string_view fileName) {
+std::string confirmQuestion(ConfirmStep step, std::string_view fileName) {
     const std::string name(fileName);
     if (step == ConfirmStep::AskOverwrite) {
         return "The file " + name + " " + "already exists on disk.\r\n" +
@@ -36,7 +36,7 @@ std::string ConfirmQuestion(ConfirmStep step, std::string_view fileName) {
            "\r\n\r\n" + "Choose OK to create the file, Cancel to stop.";
 }
 
-Confirmation ConfirmationOf(ConfirmStep step, AccessMode mode, bool answeredOk) {
+Confirmation confirmationOf(ConfirmStep step, AccessMode mode, bool answeredOk) {
     switch (step) {
     case ConfirmStep::GoAhead:
         return {true, mode};

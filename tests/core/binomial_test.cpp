@@ -1,4 +1,4 @@
-#include "algebra/binomial.hpp"
+#include "core/binomial.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -29,7 +29,7 @@ class BinomialListTest : public testing::TestWithParam<ListCase> {};
 
 TEST_P(BinomialListTest, ListsTermsInTwoColumns) {
     const ListCase& c = GetParam();
-    const auto list = BinomialExpansionText(c.a, c.b, c.n);
+    const auto list = binomialExpansionText(c.a, c.b, c.n);
     ASSERT_TRUE(std::holds_alternative<std::string>(list)) << std::get<Refusal>(list);
     EXPECT_EQ(std::get<std::string>(list), Heading + c.lines);
 }
@@ -84,7 +84,7 @@ class BinomialRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(BinomialRefusalTest, RefusesTheWholeList) {
     const RefusalCase& c = GetParam();
-    const auto list = BinomialExpansionText(c.a, c.b, c.n);
+    const auto list = binomialExpansionText(c.a, c.b, c.n);
     ASSERT_TRUE(std::holds_alternative<Refusal>(list));
     EXPECT_EQ(std::get<Refusal>(list), c.refusal);
 }
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(BinomialTerms, OneHundredSeventyIsTheLargestListedExponentOfOnes) {
-    const auto terms = BinomialTerms(1, 1, 170);
+    const auto terms = binomialTerms(1, 1, 170);
     ASSERT_TRUE(std::holds_alternative<std::vector<double>>(terms));
     const auto& values = std::get<std::vector<double>>(terms);
     ASSERT_EQ(values.size(), 171U);
