@@ -72,7 +72,7 @@ int measureOnce(int argc, char** argv) {
     RecordingPlatform platform;
     AppContext context{platform.services(), applicationGroups(), shellWindows()};
     fillLargestGraph(context.state().graph);
-    integrals::IntegralPageWindow::open(context, integrals::AlgebraicPage());
+    integrals::IntegralPageWindow::open(context, integrals::algebraicPage());
     paintPending();
     const double first = openGraph(context);
     std::vector<double> later;
