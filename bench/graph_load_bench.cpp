@@ -109,9 +109,9 @@ int main(int argc, char** argv) {
     }
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    printRow("OpenGraphWith500PointsFirstLoad", Starts, median(first),
+    printRow("openGraphWith500PointsFirstLoad", Starts, median(first),
              "from an integral page: loads the graph module and Qt Charts; median of fresh starts");
-    printRow("OpenGraphWith500PointsLater", Starts * LaterOpenings, median(later),
+    printRow("openGraphWith500PointsLater", Starts * LaterOpenings, median(later),
              "from an integral page; the module loaded");
     return 0;
 }

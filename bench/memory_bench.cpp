@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
                                                    : QStringLiteral("accessibility bridge off");
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    printRow("PeakMemoryAtContentsPanel", atContents, bridge);
-    printRow("PeakMemoryAfterEveryWindow", afterAll,
+    printRow("peakMemoryAtContentsPanel", atContents, bridge);
+    printRow("peakMemoryAfterEveryWindow", afterAll,
              QStringLiteral("rise %1 MiB over the contents panel; ratio %2")
                  .arg(afterAll - atContents, 0, 'f', 1)
                  .arg(afterAll / atContents, 0, 'f', 2));

@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
                   programMedian / baselineMedian);
     std::printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
                 "label\n");
-    printRow("StartToCoverFirstFrame", programTimes.size(), programMedian, ratio);
-    printRow("StartToMinimalWindowFirstFrame", baselineTimes.size(), baselineMedian,
+    printRow("startToCoverFirstFrame", programTimes.size(), programMedian, ratio);
+    printRow("startToMinimalWindowFirstFrame", baselineTimes.size(), baselineMedian,
              "a bare Qt Widgets window built here");
     return 0;
 }
