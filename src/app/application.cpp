@@ -1,24 +1,51 @@
 #include "app/application.hpp"
 
+#include "app/display_check.hpp"
 #include "app/groups.hpp"
+#include "app/install_layout.hpp"
 #include "platform/qt_platform.hpp"
 #include "shell/app_context.hpp"
 #include "shell/cover.hpp"
 #include "shell/program_identity.hpp"
 
-#include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 namespace quantera {
+namespace {
+
+// The graph module lies in the installed program's library folder, or beside the program in
+// the build tree: both found from the program's own place, never from a search path.
+QStringList moduleFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = QString::fromUtf8(
+        LibraryFolderFromProgram.data(), static_cast<qsizetype>(LibraryFolderFromProgram.size()));
+    return {QDir::cleanPath(program.absoluteFilePath(installed)), program.absolutePath()};
+}
+
+void setProgramIcon() {
+    if (QApplication::windowIcon().isNull()) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
+    }
+}
+
+} // namespace
 
 int runApplication(int argc, char** argv) {
-    QApplication application(argc, argv);
+    if (!displayNamed(argc, argv)) {
+        sayNoDisplay();
+        return NoDisplayStatus;
+    }
+    const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantera+"));
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
-    QtPlatform platform;
+    QtPlatform platform(moduleFolders());
     AppContext context(platform.services(), applicationGroups(), shellWindows());
-    Cover::open(context);
+    Cover* cover = Cover::open(context);
+    // Drawing the program's icon from its picture takes milliseconds, which the cover's first
+    // frame does not wait for; every window takes the icon once it is set.
+    QObject::connect(cover, &Cover::shown, &setProgramIcon);
+    QObject::connect(cover, &QObject::destroyed, &setProgramIcon);
     return QApplication::exec();
 }
 

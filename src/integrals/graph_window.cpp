@@ -6,6 +6,7 @@
 #include "integrals/graph_export.hpp"
 #include "integrals/graph_picture.hpp"
 #include "integrals/graph_view.hpp"
+#include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -26,7 +27,7 @@ namespace {
 
 const QColor FunctionColour(Qt::blue);
 const QColor IntegralColour(Qt::red);
-const QString Title = QStringLiteral("Graphs of Function and Definite Integral");
+const QString Title = toQt(GraphWindowTitle);
 
 // Measured points are marked each; more than this many are marked only while their marks
 // stay apart.

@@ -3,6 +3,7 @@
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_files.hpp"
 #include "integrals/graph_labels.hpp"
+#include "integrals/graph_window_module.hpp"
 #include "shell/app_window.hpp"
 
 #include <QChart>
@@ -10,7 +11,6 @@
 #include <QPointF>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 class QHelpEvent;
@@ -22,16 +22,6 @@ class QValueAxis;
 namespace quantera {
 
 namespace integrals {
-
-// The points a graph is drawn from: for point i, x[i], the function's value and the running
-// integral's value. The three spans have the same length. Measured points (data points rather
-// than a formula's table) are marked where they are.
-struct GraphPoints {
-    std::span<const double> x;
-    std::span<const double> function;
-    std::span<const double> integral;
-    bool measured = false;
-};
 
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
 // It copies the points it is shown and keeps them until it is shown others. The user zooms and

@@ -33,6 +33,7 @@ const IntegralPage* findIntegralPage(std::string_view objectName);
 // The windows the pages hand over to.
 inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";
 inline constexpr std::string_view GraphWindowName = "KNOPF3";
+inline constexpr std::string_view GraphWindowTitle = "Graphs of Function and Definite Integral";
 
 namespace page_captions {
 inline constexpr std::string_view FunctionPanel = "&Select Function to be Integrated, F(X)";

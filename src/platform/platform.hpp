@@ -11,6 +11,7 @@
 #include "platform/file_system.hpp"
 #include "platform/input_boxes.hpp"
 #include "platform/message_boxes.hpp"
+#include "platform/modules.hpp"
 #include "platform/printer.hpp"
 #include "platform/random_sources.hpp"
 
@@ -26,6 +27,7 @@ struct Platform {
     Printers& printers;
     FileSystem& files;
     FileDialogs& fileDialogs;
+    Modules& modules;
 };
 
 } // namespace quantera

@@ -137,11 +137,13 @@ UniformSource QtRandomSources::freshSource() {
     return [engine] { return static_cast<double>((*engine)() >> 11) * 0x1.0p-53; };
 }
 
-QtPlatform::QtPlatform() : printers_(std::make_unique<QtPrinters>(messages_, clock_)) {}
+QtPlatform::QtPlatform(QStringList moduleFolders)
+    : printers_(std::make_unique<QtPrinters>(messages_, clock_)),
+      modules_(std::move(moduleFolders)) {}
 
 Platform QtPlatform::services() {
-    return {messages_, inputs_,    clipboard_, cursor_,     clock_,
-            random_,   *printers_, files_,     fileDialogs_};
+    return {messages_, inputs_,    clipboard_, cursor_,      clock_,
+            random_,   *printers_, files_,     fileDialogs_, modules_};
 }
 
 } // namespace quantera

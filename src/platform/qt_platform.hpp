@@ -4,6 +4,7 @@
 #include "platform/platform.hpp"
 #include "platform/qt_file_dialogs.hpp"
 #include "platform/qt_file_system.hpp"
+#include "platform/qt_modules.hpp"
 
 namespace quantera {
 
@@ -47,7 +48,8 @@ private:
 
 class QtPlatform {
 public:
-    QtPlatform();
+    // Modules are loaded from the first of `moduleFolders` that holds them.
+    explicit QtPlatform(QStringList moduleFolders);
     Platform services();
 
 private:
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<Printers> printers_;
     QtFileSystem files_;
     QtFileDialogs fileDialogs_;
+    QtModules modules_;
 };
 
 } // namespace quantera

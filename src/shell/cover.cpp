@@ -29,6 +29,16 @@ Cover* Cover::open(AppContext& context) {
                                         [&context] { return new Cover(context); });
 }
 
+void Cover::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // The picture paints after this, and the frame reaches the screen before the next turn
+        // of the event loop.
+        QTimer::singleShot(0, this, &Cover::shown);
+    }
+}
+
 void Cover::mousePressEvent(QMouseEvent* event) {
     event->accept();
     giveWay();

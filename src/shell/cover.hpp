@@ -17,7 +17,12 @@ public:
     static constexpr int Interval = 5000;
     static Cover* open(AppContext& context);
 
+signals:
+    // Once, after the cover has first been painted on the screen.
+    void shown();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -27,6 +32,7 @@ private:
 
     std::optional<BusyCursor> busy_;
     QTimer* timer_;
+    bool painted_ = false;
 };
 
 } // namespace quantera

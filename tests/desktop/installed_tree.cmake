@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks that the tree holds exactly what a desktop
 # needs, that the pieces name each other, and that the installed program runs.
-#   BUILD_DIR, PREFIX, DESKTOP_ID, VERSION, APPSTREAMCLI
+#   BUILD_DIR, PREFIX, DESKTOP_ID, VERSION, APPSTREAMCLI, LIBRARY_FOLDER (where the window
+#   library and the graph module go)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -10,6 +11,8 @@ endif()
 
 set(expected
     bin/quantera
+    ${LIBRARY_FOLDER}/libquantera_graph.so
+    ${LIBRARY_FOLDER}/libquantera_ui.so
     share/applications/${DESKTOP_ID}.desktop
     share/doc/quantera/changelog.gz
     share/doc/quantera/copyright
@@ -18,6 +21,7 @@ set(expected
     share/metainfo/${DESKTOP_ID}.metainfo.xml)
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
+list(SORT expected)
 if(NOT installed STREQUAL expected)
     string(REPLACE ";" "\n  " installed "${installed}")
     string(REPLACE ";" "\n  " expected "${expected}")
@@ -42,6 +46,22 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "appstreamcli validate-tree:\n${report}")
 endif()
+
+# The program finds its window library, and the graph module its own libraries, in the tree
+# where they were installed, wherever that is: each one's search path starts from its own place.
+function(expect_libraries_found file)
+    execute_process(COMMAND ldd ${PREFIX}/${file} OUTPUT_VARIABLE libraries)
+    if(libraries MATCHES "not found")
+        message(FATAL_ERROR "${file} lacks libraries:\n${libraries}")
+    endif()
+    string(REGEX MATCH "libquantera_ui.so => ([^ \t\n]+)" found "${libraries}")
+    file(REAL_PATH "${CMAKE_MATCH_1}" taken)
+    if(NOT taken STREQUAL "${PREFIX}/${LIBRARY_FOLDER}/libquantera_ui.so")
+        message(FATAL_ERROR "${file} does not take the installed window library:\n${libraries}")
+    endif()
+endfunction()
+expect_libraries_found(bin/quantera)
+expect_libraries_found(${LIBRARY_FOLDER}/libquantera_graph.so)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=QT_QPA_PLATFORM
                         ${PREFIX}/bin/quantera --version

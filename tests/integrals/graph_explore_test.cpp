@@ -676,8 +676,11 @@ private slots:
             shared.graphFunctionValues[k] = k * k;
         }
         shared.graphPointCount = 3;
-        QVERIFY(functionSeries(ShowGraph(fx->context, GraphSource::Measurements))->pointsVisible());
-        QVERIFY(!functionSeries(ShowGraph(fx->context))->pointsVisible());
+        const auto shown = [this](GraphSource source) {
+            return qobject_cast<GraphWindow*>(ShowGraph(fx->context, source));
+        };
+        QVERIFY(functionSeries(shown(GraphSource::Measurements))->pointsVisible());
+        QVERIFY(!functionSeries(shown(GraphSource::Formula))->pointsVisible());
     }
 
     // 500 points in 700 pixels would touch; zoomed to X from 0.1 to 2 they stand apart.

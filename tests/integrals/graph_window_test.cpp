@@ -380,7 +380,7 @@ private slots:
         Platform recording = fx->platform.services();
         AppContext context(Platform{recording.messages, recording.inputs, recording.clipboard,
                                     recording.cursor, recording.clock, recording.random, printers,
-                                    recording.files, recording.fileDialogs},
+                                    recording.files, recording.fileDialogs, recording.modules},
                            applicationGroups(), shellWindows());
         GraphWindow* graph = GraphWindow::open(context, Squares().points());
         QVERIFY(QTest::qWaitForWindowExposed(graph));
@@ -426,8 +426,8 @@ private slots:
         QtPrinters printers(fx->platform.messages, fx->platform.clock);
         Platform real = fx->platform.services();
         AppContext context(Platform{real.messages, real.inputs, real.clipboard, real.cursor,
-                                    real.clock, real.random, printers, real.files,
-                                    real.fileDialogs},
+                                    real.clock, real.random, printers, real.files, real.fileDialogs,
+                                    real.modules},
                            applicationGroups(), shellWindows());
         Squares squares;
         GraphWindow* graph = GraphWindow::open(context, squares.points());

@@ -108,7 +108,7 @@ private slots:
         doubles = std::make_unique<RecordingPlatform>();
         platform = std::make_unique<Platform>(Platform{
             doubles->messages, doubles->inputs, doubles->clipboard, doubles->cursor, doubles->clock,
-            doubles->random, doubles->printers, disk, doubles->fileDialogs});
+            doubles->random, doubles->printers, disk, doubles->fileDialogs, doubles->modules});
         files = FileState();
     }
     void cleanup() {

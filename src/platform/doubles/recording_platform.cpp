@@ -1,5 +1,7 @@
 #include "platform/doubles/recording_platform.hpp"
 
+#include "platform/qt_modules.hpp"
+
 #include <QPainter>
 #include <memory>
 
@@ -96,6 +98,15 @@ QStringList RecordedJob::lines() const {
 std::unique_ptr<PrintJob> RecordingPrinters::startJob() {
     jobs.push_back(std::make_unique<RecordedJob>());
     return std::make_unique<RecordingJob>(*jobs.back());
+}
+
+Modules::Loaded RecordingModules::load(const QString& name) {
+    asked.append(name);
+    return QtModules(folders).load(name);
+}
+
+QString RecordingModules::builtModulesFolder() {
+    return QStringLiteral(QUANTERA_BUILT_MODULES);
 }
 
 } // namespace quantera

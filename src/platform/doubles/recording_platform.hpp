@@ -101,10 +101,23 @@ public:
     std::vector<std::unique_ptr<RecordedJob>> jobs;
 };
 
+// Loads the modules that the build made, from where it made them, or from the folders a test
+// names instead; records the names asked for.
+class RecordingModules final : public Modules {
+public:
+    Loaded load(const QString& name) override;
+    QStringList folders{builtModulesFolder()};
+    QStringList asked;
+
+    // Where the build puts the modules.
+    static QString builtModulesFolder();
+};
+
 class RecordingPlatform {
 public:
     Platform services() {
-        return {messages, inputs, clipboard, cursor, clock, random, printers, files, fileDialogs};
+        return {messages, inputs,   clipboard, cursor,      clock,
+                random,   printers, files,     fileDialogs, modules};
     }
 
     RecordingMessageBoxes messages;
@@ -116,6 +129,7 @@ public:
     RecordingPrinters printers;
     RecordingFileSystem files;
     RecordingFileDialogs fileDialogs;
+    RecordingModules modules;
 };
 
 } // namespace quantera

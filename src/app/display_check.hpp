@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string_view>
+
+namespace quantera {
+
+// What a program started outside a desktop session (over SSH, from a service) says instead of
+// Qt's abort.
+inline constexpr std::string_view NoDisplayLine =
+    "cannot open a display: start it from a desktop session, or set DISPLAY / WAYLAND_DISPLAY";
+inline constexpr int NoDisplayStatus = 2;
+
+// Prints NoDisplayLine, and a line break, on the standard error.
+void sayNoDisplay();
+
+// Whether a display can be asked for at all: a platform named by QT_QPA_PLATFORM or -platform
+// (such as offscreen, which needs none), or an X or Wayland display in the environment.
+bool displayNamed(int argc, char** argv);
+
+// The application object, or, when the platform it names cannot be opened (a display that
+// does not answer), the program ends with NoDisplayLine and NoDisplayStatus, not Qt's abort.
+// Qt's messages while the application is made are held back until it stands, so that a
+// failure prints that one line alone.
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
+
+} // namespace quantera

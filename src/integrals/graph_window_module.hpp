@@ -1,0 +1,40 @@
+#pragma once
+// The graph window is a module of its own (libquantera_graph.so), the only part of the program
+// that draws with the charting library: ShowGraph loads it, and with it that library, when
+// the first graph is shown, so that the runs that never show one start without it.
+
+#include <QtPlugin>
+#include <span>
+
+class QWidget;
+
+namespace quantera {
+
+class AppContext;
+
+namespace integrals {
+
+// The points a graph is drawn from: for point i, x[i], the function's value and the running
+// integral's value. The three spans have the same length. Measured points (data points rather
+// than a formula's table) are marked where they are.
+struct GraphPoints {
+    std::span<const double> x;
+    std::span<const double> function;
+    std::span<const double> integral;
+    bool measured = false;
+};
+
+// What the graph module offers: the graph window, shown as GraphWindow::open shows it.
+class GraphWindowModule {
+public:
+    virtual ~GraphWindowModule() = default;
+    virtual QWidget* showGraph(AppContext& context, const GraphPoints& points) = 0;
+};
+
+} // namespace integrals
+} // namespace quantera
+
+// The module's name, and the interface it must offer, which a module of another release lacks.
+#define QUANTERA_GRAPH_WINDOW_MODULE "quantera_graph"
+#define QUANTERA_GRAPH_WINDOW_MODULE_IID "io.github.quantera.QuanteraPlus.GraphWindowModule/1.3"
+Q_DECLARE_INTERFACE(quantera::integrals::GraphWindowModule, QUANTERA_GRAPH_WINDOW_MODULE_IID)

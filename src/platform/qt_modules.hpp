@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/modules.hpp"
+
+#include <QStringList>
+
+namespace quantera {
+
+// Loads modules from fixed folders only, the first that holds the module's file, never from a
+// search path that the environment or the current folder could change.
+class QtModules final : public Modules {
+public:
+    explicit QtModules(QStringList folders) : folders_(std::move(folders)) {}
+    Loaded load(const QString& name) override;
+
+private:
+    QStringList folders_;
+};
+
+} // namespace quantera
