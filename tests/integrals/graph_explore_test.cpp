@@ -1,5 +1,6 @@
 // Looking closer at the graph and keeping it: zoom and move by mouse and keys, the status line,
 // marked measurements, and the picture and the table saved through the save dialog.
+#include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/show_graph.hpp"
 #include "window_fixture.hpp"
@@ -22,20 +23,6 @@ using namespace quantera;
 using namespace quantera::integrals;
 
 namespace {
-
-// X^2 and its integral from 0 to 1 in 21 points, on axes from 0 to 1 both.
-struct Squares {
-    std::vector<double> x, function, integral;
-    Squares() {
-        for (int i = 0; i <= 20; ++i) {
-            const double at = i * 0.05;
-            x.push_back(at);
-            function.push_back(at * at);
-            integral.push_back(at * at * at / 3);
-        }
-    }
-    GraphPoints points(bool measured = false) const { return {x, function, integral, measured}; }
-};
 
 // 500 measurements 0.1 apart, which a view of all of them draws closer than their marks.
 struct ManyMeasurements {

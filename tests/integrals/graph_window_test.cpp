@@ -1,3 +1,4 @@
+#include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/qt_printer.hpp"
 #include "window_fixture.hpp"
@@ -24,20 +25,6 @@ using namespace quantera;
 using namespace quantera::integrals;
 
 namespace {
-
-// The graph of X^2 from 0 to 1 in 21 points, as the integral pages fill it.
-struct Squares {
-    std::vector<double> x, function, integral;
-    Squares() {
-        for (int i = 0; i <= 20; ++i) {
-            const double at = i * 0.05;
-            x.push_back(at);
-            function.push_back(at * at);
-            integral.push_back(at * at * at / 3);
-        }
-    }
-    GraphPoints points() const { return {x, function, integral}; }
-};
 
 QLineSeries* series(GraphWindow* graph, int index) {
     return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(index));
