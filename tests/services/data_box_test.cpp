@@ -376,14 +376,18 @@ private slots:
         QCOMPARE(fileLabel()->text(), label);
     }
 
-    void openTakesFilesUpTo60000Bytes_data() {
+    void openingTakesFilesUpTo60000Bytes_data() {
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("60000 bytes") << 60000 << true;
-        QTest::newRow("60001 bytes") << 60001 << false;
+        QTest::newRow("Open, 60000 bytes") << false << 60000 << true;
+        QTest::newRow("Open, 60001 bytes") << false << 60001 << false;
+        QTest::newRow("dropped, 60000 bytes") << true << 60000 << true;
+        QTest::newRow("dropped, 60001 bytes") << true << 60001 << false;
     }
 
-    void openTakesFilesUpTo60000Bytes() {
+    void openingTakesFilesUpTo60000Bytes() {
+        QFETCH(bool, dropped);
         QFETCH(int, size);
         QFETCH(bool, loaded);
         // Lines "1 1" and CR LF; the first one longer by what the size needs.
@@ -391,9 +395,12 @@ private slots:
         data += QByteArray("1 1\r\n").repeated(size / 5 - 1);
         QCOMPARE(data.size(), size);
         disk().files.insert("/data/big.txt", data);
-        choose("/data/", "big.txt");
-
-        QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
+        if (dropped) {
+            QVERIFY(dropUrls({QUrl::fromLocalFile("/data/big.txt")}));
+        } else {
+            choose("/data/", "big.txt");
+            QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
+        }
 
         if (loaded) {
             QVERIFY(messages().shown.isEmpty());
@@ -620,20 +627,6 @@ private slots:
         QCOMPARE(files().dialogFile, std::string("crlf.txt"));
         QCOMPARE(files().currentFileName, std::string("/data/crlf.txt"));
         QVERIFY(files().fileLoadedFlag);
-    }
-
-    void aDroppedFileOver60000BytesIsTooBig() {
-        disk().files.insert("/data/big.txt", QByteArray("1 1\r\n").repeated(12001));
-
-        QVERIFY(dropUrls({QUrl::fromLocalFile("/data/big.txt")}));
-
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown.front().text,
-                 QStringLiteral("Sorry your file is too large to edit."));
-        QCOMPARE(messages().shown.front().title, QStringLiteral("File Too Big"));
-        QCOMPARE(messages().shown.front().icon, MessageIcon::Stop);
-        QVERIFY(box()->toPlainText().isEmpty());
-        QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
     }
 
     void aDiskErrorOnADroppedFileIsReportedAndRetried() {
