@@ -6,6 +6,7 @@
 // prints the two figures, in MiB, as rows of the benchmark table (CSV). With --steps it also
 // prints the resident and peak memory after each step, for finding where memory goes.
 #include "app/groups.hpp"
+#include "menu_items.hpp"
 #include "platform/qt_platform.hpp"
 #include "shell/app_context.hpp"
 #include "shell/cover.hpp"
@@ -88,19 +89,10 @@ public:
     }
 
     void choose(const char* windowName, const QStringList& captions) {
-        QList<QAction*> actions = window(windowName)->findChild<QMenuBar*>()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : captions) {
-            found = nullptr;
-            for (QAction* action : actions) {
-                if (action->text() == caption) {
-                    found = action;
-                }
-            }
-            if (found == nullptr) {
-                qFatal("no menu item %s in %s", qPrintable(caption), windowName);
-            }
-            actions = found->menu() != nullptr ? found->menu()->actions() : QList<QAction*>{};
+        QAction* found = menuItem(window(windowName), captions);
+        if (found == nullptr) {
+            qFatal("no menu item %s in %s", qPrintable(captions.join(QStringLiteral(" > "))),
+                   windowName);
         }
         found->trigger();
         settle(qPrintable(captions.join(QStringLiteral(" > "))));

@@ -2,6 +2,7 @@
 // of them all, and clearing the box, each until the window has painted.
 #include "app/groups.hpp"
 #include "geometry/irregular_polygon_window.hpp"
+#include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 
@@ -33,19 +34,6 @@ struct PolygonBench {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QAction* menuItem(const QString& menu, const QString& item) {
-        for (QAction* bar : window->menuBar()->actions()) {
-            if (bar->text() == menu) {
-                for (QAction* action : bar->menu()->actions()) {
-                    if (action->text() == item) {
-                        return action;
-                    }
-                }
-            }
-        }
-        return nullptr;
-    }
-
     void paint() { benchmark::DoNotOptimize(window->grab()); }
 
     RecordingPlatform platform;
@@ -57,8 +45,8 @@ struct PolygonBench {
 
 static void paste100000Vertices(benchmark::State& state) {
     PolygonBench bench;
-    QAction* paste = bench.menuItem("&Edit", "&Paste");
-    QAction* clear = bench.menuItem("&File", "C&lear");
+    QAction* paste = menuItem(bench.window, {"&Edit", "&Paste"});
+    QAction* clear = menuItem(bench.window, {"&File", "C&lear"});
     for (auto _ : state) {
         paste->trigger();
         bench.paint();
@@ -71,7 +59,7 @@ BENCHMARK(paste100000Vertices)->Unit(benchmark::kMillisecond);
 
 static void compute100000Vertices(benchmark::State& state) {
     PolygonBench bench;
-    bench.menuItem("&Edit", "&Paste")->trigger();
+    menuItem(bench.window, {"&Edit", "&Paste"})->trigger();
     auto* compute = bench.window->findChild<QPushButton*>(QStringLiteral("Command3D1"));
     for (auto _ : state) {
         compute->click();
@@ -82,8 +70,8 @@ BENCHMARK(compute100000Vertices)->Unit(benchmark::kMillisecond);
 
 static void clear100000Vertices(benchmark::State& state) {
     PolygonBench bench;
-    QAction* paste = bench.menuItem("&Edit", "&Paste");
-    QAction* clear = bench.menuItem("&File", "C&lear");
+    QAction* paste = menuItem(bench.window, {"&Edit", "&Paste"});
+    QAction* clear = menuItem(bench.window, {"&File", "C&lear"});
     for (auto _ : state) {
         state.PauseTiming();
         paste->trigger();
@@ -97,7 +85,7 @@ BENCHMARK(clear100000Vertices)->Unit(benchmark::kMillisecond);
 // A key typed at the end of the 100 000 lines, as the user goes on typing.
 static void typeAfter100000Vertices(benchmark::State& state) {
     PolygonBench bench;
-    bench.menuItem("&Edit", "&Paste")->trigger();
+    menuItem(bench.window, {"&Edit", "&Paste"})->trigger();
     auto* box = bench.window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     for (auto _ : state) {
         box->insertPlainText(QStringLiteral("1"));

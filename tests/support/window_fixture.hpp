@@ -7,6 +7,7 @@
 //     void cleanup() { fx.reset(); }
 
 #include "app/groups.hpp"
+#include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 
@@ -63,30 +64,6 @@ inline void select(QPlainTextEdit* box, int start, int count) {
     cursor.setPosition(start);
     cursor.setPosition(start + count, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
-}
-
-// Finds a menu item by its path of captions, as written in the window ("&File", "&Print").
-inline QAction* menuItem(QWidget* window, const QStringList& captions) {
-    auto* bar = window->findChild<QMenuBar*>();
-    if (bar == nullptr) {
-        return nullptr;
-    }
-    QList<QAction*> actions = bar->actions();
-    QAction* found = nullptr;
-    for (const QString& caption : captions) {
-        found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == caption) {
-                found = action;
-                break;
-            }
-        }
-        if (found == nullptr) {
-            return nullptr;
-        }
-        actions = found->menu() != nullptr ? found->menu()->actions() : QList<QAction*>{};
-    }
-    return found;
 }
 
 // The captions of menu items, "-" for a separator.
