@@ -27,14 +27,7 @@ STANDIN
 chmod +x "$work/bin/cmake"
 export PATH="$work/bin:$PATH"
 
-failures=0
-expect() {
-    local name=$1 expected=$2 actual=$3
-    if [ "$actual" != "$expected" ]; then
-        printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$name" "$expected" "$actual"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 # The program as built some seconds ago, before the sources last changed.
 builtEarlier() {
     touch -d "@$(($(date +%s) - $1))" "$tree/build/src/quantera"

@@ -6,14 +6,7 @@ root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-expect() {
-    local name=$1 expected=$2 actual=$3
-    if [ "$actual" != "$expected" ]; then
-        printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$name" "$expected" "$actual"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 
 # counts EXTRA_CMAKE: the script's lines and its exit status for the project with EXTRA_CMAKE.
 counts() {
