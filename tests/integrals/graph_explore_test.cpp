@@ -3,6 +3,7 @@
 #include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/show_graph.hpp"
+#include "services/colours.hpp"
 #include "window_fixture.hpp"
 
 #include <QAccessible>
@@ -359,8 +360,8 @@ private slots:
         QCOMPARE(statusText(graph, "ViewRange")->text(), QString());
     }
 
-    // Tab reaches the graph, whose frame then shows in the highlight colour; without the focus
-    // the frame is not drawn.
+    // Tab reaches the graph, which then shows the focus ring; without the focus the ring is not
+    // drawn.
     void theGraphTakesTheFocusByTabAndShowsIt() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
@@ -370,13 +371,13 @@ private slots:
         QCOMPARE(view->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         view->clearFocus();
         QVERIFY(!view->hasFocus());
-        const QColor highlight = view->palette().color(QPalette::Highlight);
+        const QColor ring = focusColour(view->palette());
         const QPoint edge(view->viewport()->width() / 2, 0);
-        QVERIFY(view->viewport()->grab().toImage().pixelColor(edge) != highlight);
+        QVERIFY(view->viewport()->grab().toImage().pixelColor(edge) != ring);
 
         QTest::keyClick(graph, Qt::Key_Tab);
         QVERIFY(view->hasFocus());
-        QCOMPARE(view->viewport()->grab().toImage().pixelColor(edge), highlight);
+        QCOMPARE(view->viewport()->grab().toImage().pixelColor(edge), ring);
     }
 
     // The pointer's values to what one pixel tells, from a point of the plot area; nothing
