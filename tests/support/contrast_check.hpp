@@ -131,7 +131,8 @@ inline bool isCovered(const QList<QRect>& covered, int x, int y) {
 // flat pixel within a few pixels of it, but the inside of a dot or of a wide line in any of the
 // inks.
 inline QString legibilityFault(const QImage& picture, const QColor& ink,
-                               const QList<QColor>& allInks, const QList<QRect>& covered) {
+                               const QList<QColor>& allInks, const QList<QRect>& covered,
+                               int fewestInkPixels) {
     using namespace ink_detail;
     const auto isGround = [&](int x, int y) {
         const QColor pixel = picture.pixelColor(x, y);
@@ -165,7 +166,7 @@ inline QString legibilityFault(const QImage& picture, const QColor& ink,
             }
         }
     }
-    if (inkPixels < 10) {
+    if (inkPixels < fewestInkPixels) {
         return QStringLiteral("only %1 pixels in the ink %2").arg(inkPixels).arg(ink.name());
     }
     if (worst < 4.5) {
@@ -179,12 +180,14 @@ inline QString legibilityFault(const QImage& picture, const QColor& ink,
 } // namespace ink_detail
 
 // Why the inks painted on the picture are not legible on their ground, or nothing. Pixels in
-// the covered rectangles (widgets lying on a drawing) are neither ink nor ground.
+// the covered rectangles (widgets lying on a drawing) are neither ink nor ground. An ink with
+// fewer pixels than `fewestInkPixels` is taken for one the picture does not show.
 inline QString legibilityFault(const QImage& picture, const QList<QColor>& inks,
-                               const QList<QRect>& covered = {}) {
+                               const QList<QRect>& covered = {}, int fewestInkPixels = 10) {
     QStringList faults;
     for (const QColor& ink : inks) {
-        const QString fault = ink_detail::legibilityFault(picture, ink, inks, covered);
+        const QString fault =
+            ink_detail::legibilityFault(picture, ink, inks, covered, fewestInkPixels);
         if (!fault.isEmpty()) {
             faults.append(fault);
         }
