@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace quantera {
@@ -11,6 +12,8 @@ namespace {
 // How much of a reference colour tints a dark scheme's base: enough to tell an entry box from
 // a grey box and both from an output box, little enough to stay dark.
 constexpr double DarkTintShare = 0.3;
+// A tint closer than this to the base, in some channel, would not show the box's role.
+constexpr int LeastDistinction = 28;
 // A focus indicator this far from every ground it lies on keeps 3 : 1 against the lines and
 // shades of the controls under it too.
 constexpr double FocusContrast = 7;
@@ -18,6 +21,11 @@ constexpr double Step = 0.05;
 
 double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+int channelDistance(const QColor& one, const QColor& other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
 }
 
 double leastContrast(const QColor& colour, std::initializer_list<QColor> grounds) {
@@ -59,7 +67,11 @@ bool isDarkScheme(const QPalette& palette) {
 QColor boxGround(const QColor& reference, const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    for (double share = isDarkScheme(palette) ? DarkTintShare : 1; share > 0; share -= Step) {
+    double share = isDarkScheme(palette) ? DarkTintShare : 1;
+    while (share < 1 && channelDistance(blended(base, reference, share), base) < LeastDistinction) {
+        share += Step;
+    }
+    for (; share > 0; share -= Step) {
         const QColor ground = blended(base, reference, share);
         if (contrastRatio(ground, text) >= TextContrast) {
             return ground;
