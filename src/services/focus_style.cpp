@@ -73,7 +73,9 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
     }
     switch (element) {
     case CE_PushButton:
-        paintFocusRing(*painter, option->rect, option->palette);
+        // Inside the button's outline, which a default button draws in a shade of the
+        // highlight already.
+        paintFocusRing(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette);
         break;
     case CE_RadioButton:
     case CE_CheckBox: {

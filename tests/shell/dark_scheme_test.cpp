@@ -15,7 +15,6 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QValueAxis>
 #include <optional>
 
@@ -43,13 +42,6 @@ void fillEmptyBoxes(QWidget* window) {
     }
 }
 
-// What paints a widget: the window, or the contents of its scroll area, which paints the part
-// out of view too.
-QWidget* paintedRoot(QWidget* widget, QWidget* window) {
-    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("WindowScrollArea"));
-    return scroll != nullptr && scroll->widget()->isAncestorOf(widget) ? scroll->widget() : window;
-}
-
 class Looks {
 public:
     explicit Looks(QWidget* window) : window_(window) {}
@@ -65,7 +57,7 @@ public:
 
 private:
     QImage pictureOf(QWidget* widget, QRect area) {
-        QWidget* root = paintedRoot(widget, window_);
+        QWidget* root = paintedRoot(widget);
         if (!pictures_.contains(root)) {
             pictures_.insert(root, root->grab().toImage().convertToFormat(QImage::Format_RGB32));
         }

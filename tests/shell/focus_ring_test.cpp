@@ -96,8 +96,8 @@ QWidget* shownActive(QWidget* control) {
 
 // The control as it is on its window: the window's own ground and neighbours around it.
 QImage lookOf(QWidget* control) {
-    QWidget* window = control->window();
-    return window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size()))
+    QWidget* root = paintedRoot(control);
+    return root->grab(QRect(control->mapTo(root, QPoint(0, 0)), control->size()))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -160,6 +160,47 @@ private slots:
         QVERIFY(shown->hasFocus());
         const QString fault = focusIndicatorFault(unfocused, lookOf(shown));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Every control a window's Tab key can reach, in both schemes.
+    void everyControlOfEveryWindowShowsItsFocus_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QPalette>("scheme");
+        const auto windows = everyWindow();
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            for (const auto& [name, scheme] :
+                 {std::pair{"light", lightScheme()}, std::pair{"dark", darkScheme()}}) {
+                QTest::addRow("%s, %s", qPrintable(windows[i].name), name)
+                    << static_cast<int>(i) << scheme;
+            }
+        }
+    }
+    void everyControlOfEveryWindowShowsItsFocus() {
+        QFETCH(int, window);
+        QFETCH(QPalette, scheme);
+        ColourScheme colours(scheme);
+        QWidget* shown = openWindowOfRow(fx->context, window);
+        QVERIFY(shownActive(shown) != nullptr);
+        QStringList faults;
+        int controls = 0;
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->isEnabled() ||
+                (control->focusPolicy() & Qt::TabFocus) == 0 || control->focusProxy() != nullptr) {
+                continue;
+            }
+            ++controls;
+            control->clearFocus();
+            const QImage unfocused = lookOf(control);
+            control->setFocus(Qt::TabFocusReason);
+            if (const QString fault = focusIndicatorFault(unfocused, lookOf(control));
+                !fault.isEmpty()) {
+                faults.append(
+                    QStringLiteral("%1 \"%2\": %3")
+                        .arg(control->metaObject()->className(), control->accessibleName(), fault));
+            }
+        }
+        QVERIFY(controls > 0 || shown->objectName() == QStringLiteral("Cover"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
     // A pointer resting on an icon lays a faint wash on it; the focus is the ring, which stands
