@@ -49,7 +49,8 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
 QGroupBox* makePanel(const QString& caption, QWidget* parent);
 
 // A push button with its caption, access key included, which a screen reader speaks. Space,
-// Return and Enter press it when it has the focus (Return through the window, AppWindow).
+// Return and Enter press it when it has the focus (Return through the window, AppWindow), once
+// however long the key is held.
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent);
 
 // The same button; pressing it calls `handler` of `receiver`.
