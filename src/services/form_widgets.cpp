@@ -105,6 +105,9 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
     box->setObjectName(objectName);
     box->setAccessibleName(accessibleName);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab would be printed and saved, and the number rules ignore it: Tab moves on, as in
+    // every other control.
+    box->setTabChangesFocus(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (fixedPitch) {

@@ -41,7 +41,8 @@ CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidg
 QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
                            QWidget* parent);
 
-// A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`.
+// A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`. Tab and
+// Shift+Tab move the focus on, so the box types no tab.
 QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
                               QWidget* parent, bool fixedPitch = false);
 
