@@ -42,7 +42,8 @@ QLineEdit* makeResultField(const QString& accessibleName, const QString& objectN
                            QWidget* parent);
 
 // A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`. Tab and
-// Shift+Tab move the focus on, so the box types no tab.
+// Shift+Tab move the focus on, so the box types no tab; a box that is its window's only
+// control (the text output window's) still types one, as Tab has nowhere to go.
 QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
                               QWidget* parent, bool fixedPitch = false);
 

@@ -28,8 +28,6 @@ TextOutputWindow::TextOutputWindow(AppContext& context)
     outputBox_->setFont(font);
     paintEntry(outputBox_, Qt::white);
     setCentralWidget(outputBox_);
-    // The box is the window's only control: Tab has nowhere to go, so it types a tab.
-    outputBox_->setTabChangesFocus(false);
     auto* editing = new TextBoxEditing(context.platform(), outputBox_,
                                        TextBoxEditing::EmptySelection::EmptiesTheClipboard);
     setMenus({

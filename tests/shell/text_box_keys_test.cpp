@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace quantera;
 
@@ -80,6 +83,29 @@ QAction* itemOf(const QMenu* menu, const QString& caption) {
         }
     }
     return nullptr;
+}
+
+// What a context menu offers: each item's caption, without access key and shortcut, and
+// whether it is enabled; Paste left out, as Qt's own menu asks the system's clipboard.
+QStringList offered(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        const QString caption = plainCaption(action->text().section('\t', 0, 0));
+        if (!action->isSeparator() && caption != QStringLiteral("Paste")) {
+            items.append(caption + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        }
+    }
+    return items;
+}
+
+QStringList offeredByQt(QAbstractScrollArea* box) {
+    std::unique_ptr<QMenu> menu;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        menu.reset(plain->createStandardContextMenu());
+    } else {
+        menu.reset(qobject_cast<QTextEdit*>(box)->createStandardContextMenu());
+    }
+    return offered(menu.get());
 }
 
 } // namespace
@@ -170,6 +196,30 @@ private slots:
         }
         QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("kept"));
         QCOMPARE(plainText(box), QStringLiteral("alpha"));
+    }
+
+    void theContextMenuOffersWhatQtsOwnWould_data() { addBoxRows(); }
+
+    // Our menu of a box that edits through the platform's clipboard offers the same items as
+    // Qt's own, each enabled when Qt's is: empty, filled, with a selection, after an edit.
+    void theContextMenuOffersWhatQtsOwnWould() {
+        QAbstractScrollArea* box = focusedBoxOfRow();
+        QVERIFY(box != nullptr);
+        const std::vector<std::pair<const char*, std::function<void()>>> states{
+            {"empty", [box] { setPlainText(box, QString()); }},
+            {"filled", [box] { setPlainText(box, QStringLiteral("alpha")); }},
+            {"with a selection", [box] { selectFirst(box, 3); }},
+            {"after an edit", [box] { QTest::keyClicks(box, QStringLiteral("x")); }},
+        };
+        for (const auto& [state, reach] : states) {
+            reach();
+            QMenu* menu = openContextMenu(box);
+            QVERIFY(menu != nullptr);
+            const QString where = QString::fromLatin1(state) + QStringLiteral(": ");
+            QCOMPARE(where + offered(menu).join(", "), where + offeredByQt(box).join(", "));
+            menu->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };
 
