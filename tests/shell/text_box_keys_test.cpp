@@ -200,8 +200,9 @@ private slots:
 
     void theContextMenuOffersWhatQtsOwnWould_data() { addBoxRows(); }
 
-    // Our menu of a box that edits through the platform's clipboard offers the same items as
-    // Qt's own, each enabled when Qt's is: empty, filled, with a selection, after an edit.
+    // Every box's context menu, Qt's own or ours (which goes through the platform's clipboard),
+    // offers the items of Qt's own, each enabled when Qt's would be: in an empty box, a filled
+    // one, with a selection and after an edit.
     void theContextMenuOffersWhatQtsOwnWould() {
         QAbstractScrollArea* box = focusedBoxOfRow();
         QVERIFY(box != nullptr);

@@ -245,7 +245,7 @@ private slots:
     }
 
     // Return and Enter choose no option and press no button, whether an option of the group is
-    // checked or none is (where Return once chose the first).
+    // checked or none is: then the focused option is the first, which Return must not choose.
     void returnLeavesAFocusedOptionAlone() {
         QFETCH(int, window);
         QWidget* opened = openWindowOfRow(fx->context, window);
