@@ -65,8 +65,6 @@ DataBox::DataBox(Platform& platform, FileState& files, const QString& accessible
                                   [this] { filler_->finish(); })) {
     label_->setObjectName(QStringLiteral("FNameLBL"));
     paintEntry(box_, EntryCyan);
-    // A tab would make a line unreadable, so Tab moves on, as in every other box.
-    box_->setTabChangesFocus(true);
     box_->installEventFilter(this);
     box_->viewport()->installEventFilter(this);
     setFileName(toQt(NewFileLabel));

@@ -2,7 +2,28 @@
 
 #include "platform/fixed_pitch_font.hpp"
 
+#include <QKeyEvent>
+
 namespace quantera {
+namespace {
+
+// A held Return or Enter presses a button once. A dialog's button presses itself on every
+// press of Return, the keyboard's repeats included; elsewhere the window presses it, once.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->isAutoRepeat()) {
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 QString plainCaption(const QString& caption) {
     QString plain;
@@ -84,6 +105,9 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
     box->setObjectName(objectName);
     box->setAccessibleName(accessibleName);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab would be printed and saved, and the number rules ignore it: Tab moves on, as in
+    // every other control.
+    box->setTabChangesFocus(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (fixedPitch) {
@@ -99,7 +123,7 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
 }
 
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
 }

@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -98,6 +100,15 @@ class DataBoxTest : public QObject {
         QMimeData mime;
         mime.setUrls(urls);
         return drop(mime);
+    }
+
+    // A line of a text whose first line and refused line are far wider than the box.
+    static QString lineOfWideText(int line, int refused) {
+        if (line == refused) {
+            return QStringLiteral("%1;").arg(line) + QString(400, '9');
+        }
+        return line == 1 ? QStringLiteral("1 ") + QString(400, '1')
+                         : QStringLiteral("%1 1").arg(line);
     }
 
     Refusal refusalOnLine(std::size_t number, std::size_t begin, std::size_t end) {
@@ -757,6 +768,47 @@ private slots:
         QCOMPARE(box()->textCursor().blockNumber(), 346);
         QVERIFY(box()->cursorRect().top() >= 0);
         QVERIFY(box()->cursorRect().bottom() <= box()->viewport()->height());
+    }
+
+    void aLongRefusedLineShowsItsStart_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("near the top") << 3 << 2;
+        QTest::newRow("far down") << 500 << 347;
+    }
+
+    // The selection ends at the line's start, so a line wider than the box shows its beginning,
+    // wherever the box was scrolled before.
+    void aLongRefusedLineShowsItsStart() {
+        QFETCH(int, lines);
+        QFETCH(int, refused);
+        QString text;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        for (int line = 1; line <= lines; ++line) {
+            const QString content = lineOfWideText(line, refused);
+            if (line < refused) {
+                begin += static_cast<std::size_t>(content.size()) + 2;
+            } else if (line == refused) {
+                end = begin + static_cast<std::size_t>(content.size());
+            }
+            text += content + '\n';
+        }
+        box()->setPlainText(text);
+        QApplication::processEvents();
+        QScrollBar* across = box()->horizontalScrollBar();
+        across->setValue(across->maximum());
+        box()->verticalScrollBar()->setValue(0);
+        QVERIFY(across->value() > 0);
+
+        data()->showRefusal(refusalOnLine(static_cast<std::size_t>(refused), begin, end));
+
+        QCOMPARE(box()->textCursor().selectedText(), lineOfWideText(refused, refused));
+        QCOMPARE(across->value(), 0);
+        const QRect start =
+            box()->cursorRect(QTextCursor(box()->document()->findBlockByNumber(refused - 1)));
+        QVERIFY2(box()->viewport()->rect().contains(start),
+                 qPrintable(QStringLiteral("line start at %1,%2").arg(start.x()).arg(start.y())));
     }
 
     void aRefusalWithoutALineLeavesTheBoxAsItWas() {
