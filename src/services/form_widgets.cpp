@@ -98,6 +98,10 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
     return panel;
 }
 
+void nameLetterSpacedHeading(QLabel* heading) {
+    heading->setAccessibleName(QString(heading->text()).remove(QLatin1Char(' ')));
+}
+
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
