@@ -122,6 +122,10 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
     return panel;
 }
 
+void nameLetterSpacedHeading(QLabel* heading) {
+    heading->setAccessibleName(QString(heading->text()).remove(QLatin1Char(' ')));
+}
+
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
     auto* button = new PushButton(caption, parent);
     button->setObjectName(objectName);

@@ -50,6 +50,10 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
 // A framed panel with its caption at the top; a screen reader announces the caption.
 QGroupBox* makePanel(const QString& caption, QWidget* parent);
 
+// A heading spelt with blanks between its letters ("L E N G T H") is spoken as its word
+// ("LENGTH"), not letter by letter.
+void nameLetterSpacedHeading(QLabel* heading);
+
 // A push button with its caption, access key included, which a screen reader speaks. Space,
 // Return and Enter press it when it has the focus (Return through the window, AppWindow), once
 // however long the key is held.

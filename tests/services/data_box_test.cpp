@@ -1,6 +1,7 @@
 #include "services/data_box.hpp"
 #include "window_fixture.hpp"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -68,6 +69,10 @@ class DataBoxTest : public QObject {
 
     DataBox* data() { return window->data; }
     QPlainTextEdit* box() { return window->data->box(); }
+    // What a screen reader says for the box when it takes the focus.
+    QString spokenName() {
+        return QAccessible::queryAccessibleInterface(box())->text(QAccessible::Name);
+    }
     QLabel* fileLabel() { return window->findChild<QLabel*>(QStringLiteral("FNameLBL")); }
     RecordingMessageBoxes& messages() { return fx->platform.messages; }
     RecordingFileSystem& disk() { return fx->platform.files; }
@@ -130,7 +135,6 @@ private slots:
 
     void opensEmptyAndCyanUnderItsFileName() {
         QCOMPARE(box()->objectName(), QStringLiteral("FileTextBox"));
-        QCOMPARE(box()->accessibleName(), QStringLiteral("Data"));
         QVERIFY(box()->toPlainText().isEmpty());
         QVERIFY(data()->isEmpty());
         QVERIFY(!box()->isReadOnly());
@@ -138,7 +142,29 @@ private slots:
         QCOMPARE(box()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("New File"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: New File"));
+    }
+
+    // The file-name label is the box's label, and the box is named with the file: the name a
+    // screen reader says when the box takes the focus follows each Save and Open.
+    void theFileNameLabelNamesTheBox() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box()->setPlainText(Square);
+        fx->platform.inputs.answers = {QStringLiteral("Square.txt")};
+        QVERIFY(chooseMenuItem(window.get(), {"&File", "&Save"}));
+        box()->setFocus(Qt::TabFocusReason);
+
+        QAccessibleInterface* focused =
+            QAccessible::queryAccessibleInterface(window.get())->focusChild();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->object(), box());
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Data: Square.txt"));
+        QVERIFY(focused->text(QAccessible::Description).isEmpty());
+        QCOMPARE(focused->role(), QAccessible::EditableText);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(fileLabel());
+        const auto labels = focused->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [label](const auto& relation) { return relation.first == label; }));
     }
 
     void menusShowTheirShortcuts_data() {
@@ -196,7 +222,7 @@ private slots:
         QCOMPARE(fx->platform.inputs.asked.front().title, QStringLiteral("File name."));
         QCOMPARE(disk().files.value(Documents + "Square.txt"), SquareFile);
         QCOMPARE(fileLabel()->text(), QStringLiteral("Square.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("Square.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: Square.txt"));
         QCOMPARE(box()->toPlainText(), Square);
         QVERIFY(messages().shown.isEmpty());
     }
@@ -299,7 +325,7 @@ private slots:
         QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
         QCOMPARE(box()->toPlainText(), Square + '\n');
         QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("square.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: square.txt"));
         QVERIFY(messages().shown.isEmpty());
     }
 
@@ -489,7 +515,7 @@ private slots:
 
         QVERIFY(box()->toPlainText().isEmpty());
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("New File"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: New File"));
         QCOMPARE(window->focusWidget(), box());
         QCOMPARE(cleared.size(), 1);
         QVERIFY(messages().shown.isEmpty());
@@ -603,7 +629,7 @@ private slots:
         QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
 
         QCOMPARE(fileLabel()->text(), name);
-        QCOMPARE(box()->accessibleDescription(), name);
+        QCOMPARE(spokenName(), "Data: " + name);
         QCOMPARE(window->minimumSizeHint().width(), width);
     }
 
@@ -633,7 +659,7 @@ private slots:
         QVERIFY(messages().shown.isEmpty());
         QCOMPARE(box()->toPlainText(), Square + '\n');
         QCOMPARE(fileLabel()->text(), QStringLiteral("crlf.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("crlf.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: crlf.txt"));
         QCOMPARE(files().dialogPath, std::string("/data/"));
         QCOMPARE(files().dialogFile, std::string("crlf.txt"));
         QCOMPARE(files().currentFileName, std::string("/data/crlf.txt"));
