@@ -100,6 +100,8 @@ QPushButton* AlgebraWindow::addLaunch(QGridLayout* grid, int row, const QString&
     QGroupBox* panel = makePanel(caption, grid->parentWidget());
     QGroupBox* sheet = makePanel(QStringLiteral(" Display Work Sheet"), panel);
     QPushButton* push = makeButton(button, buttonName, sheet);
+    // Two buttons "GO": the launch's caption tells them apart.
+    push->setAccessibleDescription(caption);
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->addWidget(push, 0, Qt::AlignCenter);
     auto* panelLayout = new QVBoxLayout(panel);

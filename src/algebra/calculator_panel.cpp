@@ -52,6 +52,7 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
         made.box->setText(toQt(entry.initialText));
         made.box->setMinimumWidth(characterWidth(made.box, EntryCharacters));
         paintEntry(made.box, EntryCyan);
+        describe(made.box);
         const int row = grid->rowCount();
         grid->addWidget(made.caption, row, 0);
         grid->addWidget(made.box, row, 1);
@@ -63,6 +64,7 @@ void CalculatorPanel::addEntries(QGridLayout* grid) {
 void CalculatorPanel::addButton(QGridLayout* grid) {
     QPushButton* button = makeButton(toQt(calculator_.button), toQt(calculator_.buttonName), this,
                                      this, &CalculatorPanel::process);
+    describe(button);
     grid->addWidget(button, grid->rowCount(), 0, 1, 2, Qt::AlignHCenter);
 }
 
@@ -81,9 +83,16 @@ void CalculatorPanel::addResults(QGridLayout* grid) {
             field = made.box;
         }
         field->setMinimumWidth(characterWidth(field, calculator_.resultCharacters));
+        describe(field);
         grid->addWidget(field, row, 1);
         results_.push_back(field);
     }
+}
+
+// Six buttons "Process", two "First Term", two "SUM ="...: the calculator's caption tells a
+// screen reader's user whose control it is.
+void CalculatorPanel::describe(QWidget* control) const {
+    control->setAccessibleDescription(toQt(calculator_.caption));
 }
 
 void CalculatorPanel::wrapCaptions() {

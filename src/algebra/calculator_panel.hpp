@@ -30,6 +30,7 @@ private:
     void addEntries(QGridLayout* grid);
     void addButton(QGridLayout* grid);
     void addResults(QGridLayout* grid);
+    void describe(QWidget* control) const;
     void process();
 
     const Calculator& calculator_;

@@ -151,10 +151,18 @@ void LinearEquationsWindow::chooseUnknowns(int count) {
     unknowns_ = count;
     for (int r = 0; r < MaxUnknowns; ++r) {
         for (int column = 0; column <= MaxUnknowns; ++column) {
-            const bool active = isActiveBox(count, r + 1, column);
-            paintEntry(boxes_[r][column], active ? EntryCyan : InactiveGrey);
+            markBox(boxes_[r][column], isActiveBox(count, r + 1, column));
         }
     }
+}
+
+// Grey says "not used" to the eye; the description says it to the ear, and Tab passes a grey
+// box by. A grey box still takes typing when clicked, and Tab leaves it as from any other.
+void LinearEquationsWindow::markBox(QLineEdit* box, bool active) const {
+    paintEntry(box, active ? EntryCyan : InactiveGrey);
+    box->setFocusPolicy(active ? Qt::StrongFocus : Qt::ClickFocus);
+    box->setAccessibleDescription(
+        active ? QString() : QStringLiteral("Not used for %1 unknowns").arg(unknowns_));
 }
 
 void LinearEquationsWindow::solve() {

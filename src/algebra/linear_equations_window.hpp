@@ -25,6 +25,7 @@ private:
     QGridLayout* buildGrid(QWidget* parent);
     QGroupBox* buildResults(QWidget* parent);
     void chooseUnknowns(int count);
+    void markBox(QLineEdit* box, bool active) const;
     void solve();
     void print();
     EquationGrid gridTexts() const;

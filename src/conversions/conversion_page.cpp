@@ -5,6 +5,7 @@
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "services/print_text.hpp"
+#include "services/separator_line.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -35,14 +36,8 @@ QLabel* makeGroupHeading(const UnitGroup& group, int number, QWidget* parent) {
     heading->setObjectName(QStringLiteral("Label%1").arg(number));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(boldFont(heading->font()));
+    nameLetterSpacedHeading(heading);
     return heading;
-}
-
-QFrame* makeSeparator(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -105,7 +100,7 @@ QGroupBox* ConversionPage::buildUnitPanel() {
     int headingNumber = 1;
     for (const UnitGroup& group : table_.groups) {
         if (row > 0) {
-            grid->addWidget(makeSeparator(panel), row++, 0, 1, 2);
+            addSeparatorLine(grid, Qt::Horizontal, row++, 0, 1, 2);
         }
         grid->addWidget(makeGroupHeading(group, headingNumber++, panel), row++, 0, 1, 2);
         row = addUnitColumns(grid, group, row, panel);

@@ -1,22 +1,11 @@
 #include "geometry/icon_panel.hpp"
 
 #include "services/form_widgets.hpp"
+#include "services/separator_line.hpp"
 
-#include <QFrame>
 #include <QGridLayout>
 
 namespace quantera::geometry {
-namespace {
-
-QFrame* thinVerticalLine(QWidget* parent) {
-    auto* rule = new QFrame(parent);
-    rule->setFrameShape(QFrame::VLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    return rule;
-}
-
-} // namespace
-
 IconPanel::IconPanel(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent), grid_(new QGridLayout(this)) {
     setAccessibleName(plainCaption(caption).trimmed());
@@ -52,10 +41,6 @@ void IconPanel::arrange() {
     while (QLayoutItem* item = grid_->takeAt(0)) {
         delete item;
     }
-    for (QFrame* line : lines_) {
-        delete line;
-    }
-    lines_.clear();
     for (int column = 0; column < grid_->columnCount(); ++column) {
         grid_->setColumnStretch(column, 0);
     }
@@ -64,8 +49,7 @@ void IconPanel::arrange() {
         const int row = static_cast<int>(place) / columns;
         const int column = static_cast<int>(place) % columns;
         if (column > 0) {
-            lines_.push_back(thinVerticalLine(this));
-            grid_->addWidget(lines_.back(), row, 2 * column - 1);
+            addSeparatorLine(grid_, Qt::Vertical, row, 2 * column - 1);
         }
         grid_->addWidget(icons_[place], row, 2 * column);
         grid_->setColumnStretch(2 * column, 1);

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <vector>
 
-class QFrame;
 class QGridLayout;
 
 namespace quantera::geometry {
@@ -28,7 +27,6 @@ private:
 
     QGridLayout* grid_;
     std::vector<QWidget*> icons_;
-    std::vector<QFrame*> lines_;
     int rows_ = 1;
 };
 

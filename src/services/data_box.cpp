@@ -55,7 +55,8 @@ ChosenFile chosenFileOf(const QString& path) {
 
 DataBox::DataBox(Platform& platform, FileState& files, const QString& accessibleName,
                  QWidget* parent)
-    : QWidget(parent), platform_(platform), files_(files), label_(new FileNameLabel(this)),
+    : QWidget(parent), platform_(platform), files_(files), boxName_(accessibleName),
+      label_(new FileNameLabel(this)),
       box_(makeOutputBox(accessibleName, QStringLiteral("FileTextBox"), this)),
       filler_(new BoxFiller(box_)),
       editing_(new TextBoxEditing(platform, box_,
@@ -64,9 +65,8 @@ DataBox::DataBox(Platform& platform, FileState& files, const QString& accessible
                                   // otherwise drop its undo step.
                                   [this] { filler_->finish(); })) {
     label_->setObjectName(QStringLiteral("FNameLBL"));
+    label_->setBuddy(box_);
     paintEntry(box_, EntryCyan);
-    // A tab would make a line unreadable, so Tab moves on, as in every other box.
-    box_->setTabChangesFocus(true);
     box_->installEventFilter(this);
     box_->viewport()->installEventFilter(this);
     setFileName(toQt(NewFileLabel));
@@ -216,7 +216,8 @@ void DataBox::selectLine(const TextLine& line) {
 void DataBox::setFileName(const QString& name) {
     label_->setText(name);
     label_->setToolTip(name);
-    box_->setAccessibleDescription(name);
+    // Heard whenever the box takes the focus; the widget announces the new name.
+    box_->setAccessibleName(boxName_ + QStringLiteral(": ") + name);
 }
 
 } // namespace quantera

@@ -29,7 +29,8 @@ class TextBoxEditing;
 class DataBox : public QWidget {
     Q_OBJECT
 public:
-    // `accessibleName` names the box for screen readers; the file name is its description.
+    // `accessibleName` and the file's name, "Data Points: New File", name the box for screen
+    // readers; the file-name label is the box's label.
     DataBox(Platform& platform, FileState& files, const QString& accessibleName, QWidget* parent);
 
     QPlainTextEdit* box() const { return box_; }
@@ -79,6 +80,7 @@ private:
 
     Platform& platform_;
     FileState& files_;
+    QString boxName_;
     QLabel* label_;
     QPlainTextEdit* box_;
     BoxFiller* filler_;

@@ -4,7 +4,28 @@
 #include "services/box_ground.hpp"
 #include "services/colours.hpp"
 
+#include <QKeyEvent>
+
 namespace quantera {
+namespace {
+
+// A held Return or Enter presses a button once. A dialog's button presses itself on every
+// press of Return, the keyboard's repeats included; elsewhere the window presses it, once.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->isAutoRepeat()) {
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 QString plainCaption(const QString& caption) {
     QString plain;
@@ -82,6 +103,9 @@ QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& obje
     box->setObjectName(objectName);
     box->setAccessibleName(accessibleName);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab would be printed and saved, and the number rules ignore it: Tab moves on, as in
+    // every other control.
+    box->setTabChangesFocus(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (fixedPitch) {
@@ -96,8 +120,12 @@ QGroupBox* makePanel(const QString& caption, QWidget* parent) {
     return panel;
 }
 
+void nameLetterSpacedHeading(QLabel* heading) {
+    heading->setAccessibleName(QString(heading->text()).remove(QLatin1Char(' ')));
+}
+
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
 }

@@ -41,15 +41,22 @@ CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidg
 QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
                            QWidget* parent);
 
-// A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`.
+// A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`. Tab and
+// Shift+Tab move the focus on, so the box types no tab; a box that is its window's only
+// control (the text output window's) still types one, as Tab has nowhere to go.
 QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
                               QWidget* parent, bool fixedPitch = false);
 
 // A framed panel with its caption at the top; a screen reader announces the caption.
 QGroupBox* makePanel(const QString& caption, QWidget* parent);
 
+// A heading spelt with blanks between its letters ("L E N G T H") is spoken as its word
+// ("LENGTH"), not letter by letter.
+void nameLetterSpacedHeading(QLabel* heading);
+
 // A push button with its caption, access key included, which a screen reader speaks. Space,
-// Return and Enter press it when it has the focus (Return through the window, AppWindow).
+// Return and Enter press it when it has the focus (Return through the window, AppWindow), once
+// however long the key is held.
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent);
 
 // The same button; pressing it calls `handler` of `receiver`.

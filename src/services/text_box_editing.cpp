@@ -91,6 +91,7 @@ bool TextBoxEditing::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+// The items of Qt's own menu, each enabled when Qt would enable it, but through the platform.
 void TextBoxEditing::showContextMenu(const QPoint& position) {
     auto* menu = new QMenu(box_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,7 +108,8 @@ void TextBoxEditing::showContextMenu(const QPoint& position) {
     menu->addAction(QStringLiteral("&Delete"), this, &TextBoxEditing::deleteSelection)
         ->setEnabled(selected);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Select &All"), box_, &QPlainTextEdit::selectAll);
+    menu->addAction(QStringLiteral("Select &All"), box_, &QPlainTextEdit::selectAll)
+        ->setEnabled(!box_->document()->isEmpty());
     menu->popup(box_->viewport()->mapToGlobal(position));
 }
 

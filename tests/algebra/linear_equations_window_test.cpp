@@ -74,6 +74,22 @@ void pressOk(QWidget* window) {
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+QString spokenDescription(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// The accessible names of the Tab stops from the focused control round to it.
+QStringList tabStops(QWidget* window) {
+    QStringList stops;
+    QWidget* first = window->focusWidget();
+    do {
+        stops << QAccessible::queryAccessibleInterface(window->focusWidget())
+                     ->text(QAccessible::Name);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    } while (window->focusWidget() != first && stops.size() < 100);
+    return stops;
+}
+
 const QStringList HelpExample{"25 2 6 3", "12 4 8 6", "20 5 2 4"};
 
 } // namespace
@@ -147,11 +163,20 @@ void LinearEquationsWindowTest::choosingACountRecoloursTheGrid() {
         const QStringList parts = place.split(' ');
         return box(window, parts[0].toInt(), parts[1])->palette().color(QPalette::Base);
     };
+    const auto boxAt = [window](const QString& place) {
+        const QStringList parts = place.split(' ');
+        return box(window, parts[0].toInt(), parts[1]);
+    };
+    const QString unused = QStringLiteral("Not used for %1 unknowns").arg(count);
     for (const QString& place : cyan) {
         QVERIFY2(colourOf(place) == Cyan, qPrintable(place));
+        QCOMPARE(boxAt(place)->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(spokenDescription(boxAt(place)), QString());
     }
     for (const QString& place : grey) {
         QVERIFY2(colourOf(place) == Grey, qPrintable(place));
+        QCOMPARE(boxAt(place)->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(spokenDescription(boxAt(place)), unused);
     }
     // N equations of N constants and a Y are cyan, nothing else.
     int cyanBoxes = 0;
@@ -163,6 +188,68 @@ void LinearEquationsWindowTest::choosingACountRecoloursTheGrid() {
     QCOMPARE(cyanBoxes, count * (count + 1));
     QCOMPARE(box(window, 1, "C7")->text(), QStringLiteral("8"));
     QCOMPARE(result(window, 1)->text(), QStringLiteral("kept"));
+}
+
+void LinearEquationsWindowTest::tabVisitsTheActiveBlockOnly_data() {
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("boxStops");
+    QStringList all;
+    for (int r = 1; r <= 7; ++r) {
+        for (const QString& column : allColumns()) {
+            all << QStringLiteral("Equation %1 %2").arg(r).arg(column);
+        }
+    }
+    const QStringList two{"Equation 1 Y", "Equation 1 C1", "Equation 1 C2",
+                          "Equation 2 Y", "Equation 2 C1", "Equation 2 C2"};
+    QTest::newRow("design state: all 56 boxes") << QList<int>{} << all;
+    QTest::newRow("2: six boxes of 56") << QList<int>{2} << two;
+    QTest::newRow("3: twelve boxes")
+        << QList<int>{3}
+        << QStringList{"Equation 1 Y", "Equation 1 C1", "Equation 1 C2", "Equation 1 C3",
+                       "Equation 2 Y", "Equation 2 C1", "Equation 2 C2", "Equation 2 C3",
+                       "Equation 3 Y", "Equation 3 C1", "Equation 3 C2", "Equation 3 C3"};
+    QTest::newRow("2 then 7: all again") << QList<int>{2, 7} << all;
+    QTest::newRow("7 then 2") << QList<int>{7, 2} << two;
+}
+
+// The option row, the boxes of the active block, OK and the seven results, in that order.
+void LinearEquationsWindowTest::tabVisitsTheActiveBlockOnly() {
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, boxStops);
+    LinearEquationsWindow* window = openLinearEquations();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int count : counts) {
+        choose(window, count);
+    }
+    const QString option = QString::number(counts.isEmpty() ? 7 : counts.back());
+    window->findChild<QRadioButton*>("Option" + option)->setFocus(Qt::TabFocusReason);
+    const QStringList expected = QStringList{option} + boxStops + QStringList{"OK"} +
+                                 QStringList{"X1=", "X2=", "X3=", "X4=", "X5=", "X6=", "X7="};
+    QCOMPARE(tabStops(window), expected);
+}
+
+// Clicked, a grey box takes typing; Tab and Shift+Tab leave it for the active block, also when
+// it turned grey while it had the focus.
+void LinearEquationsWindowTest::greyBoxTakesTypingAndTabLeavesIt() {
+    LinearEquationsWindow* window = openLinearEquations();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    choose(window, 2);
+    QTest::mouseClick(box(window, 1, "C3"), Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), box(window, 1, "C3"));
+    QTest::keyClicks(box(window, 1, "C3"), "9");
+    QCOMPARE(box(window, 1, "C3")->text(), QStringLiteral("9"));
+    QTest::keyClick(box(window, 1, "C3"), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), box(window, 2, "Y"));
+    QTest::mouseClick(box(window, 1, "C3"), Qt::LeftButton);
+    QTest::keyClick(box(window, 1, "C3"), Qt::Key_Backtab);
+    QCOMPARE(window->focusWidget(), box(window, 1, "C2"));
+
+    choose(window, 7);
+    box(window, 5, "C5")->setFocus(Qt::TabFocusReason);
+    window->findChild<QRadioButton*>("Option2")->toggle();
+    QCOMPARE(spokenDescription(box(window, 5, "C5")), QStringLiteral("Not used for 2 unknowns"));
+    QTest::keyClick(box(window, 5, "C5"), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), window->findChild<QPushButton*>("OK"));
 }
 
 void LinearEquationsWindowTest::choosingALargerCountMakesBoxesCyanAgain() {

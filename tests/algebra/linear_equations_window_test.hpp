@@ -23,6 +23,9 @@ private slots:
     void dependentVariableCaptionStandsOnTwoLines();
     void choosingACountRecoloursTheGrid_data();
     void choosingACountRecoloursTheGrid();
+    void tabVisitsTheActiveBlockOnly_data();
+    void tabVisitsTheActiveBlockOnly();
+    void greyBoxTakesTypingAndTabLeavesIt();
     void choosingALargerCountMakesBoxesCyanAgain();
     void countChosenWithTheToggleActionIsSolved();
     void arrowKeysChooseTheCount();

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -241,7 +242,14 @@ private slots:
             }
             return rows.values();
         };
-        const auto lines = [&icons] { return icons.findChildren<QFrame*>().size(); };
+        // The lines are drawn by the panel: the spacer items that hold their place.
+        const auto lines = [&icons] {
+            int count = 0;
+            for (int index = 0; index < icons.layout()->count(); ++index) {
+                count += icons.layout()->itemAt(index)->spacerItem() != nullptr ? 1 : 0;
+            }
+            return count;
+        };
         QCOMPARE(rowsOf().size(), 1);
         QCOMPARE(lines(), 8);
         QVERIFY(icons.wrap());

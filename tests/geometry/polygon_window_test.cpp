@@ -27,7 +27,7 @@ class PolygonWindowTest : public QObject {
     IrregularPolygonWindow* window = nullptr;
 
     QPlainTextEdit* dataBox() {
-        return byAccessibleName<QPlainTextEdit>(window, QStringLiteral("Vertices of the Polygon"));
+        return window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     }
     QLabel* fileLabel() { return window->findChild<QLabel*>(QStringLiteral("FNameLBL")); }
     QLineEdit* area() {

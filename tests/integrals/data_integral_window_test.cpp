@@ -63,7 +63,7 @@ class DataIntegralWindowTest : public QObject {
     DataIntegralWindow* window = nullptr;
 
     QPlainTextEdit* dataBox() {
-        return byAccessibleName<QPlainTextEdit>(window, QStringLiteral("Data Points"));
+        return window->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"));
     }
     QLabel* fileLabel() { return window->findChild<QLabel*>(QStringLiteral("FNameLBL")); }
     QLineEdit* value() { return byAccessibleName<QLineEdit>(window, ValueCaption); }

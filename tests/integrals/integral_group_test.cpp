@@ -61,8 +61,7 @@ void computeOnPage(QWidget* page, const PageRun& run) {
 }
 
 void computeTheParabola(QWidget* dataWindow) {
-    byAccessibleName<QPlainTextEdit>(dataWindow, QStringLiteral("Data Points"))
-        ->setPlainText(Parabola);
+    dataWindow->findChild<QPlainTextEdit*>(QStringLiteral("FileTextBox"))->setPlainText(Parabola);
     press(dataWindow, "Compute");
 }
 

@@ -1,6 +1,7 @@
 #include "services/data_box.hpp"
 #include "window_fixture.hpp"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -8,7 +9,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -66,6 +69,10 @@ class DataBoxTest : public QObject {
 
     DataBox* data() { return window->data; }
     QPlainTextEdit* box() { return window->data->box(); }
+    // What a screen reader says for the box when it takes the focus.
+    QString spokenName() {
+        return QAccessible::queryAccessibleInterface(box())->text(QAccessible::Name);
+    }
     QLabel* fileLabel() { return window->findChild<QLabel*>(QStringLiteral("FNameLBL")); }
     RecordingMessageBoxes& messages() { return fx->platform.messages; }
     RecordingFileSystem& disk() { return fx->platform.files; }
@@ -100,6 +107,15 @@ class DataBoxTest : public QObject {
         return drop(mime);
     }
 
+    // A line of a text whose first line and refused line are far wider than the box.
+    static QString lineOfWideText(int line, int refused) {
+        if (line == refused) {
+            return QStringLiteral("%1;").arg(line) + QString(400, '9');
+        }
+        return line == 1 ? QStringLiteral("1 ") + QString(400, '1')
+                         : QStringLiteral("%1 1").arg(line);
+    }
+
     Refusal refusalOnLine(std::size_t number, std::size_t begin, std::size_t end) {
         return {"At least one of your data points contains a non-numeric character which cannot "
                 "be properly processed. Please review your file.",
@@ -119,7 +135,6 @@ private slots:
 
     void opensEmptyAndCyanUnderItsFileName() {
         QCOMPARE(box()->objectName(), QStringLiteral("FileTextBox"));
-        QCOMPARE(box()->accessibleName(), QStringLiteral("Data"));
         QVERIFY(box()->toPlainText().isEmpty());
         QVERIFY(data()->isEmpty());
         QVERIFY(!box()->isReadOnly());
@@ -127,7 +142,29 @@ private slots:
         QCOMPARE(box()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("New File"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: New File"));
+    }
+
+    // The file-name label is the box's label, and the box is named with the file: the name a
+    // screen reader says when the box takes the focus follows each Save and Open.
+    void theFileNameLabelNamesTheBox() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box()->setPlainText(Square);
+        fx->platform.inputs.answers = {QStringLiteral("Square.txt")};
+        QVERIFY(chooseMenuItem(window.get(), {"&File", "&Save"}));
+        box()->setFocus(Qt::TabFocusReason);
+
+        QAccessibleInterface* focused =
+            QAccessible::queryAccessibleInterface(window.get())->focusChild();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->object(), box());
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Data: Square.txt"));
+        QVERIFY(focused->text(QAccessible::Description).isEmpty());
+        QCOMPARE(focused->role(), QAccessible::EditableText);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(fileLabel());
+        const auto labels = focused->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [label](const auto& relation) { return relation.first == label; }));
     }
 
     void menusShowTheirShortcuts_data() {
@@ -185,7 +222,7 @@ private slots:
         QCOMPARE(fx->platform.inputs.asked.front().title, QStringLiteral("File name."));
         QCOMPARE(disk().files.value(Documents + "Square.txt"), SquareFile);
         QCOMPARE(fileLabel()->text(), QStringLiteral("Square.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("Square.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: Square.txt"));
         QCOMPARE(box()->toPlainText(), Square);
         QVERIFY(messages().shown.isEmpty());
     }
@@ -288,7 +325,7 @@ private slots:
         QCOMPARE(fx->platform.fileDialogs.asked.front().title, QStringLiteral("Open File"));
         QCOMPARE(box()->toPlainText(), Square + '\n');
         QCOMPARE(fileLabel()->text(), QStringLiteral("square.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("square.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: square.txt"));
         QVERIFY(messages().shown.isEmpty());
     }
 
@@ -478,7 +515,7 @@ private slots:
 
         QVERIFY(box()->toPlainText().isEmpty());
         QCOMPARE(fileLabel()->text(), QStringLiteral("New File"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("New File"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: New File"));
         QCOMPARE(window->focusWidget(), box());
         QCOMPARE(cleared.size(), 1);
         QVERIFY(messages().shown.isEmpty());
@@ -592,7 +629,7 @@ private slots:
         QVERIFY(chooseMenuItem(window.get(), {"&File", "&Open"}));
 
         QCOMPARE(fileLabel()->text(), name);
-        QCOMPARE(box()->accessibleDescription(), name);
+        QCOMPARE(spokenName(), "Data: " + name);
         QCOMPARE(window->minimumSizeHint().width(), width);
     }
 
@@ -622,7 +659,7 @@ private slots:
         QVERIFY(messages().shown.isEmpty());
         QCOMPARE(box()->toPlainText(), Square + '\n');
         QCOMPARE(fileLabel()->text(), QStringLiteral("crlf.txt"));
-        QCOMPARE(box()->accessibleDescription(), QStringLiteral("crlf.txt"));
+        QCOMPARE(spokenName(), QStringLiteral("Data: crlf.txt"));
         QCOMPARE(files().dialogPath, std::string("/data/"));
         QCOMPARE(files().dialogFile, std::string("crlf.txt"));
         QCOMPARE(files().currentFileName, std::string("/data/crlf.txt"));
@@ -757,6 +794,47 @@ private slots:
         QCOMPARE(box()->textCursor().blockNumber(), 346);
         QVERIFY(box()->cursorRect().top() >= 0);
         QVERIFY(box()->cursorRect().bottom() <= box()->viewport()->height());
+    }
+
+    void aLongRefusedLineShowsItsStart_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("near the top") << 3 << 2;
+        QTest::newRow("far down") << 500 << 347;
+    }
+
+    // The selection ends at the line's start, so a line wider than the box shows its beginning,
+    // wherever the box was scrolled before.
+    void aLongRefusedLineShowsItsStart() {
+        QFETCH(int, lines);
+        QFETCH(int, refused);
+        QString text;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        for (int line = 1; line <= lines; ++line) {
+            const QString content = lineOfWideText(line, refused);
+            if (line < refused) {
+                begin += static_cast<std::size_t>(content.size()) + 2;
+            } else if (line == refused) {
+                end = begin + static_cast<std::size_t>(content.size());
+            }
+            text += content + '\n';
+        }
+        box()->setPlainText(text);
+        QApplication::processEvents();
+        QScrollBar* across = box()->horizontalScrollBar();
+        across->setValue(across->maximum());
+        box()->verticalScrollBar()->setValue(0);
+        QVERIFY(across->value() > 0);
+
+        data()->showRefusal(refusalOnLine(static_cast<std::size_t>(refused), begin, end));
+
+        QCOMPARE(box()->textCursor().selectedText(), lineOfWideText(refused, refused));
+        QCOMPARE(across->value(), 0);
+        const QRect start =
+            box()->cursorRect(QTextCursor(box()->document()->findBlockByNumber(refused - 1)));
+        QVERIFY2(box()->viewport()->rect().contains(start),
+                 qPrintable(QStringLiteral("line start at %1,%2").arg(start.x()).arg(start.y())));
     }
 
     void aRefusalWithoutALineLeavesTheBoxAsItWas() {

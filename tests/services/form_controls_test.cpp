@@ -1,6 +1,10 @@
 #include "services/enter_cycle.hpp"
 #include "services/form_widgets.hpp"
+#include "services/separator_line.hpp"
 
+#include <QAccessible>
+#include <QGridLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -118,6 +122,64 @@ private slots:
         QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(QFontInfo(box->font()).fixedPitch());
+    }
+
+    void letterSpacedHeadingsAreSpokenAsWords_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("one blank between letters") << "L E N G T H"
+                                                   << "LENGTH";
+        QTest::newRow("two blanks in the middle") << "W E  I G H T"
+                                                  << "WEIGHT";
+        QTest::newRow("short word") << "A R E A"
+                                    << "AREA";
+    }
+
+    void letterSpacedHeadingsAreSpokenAsWords() {
+        QFETCH(QString, heading);
+        QFETCH(QString, word);
+        QLabel label(heading);
+        nameLetterSpacedHeading(&label);
+        QCOMPARE(label.text(), heading);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), word);
+    }
+
+    void separatorLinesAreDrawnButNotInTheTree_data() {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::newRow("horizontal") << Qt::Horizontal;
+        QTest::newRow("vertical") << Qt::Vertical;
+    }
+
+    // Between two labels, in a panel as the windows have them: the panel's tree holds the two
+    // labels, and the line shows across the middle of its cell.
+    void separatorLinesAreDrawnButNotInTheTree() {
+        QFETCH(Qt::Orientation, orientation);
+        QWidget window;
+        QGroupBox* panel = makePanel(QStringLiteral("Units"), &window);
+        (new QVBoxLayout(&window))->addWidget(panel);
+        auto* grid = new QGridLayout(panel);
+        grid->setSpacing(12);
+        const bool across = orientation == Qt::Horizontal;
+        grid->addWidget(new QLabel(QStringLiteral("first"), panel), 0, 0);
+        addSeparatorLine(grid, orientation, across ? 1 : 0, across ? 0 : 1);
+        grid->addWidget(new QLabel(QStringLiteral("second"), panel), across ? 2 : 0,
+                        across ? 0 : 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->childCount(), 2);
+        const QRect cell = grid->itemAtPosition(across ? 1 : 0, across ? 0 : 1)->geometry();
+        QVERIFY(!cell.isEmpty());
+        const QImage drawn = panel->grab().toImage();
+        const QPoint middle = cell.center();
+        const QPoint beside = middle + (across ? QPoint(0, 6) : QPoint(6, 0));
+        const QPoint step = across ? QPoint(0, 1) : QPoint(1, 0);
+        bool lineShows = false;
+        for (QPoint at = across ? QPoint(middle.x(), cell.top()) : QPoint(cell.left(), middle.y());
+             cell.contains(at); at += step) {
+            lineShows = lineShows || drawn.pixel(at) != drawn.pixel(beside);
+        }
+        QVERIFY(lineShows);
     }
 };
 

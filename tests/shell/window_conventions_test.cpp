@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -102,6 +103,45 @@ class WindowConventionsTest : public QObject {
         return buttons;
     }
 
+    // A key held down: its press, the presses the keyboard repeats, and its release.
+    static void holdKey(QWidget* widget, Qt::Key key) {
+        QTest::keyPress(widget, key);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(widget, &repeated);
+        }
+        QTest::keyRelease(widget, key);
+    }
+
+    static QList<OptionGroup*> optionGroups(QWidget* window) {
+        QList<OptionGroup*> groups;
+        for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+            auto* group = qobject_cast<OptionGroup*>(option->group());
+            if (option->isVisibleTo(window) && group != nullptr && !groups.contains(group)) {
+                groups.append(group);
+            }
+        }
+        return groups;
+    }
+
+    // Leaves `option` the only checked option of the group, or none when it is nullptr.
+    static void checkOnly(OptionGroup* group, QAbstractButton* option) {
+        group->setExclusive(false);
+        for (QAbstractButton* each : group->buttons()) {
+            each->setChecked(each == option);
+        }
+        group->setExclusive(true);
+    }
+
+    static QAbstractButton* tabStop(const OptionGroup* group) {
+        for (QAbstractButton* option : group->buttons()) {
+            if (option->focusPolicy() & Qt::TabFocus) {
+                return option;
+            }
+        }
+        return nullptr;
+    }
+
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
@@ -163,7 +203,7 @@ private slots:
         }
     }
 
-    void returnPressesTheFocusedButton_data() {
+    void returnPressesTheFocusedButtonOnce_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("key");
         const auto windows = everyWindow();
@@ -176,9 +216,9 @@ private slots:
         }
     }
 
-    // As Space does, in every window: push buttons, ribbons and icons alike. The window opens
-    // afresh for each button, as a press may close it.
-    void returnPressesTheFocusedButton() {
+    // As Space does, in every window: push buttons, ribbons and icons alike, once however long
+    // the key is held. The window opens afresh for each button, as a press may close it.
+    void returnPressesTheFocusedButtonOnce() {
         QFETCH(int, window);
         QFETCH(int, key);
         const WindowOpening opening = everyWindow()[static_cast<std::size_t>(window)];
@@ -189,9 +229,42 @@ private slots:
             QAbstractButton* button = pressableButtons(opened)[index];
             QSignalSpy pressed(button, &QAbstractButton::clicked);
             button->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(button, Qt::Key(key));
-            QVERIFY2(pressed.size() == 1, qPrintable(where(opened, button) + ' ' +
-                                                     button->accessibleName() + button->text()));
+            holdKey(button, Qt::Key(key));
+            QVERIFY2(pressed.size() == 1,
+                     qPrintable(where(opened, button) + ' ' + button->accessibleName() +
+                                button->text() +
+                                QStringLiteral(" pressed %1 times").arg(pressed.size())));
+        }
+    }
+
+    void returnLeavesAFocusedOptionAlone_data() {
+        WindowFixture opening;
+        addEveryWindowRowsOf(opening.context, [](QWidget* window) {
+            return optionGroups(window).isEmpty() ? QStringList() : QStringList{"options"};
+        });
+    }
+
+    // Return and Enter choose no option and press no button, whether an option of the group is
+    // checked or none is: then the focused option is the first, which Return must not choose.
+    void returnLeavesAFocusedOptionAlone() {
+        QFETCH(int, window);
+        QWidget* opened = openWindowOfRow(fx->context, window);
+        int presses = 0;
+        QObject counting;
+        for (QAbstractButton* button : opened->findChildren<QAbstractButton*>()) {
+            connect(button, &QAbstractButton::clicked, &counting, [&presses] { ++presses; });
+        }
+        for (OptionGroup* group : optionGroups(opened)) {
+            for (QAbstractButton* checked :
+                 {static_cast<QAbstractButton*>(nullptr), group->buttons().constLast()}) {
+                checkOnly(group, checked);
+                QAbstractButton* stop = tabStop(group);
+                stop->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(stop, Qt::Key_Return);
+                QTest::keyClick(stop, Qt::Key_Enter);
+                QVERIFY2(group->checkedButton() == checked, qPrintable(where(opened, stop)));
+                QVERIFY2(presses == 0, qPrintable(where(opened, stop)));
+            }
         }
     }
 

@@ -97,6 +97,22 @@ inline void addEveryWindowRows() {
     }
 }
 
+// Rows for some windows only: one for each name that `names` gives for the opened window (the
+// object names of its text boxes, say), tagged by the window's name and that name, in columns
+// "window", as addEveryWindowRows, and "name". `context` opens the windows and closes them again.
+inline void addEveryWindowRowsOf(AppContext& context,
+                                 const std::function<QStringList(QWidget*)>& names) {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("name");
+    const auto windows = everyWindow();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (const QString& name : names(windows[i].open(context))) {
+            QTest::newRow(qPrintable(windows[i].name + ' ' + name)) << static_cast<int>(i) << name;
+        }
+        context.windows().closeAll();
+    }
+}
+
 inline QWidget* openWindowOfRow(AppContext& context, int window) {
     return everyWindow()[static_cast<std::size_t>(window)].open(context);
 }
