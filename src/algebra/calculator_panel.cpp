@@ -2,6 +2,7 @@
 
 #include "algebra/calculator_table.hpp"
 #include "platform/message_boxes.hpp"
+#include "services/box_ground.hpp"
 #include "services/form_widgets.hpp"
 
 #include <QGridLayout>
@@ -19,9 +20,7 @@ QLineEdit* makeKindField(const CalculatorResult& result, QWidget* parent) {
         makeResultField(toQt(result.accessibleName), toQt(result.objectName), parent);
     field->setFrame(false);
     field->setAlignment(Qt::AlignCenter);
-    QPalette palette = field->palette();
-    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
-    field->setPalette(palette);
+    keepGround(field, QPalette::Window);
     // Its place is kept while hidden, so the group does not grow at the first result.
     QSizePolicy policy = field->sizePolicy();
     policy.setRetainSizeWhenHidden(true);

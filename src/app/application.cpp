@@ -4,6 +4,7 @@
 #include "app/groups.hpp"
 #include "app/install_layout.hpp"
 #include "platform/qt_platform.hpp"
+#include "services/focus_style.hpp"
 #include "shell/app_context.hpp"
 #include "shell/cover.hpp"
 #include "shell/program_identity.hpp"
@@ -39,6 +40,7 @@ int runApplication(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantera+"));
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId.data(), DesktopId.size()));
+    installFocusStyle();
     QtPlatform platform(moduleFolders());
     AppContext context(platform.services(), applicationGroups(), shellWindows());
     Cover* cover = Cover::open(context);

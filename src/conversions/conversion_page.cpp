@@ -164,7 +164,6 @@ QWidget* ConversionPage::buildOutput() {
     output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     output_->setMinimumSize(380, 260);
-    paintEntry(output_, Qt::white);
     heading->setBuddy(output_);
     column->addWidget(heading);
     column->addWidget(output_, 1);

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace quantera::geometry {
@@ -15,15 +14,6 @@ const QColor LightGroundInk{25, 45, 95};
 const QColor LightGroundShade{205, 224, 250};
 const QColor DarkGroundInk{175, 200, 240};
 const QColor DarkGroundShade{38, 56, 92};
-
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(const QColor& colour) {
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
 
 // Black contrasts more than white with every colour lighter than this.
 bool isLight(const QColor& ground) {
@@ -77,21 +67,6 @@ DrawingStyle paintTile(QPainter& painter, const QRectF& area, const QPalette& pa
     painter.drawRoundedRect(area, 4, 4);
     painter.restore();
     return drawingStyleOn(ground, palette.color(QPalette::Text));
-}
-
-QColor blended(const QColor& under, const QColor& over, double share) {
-    const auto mix = [share](double below, double above) {
-        return below + (above - below) * share;
-    };
-    return QColor::fromRgbF(static_cast<float>(mix(under.redF(), over.redF())),
-                            static_cast<float>(mix(under.greenF(), over.greenF())),
-                            static_cast<float>(mix(under.blueF(), over.blueF())));
-}
-
-double contrastRatio(const QColor& first, const QColor& second) {
-    const double one = relativeLuminance(first);
-    const double other = relativeLuminance(second);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 } // namespace quantera::geometry

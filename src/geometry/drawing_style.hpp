@@ -3,6 +3,8 @@
 // board, the polygon's corners): its ink, shade and letter colours follow the ground it stands
 // on, so that the lines keep a contrast of at least 4.5 : 1 in a light and a dark colour scheme.
 
+#include "services/colours.hpp"
+
 #include <QColor>
 #include <QPen>
 
@@ -12,8 +14,8 @@ class QRectF;
 
 namespace quantera::geometry {
 
-// WCAG's least contrast for text; the thin lines of a drawing need as much.
-inline constexpr double LeastContrast = 4.5;
+// The thin lines of a drawing need the contrast of text.
+inline constexpr double LeastContrast = TextContrast;
 
 struct DrawingStyle {
     QColor ground;  // what the drawing stands on
@@ -32,11 +34,5 @@ DrawingStyle drawingStyleOn(const QColor& ground, const QColor& text);
 // A drawing's tile of its own: the palette's base colour in a thin frame. Returns the style to
 // draw on it.
 DrawingStyle paintTile(QPainter& painter, const QRectF& area, const QPalette& palette);
-
-// `over` laid on `under` with the opacity `share` (0 to 1), as one opaque colour.
-QColor blended(const QColor& under, const QColor& over, double share);
-
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double contrastRatio(const QColor& first, const QColor& second);
 
 } // namespace quantera::geometry

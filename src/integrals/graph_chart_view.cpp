@@ -1,5 +1,7 @@
 #include "integrals/graph_chart_view.hpp"
 
+#include "services/focus_style.hpp"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -17,7 +19,6 @@ constexpr int WheelNotch = 120;
 constexpr int WheelStep = WheelNotch / 4;
 // A smaller rectangle is taken for a click.
 constexpr int SmallestRectangle = 4;
-constexpr int FocusFrameWidth = 2;
 const QString HomeLabelFormat = QStringLiteral("%.6g");
 
 void showHomeScale(QValueAxis* axis, const AxisScale& scale) {
@@ -329,19 +330,13 @@ void GraphChartView::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-// The frame is drawn over the viewport, not into the scene, so pictures and print leave it out.
+// The ring is drawn over the viewport, not into the scene, so pictures and print leave it out.
 void GraphChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
-    if (!hasFocus()) {
-        return;
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        paintFocusRing(painter, viewport()->rect(), palette());
     }
-    QPainter painter(viewport());
-    QPen pen(palette().color(QPalette::Highlight), FocusFrameWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const int inset = FocusFrameWidth / 2;
-    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset, -inset));
 }
 
 void GraphChartView::followPointer(QPoint at) {

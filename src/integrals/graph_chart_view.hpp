@@ -15,9 +15,9 @@ namespace quantera::integrals {
 // (with Shift only X, with Ctrl only Y); a drag with the left button zooms into the rectangle
 // it draws; a drag with the middle button, or with the left while Space is held, moves the
 // view; a double-click returns to the graph's own axes. With the focus, which it takes by Tab
-// and shows with a frame, + and - zoom about the middle, the arrow keys move the view by a
-// tenth and Home returns. Every view shows round axis ends; printing and copying take it as
-// it is.
+// and shows with the focus ring of every control, + and - zoom about the middle, the arrow keys
+// move the view by a tenth and Home returns. Every view shows round axis ends; printing and copying
+// take it as it is.
 class GraphChartView : public QChartView {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "core/numbers.hpp"
 #include "integrals/axis_scale.hpp"
+#include "integrals/chart_look.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_export.hpp"
 #include "integrals/graph_picture.hpp"
@@ -25,8 +26,6 @@
 namespace quantera::integrals {
 namespace {
 
-const QColor FunctionColour(Qt::blue);
-const QColor IntegralColour(Qt::red);
 const QString Title = toQt(GraphWindowTitle);
 
 // Measured points are marked each; more than this many are marked only while their marks
@@ -34,14 +33,9 @@ const QString Title = toQt(GraphWindowTitle);
 constexpr qsizetype MarkAllUpTo = 200;
 constexpr qreal MarkSize = 8;
 
-// Lines as wide as the toolkit draws them by default, which stay clear on an ordinary screen;
-// on a denser screen and in print they widen with the scale.
-QLineSeries* makeSeries(const QColor& colour, QChart* chart) {
+// Its colour and width come with the chart's look (integrals/chart_look.hpp).
+QLineSeries* makeSeries(QChart* chart) {
     auto* series = new QLineSeries(chart);
-    QPen pen(colour);
-    pen.setWidthF(2);
-    pen.setCosmetic(false);
-    series->setPen(pen);
     // The chart reads the size of a series' marks when the series joins it, and draws a line's
     // marks with that size as their radius.
     series->setMarkerSize(MarkSize / 2);
@@ -139,11 +133,11 @@ QString firstSaveFolder(AppContext& context) {
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
-      function_(makeSeries(FunctionColour, chart_)), integral_(makeSeries(IntegralColour, chart_)),
-      xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
-      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(defaultGraphLabels()),
-      files_(context.platform(), firstSaveFolder(context)) {
+      function_(makeSeries(chart_)), integral_(makeSeries(chart_)), xAxis_(new QValueAxis(chart_)),
+      yAxis_(new QValueAxis(chart_)), view_(new GraphChartView(xAxis_, yAxis_, this)),
+      labels_(defaultGraphLabels()), files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    applyChartLook(*chart_, screenLook(palette()));
     keepPoints(points);
     // The scales are set before the axes join the chart, which would otherwise lay out their
     // labels for each setting.
@@ -273,6 +267,14 @@ void GraphWindow::applyLabels(const GraphLabels& labels) {
     chart_->update();
 }
 
+// The screen follows a change of the colour scheme.
+void GraphWindow::changeEvent(QEvent* event) {
+    AppWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyChartLook(*chart_, screenLook(palette()));
+    }
+}
+
 // The view answers a resting pointer by hiding every tip, as no item of the chart has one;
 // the window answers first.
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -323,7 +325,9 @@ std::optional<double> GraphWindow::pointNear(const QPointF& scenePosition) const
     return nearestX;
 }
 
+// Every picture of the graph is dark on white, whichever scheme the screen shows.
 void GraphWindow::paintGraph(QPainter& painter, const QRectF& target) const {
+    const PaperLook paper(*chart_);
     paintGraphView(painter, target, *view_, MarkSize);
 }
 

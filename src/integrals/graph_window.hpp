@@ -43,6 +43,7 @@ private:
     void keepPoints(const GraphPoints& points);
     void showPoints(const GraphPoints& points);
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showPointTip(const QHelpEvent& help);
     // The X of the table point that the pointer rests on, if any.

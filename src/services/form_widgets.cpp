@@ -1,6 +1,8 @@
 #include "services/form_widgets.hpp"
 
 #include "platform/fixed_pitch_font.hpp"
+#include "services/box_ground.hpp"
+#include "services/colours.hpp"
 
 #include <QKeyEvent>
 
@@ -71,9 +73,7 @@ QLineEdit* makeResultField(const QString& accessibleName, const QString& objectN
     // would; setText alone would show the end, so a long negative number would read as positive.
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [field] { field->setCursorPosition(0); });
-    QPalette palette = field->palette();
-    palette.setBrush(QPalette::Base, palette.brush(QPalette::AlternateBase));
-    field->setPalette(palette);
+    keepGround(field, QPalette::AlternateBase);
     return field;
 }
 
@@ -84,11 +84,9 @@ CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidg
     return {label, field};
 }
 
-void paintEntry(QWidget* box, const QColor& background) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
+void paintEntry(QWidget* box, const QColor& reference) {
+    keepGround(box,
+               [reference](const QPalette& inherited) { return boxGround(reference, inherited); });
 }
 
 int characterWidth(const QWidget* widget, int count, QChar sample) {

@@ -68,12 +68,15 @@ QPushButton* makeButton(const QString& caption, const QString& objectName, QWidg
     return button;
 }
 
-// Entry boxes: cyan where a value is expected, light grey where a box takes no part.
+// Entry boxes: cyan where a value is expected, light grey where a box takes no part. These are
+// the reference colours; a box shows them in a light colour scheme and a dark tint of them in
+// a dark one (boxGround, services/colours.hpp).
 inline const QColor EntryCyan{0, 255, 255};
 inline const QColor InactiveGrey{192, 192, 192};
 
-// The box's background, with black text whatever the desktop's colour scheme.
-void paintEntry(QWidget* box, const QColor& background);
+// The box's ground for its role, `reference`, in the colour scheme of the moment; the text
+// keeps the scheme's colour. A later call gives the box another role.
+void paintEntry(QWidget* box, const QColor& reference);
 
 // The width of `count` characters like `sample` in the widget's font. Boxes for numbers are
 // sized on digits, which are wider than the average character.

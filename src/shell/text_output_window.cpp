@@ -26,7 +26,6 @@ TextOutputWindow::TextOutputWindow(AppContext& context)
     QFont font = outputBox_->font();
     font.setPointSize(11);
     outputBox_->setFont(font);
-    paintEntry(outputBox_, Qt::white);
     setCentralWidget(outputBox_);
     auto* editing = new TextBoxEditing(context.platform(), outputBox_,
                                        TextBoxEditing::EmptySelection::EmptiesTheClipboard);

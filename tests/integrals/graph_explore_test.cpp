@@ -1,8 +1,10 @@
 // Looking closer at the graph and keeping it: zoom and move by mouse and keys, the status line,
 // marked measurements, and the picture and the table saved through the save dialog.
+#include "contrast_check.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/show_graph.hpp"
+#include "services/colours.hpp"
 #include "window_fixture.hpp"
 
 #include <QAccessible>
@@ -359,8 +361,8 @@ private slots:
         QCOMPARE(statusText(graph, "ViewRange")->text(), QString());
     }
 
-    // Tab reaches the graph, whose frame then shows in the highlight colour; without the focus
-    // the frame is not drawn.
+    // Tab reaches the graph, which then shows the focus ring; without the focus the ring is not
+    // drawn.
     void theGraphTakesTheFocusByTabAndShowsIt() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
@@ -370,13 +372,13 @@ private slots:
         QCOMPARE(view->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         view->clearFocus();
         QVERIFY(!view->hasFocus());
-        const QColor highlight = view->palette().color(QPalette::Highlight);
+        const QColor ring = focusColour(view->palette());
         const QPoint edge(view->viewport()->width() / 2, 0);
-        QVERIFY(view->viewport()->grab().toImage().pixelColor(edge) != highlight);
+        QVERIFY(view->viewport()->grab().toImage().pixelColor(edge) != ring);
 
         QTest::keyClick(graph, Qt::Key_Tab);
         QVERIFY(view->hasFocus());
-        QCOMPARE(view->viewport()->grab().toImage().pixelColor(edge), highlight);
+        QCOMPARE(view->viewport()->grab().toImage().pixelColor(edge), ring);
     }
 
     // The pointer's values to what one pixel tells, from a point of the plot area; nothing
@@ -486,6 +488,38 @@ private slots:
             QVERIFY2(hasColour(picture.scaled(size), red, plot), name);
             QVERIFY2(!linesBeside(picture, size, plot), name);
         }
+    }
+
+    // The screen follows a dark scheme; the printed graph, the copy and the saved pictures
+    // stay dark on white, with the lines in pure blue and red.
+    void inADarkSchemeEveryPictureStaysDarkOnWhite() {
+        ColourScheme colours(darkScheme());
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        QVERIFY(chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"}));
+        fx->platform.fileDialogs.saveAnswers = {{{"/p/", "graph.png"}, 0},
+                                                {{"/p/", "graph.svg"}, 1}};
+        contextItem(graph, "SavePicture")->trigger();
+        contextItem(graph, "SavePicture")->trigger();
+
+        const QSize size = graph->chartView()->viewport()->size();
+        const QRect plot = graph->chartView()->plotArea().toRect();
+        const auto screenGround = [&] {
+            return groundOf(graph->chartView()->viewport()->grab().toImage().copy(plot));
+        };
+        QVERIFY2(relativeLuminanceOf(screenGround()) < 0.05, qPrintable(screenGround().name()));
+        const QList<std::pair<const char*, QImage>> pictures{
+            {"printed", replayed(fx->platform.printers.jobs.front()->items.front())},
+            {"copied", fx->platform.clipboard.image()},
+            {"PNG", QImage::fromData(fx->platform.files.files.value("/p/graph.png"))},
+            {"SVG", rendered(fx->platform.files.files.value("/p/graph.svg"), size)}};
+        for (const auto& [name, picture] : pictures) {
+            const QImage seen = picture.scaled(size).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(groundOf(seen.copy(plot)) == QColor(Qt::white), name);
+            QVERIFY2(hasColour(seen, blue, plot) && hasColour(seen, red, plot), name);
+        }
+        QVERIFY2(relativeLuminanceOf(screenGround()) < 0.05, "the screen turned light");
     }
 
     void savePictureWritesAPngOfTwiceTheScreensPixels() {

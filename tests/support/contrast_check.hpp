@@ -1,9 +1,11 @@
 #pragma once
 // Colour schemes a user may run the program in, the contrast of colours as WCAG 2 counts it,
-// and a look at painted pictures: does each ink keep its contrast with the ground it is on?
+// and a look at painted pictures: does each ink keep its contrast with the ground it is on,
+// what is a box's ground, and does a control show its focus?
 
 #include <QApplication>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPalette>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quantera {
 
@@ -128,7 +131,8 @@ inline bool isCovered(const QList<QRect>& covered, int x, int y) {
 // flat pixel within a few pixels of it, but the inside of a dot or of a wide line in any of the
 // inks.
 inline QString legibilityFault(const QImage& picture, const QColor& ink,
-                               const QList<QColor>& allInks, const QList<QRect>& covered) {
+                               const QList<QColor>& allInks, const QList<QRect>& covered,
+                               int fewestInkPixels) {
     using namespace ink_detail;
     const auto isGround = [&](int x, int y) {
         const QColor pixel = picture.pixelColor(x, y);
@@ -162,7 +166,7 @@ inline QString legibilityFault(const QImage& picture, const QColor& ink,
             }
         }
     }
-    if (inkPixels < 10) {
+    if (inkPixels < fewestInkPixels) {
         return QStringLiteral("only %1 pixels in the ink %2").arg(inkPixels).arg(ink.name());
     }
     if (worst < 4.5) {
@@ -176,17 +180,89 @@ inline QString legibilityFault(const QImage& picture, const QColor& ink,
 } // namespace ink_detail
 
 // Why the inks painted on the picture are not legible on their ground, or nothing. Pixels in
-// the covered rectangles (widgets lying on a drawing) are neither ink nor ground.
+// the covered rectangles (widgets lying on a drawing) are neither ink nor ground. An ink with
+// fewer pixels than `fewestInkPixels` is taken for one the picture does not show.
 inline QString legibilityFault(const QImage& picture, const QList<QColor>& inks,
-                               const QList<QRect>& covered = {}) {
+                               const QList<QRect>& covered = {}, int fewestInkPixels = 10) {
     QStringList faults;
     for (const QColor& ink : inks) {
-        const QString fault = ink_detail::legibilityFault(picture, ink, inks, covered);
+        const QString fault =
+            ink_detail::legibilityFault(picture, ink, inks, covered, fewestInkPixels);
         if (!fault.isEmpty()) {
             faults.append(fault);
         }
     }
     return faults.join(QStringLiteral("; "));
+}
+
+// The colour most of the picture has: a box's ground under its text.
+inline QColor groundOf(const QImage& picture) {
+    QHash<QRgb, int> counts;
+    QRgb most = 0;
+    int mostCount = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (const int count = ++counts[pixel]; count > mostCount) {
+                most = pixel;
+                mostCount = count;
+            }
+        }
+    }
+    return QColor(most);
+}
+
+// A focus indicator, as WCAG 2.2 asks for one: the pixels that change by 3 : 1 or more
+// between the unfocused and the focused look of a control form a ring at least 2 pixels thick
+// on each side, round something of a control's size.
+inline constexpr double IndicatorContrast = 3;
+inline constexpr int IndicatorThickness = 2;
+inline constexpr int SmallestIndicator = 12;
+
+// Why `focused` shows no such indicator against `unfocused`, or nothing.
+inline QString focusIndicatorFault(const QImage& unfocused, const QImage& focused) {
+    if (unfocused.size() != focused.size() || unfocused.isNull()) {
+        return QStringLiteral("the two pictures differ in size");
+    }
+    const auto changed = [&](QPoint at) {
+        return wcagContrast(unfocused.pixelColor(at), focused.pixelColor(at)) >= IndicatorContrast;
+    };
+    QRect ring;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (changed({x, y})) {
+                ring |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (ring.width() < SmallestIndicator || ring.height() < SmallestIndicator) {
+        return QStringLiteral("the pixels that change by 3 : 1 span %1 x %2")
+            .arg(ring.width())
+            .arg(ring.height());
+    }
+    const auto thickness = [&](QPoint from, QPoint step) {
+        int count = 0;
+        for (QPoint at = from; ring.contains(at) && changed(at); at += step) {
+            ++count;
+        }
+        return count;
+    };
+    QStringList thin;
+    for (const double share : {0.25, 0.5, 0.75}) {
+        const int x = ring.left() + static_cast<int>(share * (ring.width() - 1));
+        const int y = ring.top() + static_cast<int>(share * (ring.height() - 1));
+        const QList<std::pair<QString, int>> sides{
+            {QStringLiteral("left at y %1").arg(y), thickness({ring.left(), y}, {1, 0})},
+            {QStringLiteral("right at y %1").arg(y), thickness({ring.right(), y}, {-1, 0})},
+            {QStringLiteral("top at x %1").arg(x), thickness({x, ring.top()}, {0, 1})},
+            {QStringLiteral("bottom at x %1").arg(x), thickness({x, ring.bottom()}, {0, -1})}};
+        for (const auto& [side, pixels] : sides) {
+            if (pixels < IndicatorThickness) {
+                thin.append(QStringLiteral("%1 px on the %2").arg(pixels).arg(side));
+            }
+        }
+    }
+    return thin.join(QStringLiteral("; "));
 }
 
 } // namespace quantera

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -114,6 +115,14 @@ inline void addEveryWindowRowsOf(AppContext& context,
 
 inline QWidget* openWindowOfRow(AppContext& context, int window) {
     return everyWindow()[static_cast<std::size_t>(window)].open(context);
+}
+
+// What paints a widget of the window: the window, or the contents of its scroll area, which
+// paints the part out of view too.
+inline QWidget* paintedRoot(QWidget* widget) {
+    QWidget* window = widget->window();
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("WindowScrollArea"));
+    return scroll != nullptr && scroll->widget()->isAncestorOf(widget) ? scroll->widget() : window;
 }
 
 // The layout and the painting a window has pending, done.

@@ -1,6 +1,7 @@
 #pragma once
-// One fixture for every window test: an offscreen platform, a temporary working folder, fresh
-// program-wide state and recording platform doubles, so no case can open a real dialog.
+// One fixture for every window test: an offscreen platform, the program's style, a temporary
+// working folder, fresh program-wide state and recording platform doubles, so no case can
+// open a real dialog.
 //
 //     std::unique_ptr<WindowFixture> fx;
 //     void init() { fx = std::make_unique<WindowFixture>(); }
@@ -9,6 +10,7 @@
 #include "app/groups.hpp"
 #include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"
+#include "services/focus_style.hpp"
 #include "shell/app_context.hpp"
 
 #include <QAction>
@@ -25,7 +27,10 @@
 namespace quantera {
 
 struct WindowFixture {
-    WindowFixture() : previousFolder(QDir::currentPath()) { QDir::setCurrent(workFolder.path()); }
+    WindowFixture() : previousFolder(QDir::currentPath()) {
+        installFocusStyle();
+        QDir::setCurrent(workFolder.path());
+    }
 
     ~WindowFixture() {
         context.windows().closeAll();
