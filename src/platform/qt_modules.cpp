@@ -5,6 +5,18 @@
 #include <QPluginLoader>
 
 namespace quantera {
+namespace {
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items) {
+    if (items.size() < 2) {
+        return items.join(QString());
+    }
+    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.constLast();
+}
+
+} // namespace
 
 Modules::Loaded QtModules::load(const QString& name) {
     const QString fileName = QStringLiteral("lib%1.so").arg(name);
@@ -20,9 +32,15 @@ Modules::Loaded QtModules::load(const QString& name) {
         }
         return {nullptr, loader.errorString()};
     }
-    const QString expected =
-        folders_.isEmpty() ? fileName : QDir(folders_.constFirst()).absoluteFilePath(fileName);
-    return {nullptr, QStringLiteral("%1 is missing.").arg(QDir::toNativeSeparators(expected))};
+    if (folders_.isEmpty()) {
+        return {nullptr, QStringLiteral("%1 is missing.").arg(fileName)};
+    }
+    // Every folder is named, so that whoever looks for the file knows where it was expected.
+    QStringList searched;
+    for (const QString& folder : folders_) {
+        searched.append(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    }
+    return {nullptr, QStringLiteral("%1 is missing from %2.").arg(fileName, listed(searched))};
 }
 
 } // namespace quantera
