@@ -5,18 +5,6 @@
 #include <QPluginLoader>
 
 namespace quantera {
-namespace {
-
-// "a", "a and b", "a, b and c".
-QString listed(const QStringList& items) {
-    if (items.size() < 2) {
-        return items.join(QString());
-    }
-    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.constLast();
-}
-
-} // namespace
 
 Modules::Loaded QtModules::load(const QString& name) {
     const QString fileName = QStringLiteral("lib%1.so").arg(name);
@@ -35,12 +23,14 @@ Modules::Loaded QtModules::load(const QString& name) {
     if (folders_.isEmpty()) {
         return {nullptr, QStringLiteral("%1 is missing.").arg(fileName)};
     }
-    // Every folder is named, so that whoever looks for the file knows where it was expected.
+    // Every folder is named, one a line, so that whoever looks for the file knows where it was
+    // expected.
     QStringList searched;
     for (const QString& folder : folders_) {
         searched.append(QDir::toNativeSeparators(QDir(folder).absolutePath()));
     }
-    return {nullptr, QStringLiteral("%1 is missing from %2.").arg(fileName, listed(searched))};
+    return {nullptr, QStringLiteral("%1 is missing from these folders:\r\n%2")
+                         .arg(fileName, searched.join(QStringLiteral("\r\n")))};
 }
 
 } // namespace quantera

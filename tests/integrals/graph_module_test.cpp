@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing")
             << Stand::Nothing
-            << QStringLiteral("libquantera_graph.so is missing from {first} and {second}.");
+            << QStringLiteral(
+                   "libquantera_graph.so is missing from these folders:\r\n{first}\r\n{second}");
         // The loader's own words name the file it refused.
         QTest::newRow("not a library") << Stand::Text << QStringLiteral("'{file}'");
         QTest::newRow("a module of something else")
