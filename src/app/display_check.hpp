@@ -15,7 +15,8 @@ inline constexpr std::string_view NoDisplayLine =
 inline constexpr int NoDisplayStatus = 2;
 
 // Whether a display can be asked for at all: a platform named by QT_QPA_PLATFORM or -platform
-// (such as offscreen, which needs none), or an X or Wayland display in the environment.
+// (such as offscreen, which needs none), an X or Wayland display in the environment, or an X
+// display named by -display.
 bool displayNamed(int argc, char** argv);
 
 // The displays the toolkit tries, as "DISPLAY=:1" or "-display :1": those of the platforms
