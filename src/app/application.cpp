@@ -34,7 +34,7 @@ void setProgramIcon() {
 
 int runApplication(int argc, char** argv) {
     if (!displayNamed(argc, argv)) {
-        sayNoDisplay();
+        sayNoDisplay(argc, argv);
         return NoDisplayStatus;
     }
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);

@@ -1,10 +1,11 @@
 #include "app/display_check.hpp"
 
 #include <QList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace quantera {
 namespace {
@@ -14,17 +15,93 @@ bool isSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-bool namesAPlatform(int argc, char** argv) {
+// The value of the toolkit's option `name`, given as "-name value" or "--name value" as the
+// toolkit reads it; the last one given; empty when no value follows; nothing when not given.
+std::optional<std::string> optionValue(int argc, char** argv, std::string_view name) {
+    std::optional<std::string> value;
     for (int index = 1; index < argc; ++index) {
-        const char* argument = argv[index];
-        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0 ||
-            std::strncmp(argument, "-platform=", 10) == 0 ||
-            std::strncmp(argument, "--platform=", 11) == 0) {
-            return true;
+        std::string_view argument = argv[index];
+        if (!argument.starts_with('-')) {
+            continue;
+        }
+        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        if (argument == name) {
+            value = index + 1 < argc ? argv[++index] : "";
         }
     }
-    return false;
+    return value;
 }
+
+// The platforms the toolkit tries in turn, without their options: "wayland;xcb:nograb" gives
+// wayland and xcb.
+std::optional<std::vector<std::string>> platformsNamed(int argc, char** argv) {
+    std::optional<std::string> named = optionValue(argc, argv, "platform");
+    if (!named && isSet("QT_QPA_PLATFORM")) {
+        named = std::getenv("QT_QPA_PLATFORM");
+    }
+    if (!named) {
+        return std::nullopt;
+    }
+    std::vector<std::string> platforms;
+    std::string_view rest = *named;
+    while (!rest.empty()) {
+        const std::string_view entry = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+        platforms.emplace_back(entry.substr(0, entry.find(':')));
+    }
+    return platforms;
+}
+
+std::string variable(const char* name) {
+    return isSet(name) ? std::string(name) + '=' + std::getenv(name) : std::string();
+}
+
+} // namespace
+
+bool displayNamed(int argc, char** argv) {
+    return platformsNamed(argc, argv) || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") ||
+           optionValue(argc, argv, "display");
+}
+
+std::vector<std::string> displaysTried(int argc, char** argv) {
+    const std::optional<std::string> displayOption = optionValue(argc, argv, "display");
+    const std::string x = displayOption ? "-display " + *displayOption : variable("DISPLAY");
+    const std::string wayland = variable("WAYLAND_DISPLAY");
+    std::vector<std::string> tried;
+    const auto tries = [&tried](const std::string& display) {
+        if (!display.empty() && std::find(tried.begin(), tried.end(), display) == tried.end()) {
+            tried.push_back(display);
+        }
+    };
+    if (const auto platforms = platformsNamed(argc, argv)) {
+        for (const std::string& platform : *platforms) {
+            tries(platform == "xcb" ? x : platform.starts_with("wayland") ? wayland : "");
+        }
+    } else {
+        tries(wayland);
+        tries(x);
+    }
+    return tried;
+}
+
+std::string noDisplayLine(int argc, char** argv) {
+    const std::vector<std::string> tried = displaysTried(argc, argv);
+    if (tried.empty()) {
+        return std::string(NoDisplayLine);
+    }
+    std::string line = "cannot open a display: " + tried.front();
+    for (std::size_t index = 1; index < tried.size(); ++index) {
+        line += " and " + tried[index];
+    }
+    return line + (tried.size() == 1 ? " does not answer" : " do not answer") +
+           "; start it from a desktop session, or set DISPLAY / WAYLAND_DISPLAY";
+}
+
+void sayNoDisplay(int argc, char** argv) {
+    std::fprintf(stderr, "%s\n", noDisplayLine(argc, argv).c_str());
+}
+
+namespace {
 
 struct HeldMessage {
     QtMsgType type;
@@ -42,6 +119,8 @@ struct HeldMessage {
 struct HeldMessages {
     std::mutex lock;
     QList<HeldMessage> messages;
+    // What a failure says, made before the application object takes its options away.
+    std::string noDisplay;
 };
 
 // Qt's messages while the application object is being made, from any of its threads, kept for
@@ -50,7 +129,7 @@ HeldMessages* heldMessages = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        sayNoDisplay();
+        std::fprintf(stderr, "%s\n", heldMessages->noDisplay.c_str());
         std::_Exit(NoDisplayStatus);
     }
     const std::scoped_lock hold(heldMessages->lock);
@@ -60,17 +139,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-void sayNoDisplay() {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayLine.size()), NoDisplayLine.data());
-}
-
-bool displayNamed(int argc, char** argv) {
-    return isSet("QT_QPA_PLATFORM") || namesAPlatform(argc, argv) || isSet("DISPLAY") ||
-           isSet("WAYLAND_DISPLAY");
-}
-
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     HeldMessages held;
+    held.noDisplay = noDisplayLine(argc, argv);
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -14,7 +14,8 @@ public:
         // The module's root object, which lives as long as the program; nullptr when the
         // module cannot be loaded.
         QObject* instance = nullptr;
-        // Why it cannot be loaded, for a message: "… is missing", the loader's reason.
+        // Why it cannot be loaded, for a message: "… is missing from these folders:" and the
+        // folders looked in, or the loader's reason.
         QString fault;
     };
 

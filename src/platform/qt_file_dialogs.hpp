@@ -2,6 +2,10 @@
 
 #include "platform/file_dialogs.hpp"
 
+#include <memory>
+
+class QFileDialog;
+
 namespace quantera {
 
 class QtFileDialogs final : public FileDialogs {
@@ -12,5 +16,14 @@ public:
                                       const QString& proposedName,
                                       const QList<FileType>& types) override;
 };
+
+// The dialogs that QtFileDialogs runs, made and sized but not shown, so that a test can show
+// them without their modal loop. Each opens wide enough for the name, size, type and date
+// columns of the files the program writes, within its screen.
+std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& folder,
+                                            const QString& proposedName);
+std::unique_ptr<QFileDialog> makeSaveDialog(const QString& title, const QString& folder,
+                                            const QString& proposedName,
+                                            const QList<FileType>& types);
 
 } // namespace quantera

@@ -20,9 +20,17 @@ Modules::Loaded QtModules::load(const QString& name) {
         }
         return {nullptr, loader.errorString()};
     }
-    const QString expected =
-        folders_.isEmpty() ? fileName : QDir(folders_.constFirst()).absoluteFilePath(fileName);
-    return {nullptr, QStringLiteral("%1 is missing.").arg(QDir::toNativeSeparators(expected))};
+    if (folders_.isEmpty()) {
+        return {nullptr, QStringLiteral("%1 is missing.").arg(fileName)};
+    }
+    // Every folder is named, one a line, so that whoever looks for the file knows where it was
+    // expected.
+    QStringList searched;
+    for (const QString& folder : folders_) {
+        searched.append(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    }
+    return {nullptr, QStringLiteral("%1 is missing from these folders:\r\n%2")
+                         .arg(fileName, searched.join(QStringLiteral("\r\n")))};
 }
 
 } // namespace quantera

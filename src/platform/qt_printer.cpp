@@ -3,6 +3,7 @@
 #include "platform/fixed_pitch_font.hpp"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -126,7 +127,13 @@ QString QtPrinters::fallbackPdfPath() const {
         folder = QDir::homePath();
     }
     const QString stamp = clock_.now().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    return QDir(folder).filePath(QStringLiteral("Quantera+ printout %1.pdf").arg(stamp));
+    const QString name = QStringLiteral("Quantera+ printout %1").arg(stamp);
+    // Two printouts within a second are two files: a later one never replaces an earlier one.
+    QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    for (int copy = 2; QFileInfo::exists(path); ++copy) {
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(copy));
+    }
+    return path;
 }
 
 std::unique_ptr<PrintJob> QtPrinters::startJob() {

@@ -13,7 +13,8 @@ public:
     QtPrinters(MessageBoxes& messages, Clock& clock) : messages_(messages), clock_(clock) {}
     std::unique_ptr<PrintJob> startJob() override;
 
-    // Where a job goes when there is no printer; made from the clock's date and time.
+    // Where a job goes when there is no printer; made from the clock's date and time, with
+    // " (2)", " (3)", ... after it when a file of that name is there.
     QString fallbackPdfPath() const;
 
 private:

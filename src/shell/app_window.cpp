@@ -65,7 +65,7 @@ void AppWindow::placeOnScreen(QSize size) {
 }
 
 void AppWindow::placeMaximised(QSize normalSize) {
-    resize(normalSize);
+    placeOnScreen(normalSize);
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -48,7 +48,7 @@ protected:
     // For a window without a natural size (a graph): opens at `size`, at most nine tenths of
     // the screen each way, in the middle of the screen.
     void placeOnScreen(QSize size);
-    // Opens maximised; restored, the window takes `normalSize`.
+    // Opens maximised; restored, the window takes `normalSize` as placeOnScreen(size) does.
     void placeMaximised(QSize normalSize);
     // The size placeOnScreen gives the window at most without scroll bars.
     QSize roomOnScreen() const;

@@ -57,6 +57,15 @@ QSize fittedSize(QWidget* window, const QSize& room) {
     return size.boundedTo(room);
 }
 
+// In the middle of the screen's available area, the expected frame counted, never above or left
+// of it.
+void moveToTheMiddle(QWidget* window) {
+    const QRect available = window->screen()->availableGeometry();
+    const QSize outer = window->size().grownBy(expectedFrame(window));
+    const QPoint middle = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    window->move(std::max(available.left(), middle.x()), std::max(available.top(), middle.y()));
+}
+
 } // namespace
 
 void placeOnScreen(QWidget* window) {
@@ -67,17 +76,14 @@ void placeOnScreen(QWidget* window) {
         window->layout()->activate();
     }
     window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()));
-    const QRect available = window->screen()->availableGeometry();
     window->resize(fittedSize(window, roomOnScreen(window)));
-    const QSize outer = window->size().grownBy(expectedFrame(window));
-    const QPoint middle = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    window->move(std::max(available.left(), middle.x()), std::max(available.top(), middle.y()));
+    moveToTheMiddle(window);
 }
 
 void placeOnScreen(QWidget* window, QSize size) {
-    const QRect available = window->screen()->availableGeometry();
-    window->resize(size.boundedTo(available.size() * 0.9));
-    window->move(available.center() - window->rect().center());
+    const QSize available = window->screen()->availableGeometry().size();
+    window->resize(size.boundedTo(available * 0.9).boundedTo(roomOnScreen(window)));
+    moveToTheMiddle(window);
 }
 
 QSize roomOnScreen(const QWidget* window) {

@@ -13,7 +13,7 @@ namespace quantera {
 // with scroll bars.
 void placeOnScreen(QWidget* window);
 // For a window without a natural size: `size`, at most nine tenths of the screen's available
-// area each way, in the middle of the screen.
+// area each way and the frame's room left, in the middle of the screen.
 void placeOnScreen(QWidget* window, QSize size);
 // The size a window may take on the screen it opens on, its frame left out.
 QSize roomOnScreen(const QWidget* window);

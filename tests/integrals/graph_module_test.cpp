@@ -85,11 +85,15 @@ private slots:
 
     void withoutAUsableModuleAMessageSaysWhyAndThePageGoesOn_data() {
         QTest::addColumn<Stand>("stand");
-        // %1 is the path of the module's file.
+        // {file} is the path of the module's file in the first folder; {first} and {second}
+        // are the two folders looked in.
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << Stand::Nothing << QStringLiteral("%1 is missing.");
+        QTest::newRow("missing")
+            << Stand::Nothing
+            << QStringLiteral(
+                   "libquantera_graph.so is missing from these folders:\r\n{first}\r\n{second}");
         // The loader's own words name the file it refused.
-        QTest::newRow("not a library") << Stand::Text << QStringLiteral("'%1'");
+        QTest::newRow("not a library") << Stand::Text << QStringLiteral("'{file}'");
         QTest::newRow("a module of something else")
             << Stand::OtherModule
             << QStringLiteral("the module quantera_graph is of another release of the program.");
@@ -98,9 +102,12 @@ private slots:
     void withoutAUsableModuleAMessageSaysWhyAndThePageGoesOn() {
         QFETCH(Stand, stand);
         QFETCH(QString, reason);
-        reason = reason.arg(QDir(folder->path()).absoluteFilePath(ModuleFile));
+        const QTemporaryDir second;
+        reason.replace(QStringLiteral("{file}"), QDir(folder->path()).absoluteFilePath(ModuleFile))
+            .replace(QStringLiteral("{first}"), folder->path())
+            .replace(QStringLiteral("{second}"), second.path());
         putInFolder(stand);
-        fx->platform.modules.folders = {folder->path()};
+        fx->platform.modules.folders = {folder->path(), second.path()};
         QWidget* page = computedPage();
 
         for (int attempt = 1; attempt <= 2; ++attempt) {

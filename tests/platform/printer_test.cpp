@@ -149,7 +149,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 high, %2 wide").arg(height).arg(width)));
     }
 
-    void withoutAnyPrinterTheJobIsSavedAsPdfAndTheUserTold() {
+    // Three printouts within one second are three files, none written over another.
+    void withoutAnyPrinterEachJobIsSavedAsAPdfOfItsOwnAndTheUserTold() {
         if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
             QSKIP("this machine has a printer");
         }
@@ -159,21 +160,59 @@ private slots:
         RecordingMessageBoxes messages;
         FixedClock clock;
         QtPrinters printers(messages, clock);
-
-        std::unique_ptr<PrintJob> job = printers.startJob();
-        job->printLine(QStringLiteral("kept"));
-        job->end();
+        const QStringList texts{QStringLiteral("first"), QStringLiteral("second"),
+                                QStringLiteral("third")};
+        for (const QString& text : texts) {
+            std::unique_ptr<PrintJob> job = printers.startJob();
+            job->printLine(text);
+            job->end();
+        }
         qputenv("HOME", previousHome);
 
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.front().icon, MessageIcon::Information);
-        const QString saved = messages.shown.front().text.section(QStringLiteral("\r\n"), -1);
-        QCOMPARE(QFileInfo(saved).fileName(),
+        const QStringList names{QStringLiteral("Quantera+ printout 2026-01-02 03-04-05.pdf"),
+                                QStringLiteral("Quantera+ printout 2026-01-02 03-04-05 (2).pdf"),
+                                QStringLiteral("Quantera+ printout 2026-01-02 03-04-05 (3).pdf")};
+        QCOMPARE(messages.shown.size(), texts.size());
+        for (qsizetype index = 0; index < texts.size(); ++index) {
+            const Message& told = messages.shown[index];
+            QCOMPARE(told.icon, MessageIcon::Information);
+            const QString saved = told.text.section(QStringLiteral("\r\n"), -1);
+            QCOMPARE(QFileInfo(saved).fileName(), names[index]);
+            QCOMPARE(QFileInfo(saved).absolutePath(), home.path());
+            const QString text = run(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
+            QCOMPARE(text.trimmed(), texts[index]);
+        }
+    }
+
+    // Also where a printer is installed: a name already taken is never proposed.
+    void theFallbackNameSkipsNamesAlreadyTaken() {
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        RecordingMessageBoxes messages;
+        FixedClock clock;
+        const QtPrinters printers(messages, clock);
+        const auto take = [](const QString& path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        const QString first = printers.fallbackPdfPath();
+        take(first);
+        const QString second = printers.fallbackPdfPath();
+        take(second);
+        const QString third = printers.fallbackPdfPath();
+        clock.time = clock.time.addSecs(1);
+        const QString nextSecond = printers.fallbackPdfPath();
+        qputenv("HOME", previousHome);
+
+        QCOMPARE(QFileInfo(first).fileName(),
                  QStringLiteral("Quantera+ printout 2026-01-02 03-04-05.pdf"));
-        QVERIFY(QFile::exists(saved));
-        const QString text = run(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
-        QFile::remove(saved);
-        QVERIFY(text.contains(QStringLiteral("kept")));
+        QCOMPARE(QFileInfo(second).fileName(),
+                 QStringLiteral("Quantera+ printout 2026-01-02 03-04-05 (2).pdf"));
+        QCOMPARE(QFileInfo(third).fileName(),
+                 QStringLiteral("Quantera+ printout 2026-01-02 03-04-05 (3).pdf"));
+        QCOMPARE(QFileInfo(nextSecond).fileName(),
+                 QStringLiteral("Quantera+ printout 2026-01-02 03-04-06.pdf"));
     }
 };
 

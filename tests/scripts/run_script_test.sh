@@ -22,6 +22,7 @@ if [ "$1" = "--build" ]; then
     mkdir -p build/src
     printf '#!/bin/sh\necho started "$@"\n' >build/src/quantera
     chmod +x build/src/quantera
+    touch build/src/libquantera_graph.so
 fi
 STANDIN
 chmod +x "$work/bin/cmake"
@@ -40,6 +41,11 @@ expect "up to date starts at once" "started" "$("$tree/scripts/run" 2>&1)"
 builtEarlier 10
 expect "changed source builds" $'Building Quantera+ ...\nstarted' "$("$tree/scripts/run" 2>&1)"
 expect "built once" "started" "$("$tree/scripts/run" 2>&1)"
+
+# A build tree from before the program's build made the graph module.
+rm "$tree/build/src/libquantera_graph.so"
+expect "missing graph module builds" $'Building Quantera+ ...\nstarted' "$("$tree/scripts/run" 2>&1)"
+expect "graph module built" "started" "$("$tree/scripts/run" 2>&1)"
 
 builtEarlier 10
 status=0

@@ -77,6 +77,21 @@ private slots:
         QVERIFY2(shownScrollBars(opened).isEmpty(),
                  qPrintable(shownScrollBars(opened).join(' ') + " scroll bar shown"));
     }
+
+    // A window that opens maximised fits the screen too when it is restored.
+    void everyWindowFitsRestored_data() { addEveryWindowRows(); }
+
+    void everyWindowFitsRestored() {
+        QFETCH(int, window);
+        QWidget* opened = openWindowOfRow(fx->context, window);
+        settle();
+        opened->showNormal();
+        settle();
+        const QRect available = opened->screen()->availableGeometry();
+        const QRect restored = opened->frameGeometry();
+        QVERIFY2(available.contains(restored),
+                 qPrintable(sizeText(restored) + " on " + sizeText(available)));
+    }
 };
 
 QTEST_MAIN(WindowFitTest)
