@@ -17,6 +17,7 @@ constexpr int LeastDistinction = 28;
 // A focus indicator this far from every ground it lies on keeps 3 : 1 against the lines and
 // shades of the controls under it too.
 constexpr double FocusContrast = 7;
+constexpr double ShapeContrast = 3;
 constexpr double Step = 0.05;
 
 double linear(double channel) {
@@ -96,6 +97,19 @@ QColor focusColour(const QPalette& palette) {
         }
     }
     return best;
+}
+
+QColor markOutlineColour(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto grounds = {window, palette.color(QPalette::Base)};
+    for (double share = 0.5; share < 1; share += Step) {
+        const QColor outline = blended(window, text, share);
+        if (leastContrast(outline, grounds) >= ShapeContrast) {
+            return outline;
+        }
+    }
+    return text;
 }
 
 } // namespace quantera

@@ -34,4 +34,9 @@ QColor boxGround(const QColor& reference, const QPalette& palette);
 // lightened on a dark one until it stands out from the window, the boxes and the buttons.
 QColor focusColour(const QPalette& palette);
 
+// The outline of an option's or a check box's mark: the window's text colour laid over the
+// window as lightly as still stands out from the window and the box ground at 3 : 1, the
+// least contrast a control's own shape needs.
+QColor markOutlineColour(const QPalette& palette);
+
 } // namespace quantera

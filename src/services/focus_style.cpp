@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -31,6 +32,22 @@ bool ringedButton(const QWidget* widget) {
            qobject_cast<const QToolButton*>(widget) != nullptr ||
            qobject_cast<const QRadioButton*>(widget) != nullptr ||
            qobject_cast<const QCheckBox*>(widget) != nullptr;
+}
+
+// The desktop's style may draw an option's mark barely darker than a dark window; an outline
+// of its own keeps the mark's shape plain in any scheme.
+void paintMarkOutline(QPainter& painter, const QRect& area, const QPalette& palette, bool round) {
+    const QRectF outline = QRectF(area).adjusted(0.75, 0.75, -0.75, -0.75);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(markOutlineColour(palette), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    if (round) {
+        painter.drawEllipse(outline);
+    } else {
+        painter.drawRoundedRect(outline, 1, 1);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -60,6 +77,10 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox) {
+        paintMarkOutline(*painter, option->rect, option->palette,
+                         element == PE_IndicatorRadioButton);
+    }
     if (element == PE_PanelLineEdit && hasFocus(option)) {
         paintFocusRing(*painter, option->rect, option->palette);
     }

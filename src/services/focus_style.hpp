@@ -4,8 +4,9 @@
 // program's style draws it over whatever style the desktop chose, for push buttons, ribbons,
 // option buttons and check boxes (around their caption), line edits and text boxes, and for
 // any control that asks the style for a focus frame (the geometry panel's icons); the graph
-// draws it with paintFocusRing. Its colours come from the palette at each painting, so a
-// change of the colour scheme shows at once.
+// draws it with paintFocusRing. It also outlines the marks of option buttons and check boxes,
+// which some styles draw too faint on a dark window. Its colours come from the palette at each
+// painting, so a change of the colour scheme shows at once.
 
 #include <QProxyStyle>
 

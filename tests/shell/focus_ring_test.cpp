@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QToolButton>
 #include <memory>
 #include <optional>
@@ -223,6 +224,60 @@ private slots:
         icon->setFocus(Qt::TabFocusReason);
         const QString fault = focusIndicatorFault(hovered, lookOf(icon));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // An option's mark and a check box's are shapes a user must see to know what they are:
+    // their outline stands out from the window at 3 : 1 on every side, checked or not.
+    void optionMarksStandOutFromTheirWindow_data() {
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QPalette>("scheme");
+        for (const auto& [name, scheme] :
+             {std::pair{"light", lightScheme()}, std::pair{"dark", darkScheme()},
+              std::pair{"mid grey", midGreyScheme()}}) {
+            for (const bool radio : {true, false}) {
+                for (const bool checked : {false, true}) {
+                    QTest::addRow("%s, %s, %s", radio ? "option" : "check box",
+                                  checked ? "checked" : "unchecked", name)
+                        << radio << checked << scheme;
+                }
+            }
+        }
+    }
+    void optionMarksStandOutFromTheirWindow() {
+        QFETCH(bool, radio);
+        QFETCH(bool, checked);
+        QFETCH(QPalette, scheme);
+        ColourScheme colours(scheme);
+        QWidget window;
+        QAbstractButton* button =
+            radio ? static_cast<QAbstractButton*>(new QRadioButton("Mark", &window))
+                  : new QCheckBox(QStringLiteral("Mark"), &window);
+        button->setChecked(checked);
+        button->move(10, 10);
+        window.resize(120, 50);
+        window.show();
+        settle();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect mark = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                                 : QStyle::SE_CheckBoxIndicator,
+                                                           &option, button);
+        const QImage look = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ground = window.palette().color(QPalette::Window);
+        const auto standsOut = [&](QPoint from, QPoint step) {
+            for (QPoint at = from; mark.contains(at); at += step) {
+                if (wcagContrast(look.pixelColor(at), ground) >= IndicatorContrast) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const QPoint middle = mark.center();
+        QVERIFY2(standsOut({mark.left(), middle.y()}, {1, 0}), "left side");
+        QVERIFY2(standsOut({mark.right(), middle.y()}, {-1, 0}), "right side");
+        QVERIFY2(standsOut({middle.x(), mark.top()}, {0, 1}), "top side");
+        QVERIFY2(standsOut({middle.x(), mark.bottom()}, {0, -1}), "bottom side");
     }
 
     // The desktop switches to a dark scheme while a window is open: the ring takes the dark
