@@ -17,8 +17,9 @@ namespace {
 // A mouse wheel turns 120 units a notch; a touchpad sends less at a time.
 constexpr int WheelNotch = 120;
 constexpr int WheelStep = WheelNotch / 4;
-// A smaller rectangle is taken for a click.
-constexpr int SmallestRectangle = 4;
+// A rectangle side shorter than this keeps that axis as it is, so that a nearly straight drag
+// zooms one axis and never narrows the other to a sliver; shorter both ways, it is a click.
+constexpr int SmallestRectangleSide = 12;
 const QString HomeLabelFormat = QStringLiteral("%.6g");
 
 void showHomeScale(QValueAxis* axis, const AxisScale& scale) {
@@ -75,6 +76,7 @@ void GraphChartView::resetView() {
     viewShown();
 }
 
+// Every way into a view ends here, and roundViewAxis holds it to the floor and the double range.
 void GraphChartView::showRanges(ViewRange x, ViewRange y) {
     const ViewAxis shownX = roundViewAxis(x.low, x.high);
     showViewAxis(xAxis_, shownX);
@@ -226,11 +228,13 @@ void GraphChartView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (drag_ == Drag::Rectangle) {
         const QRectF chosen = rectangleTo(event->position().toPoint());
-        if (chosen.width() >= SmallestRectangle && chosen.height() >= SmallestRectangle) {
+        const bool wide = chosen.width() >= SmallestRectangleSide;
+        const bool tall = chosen.height() >= SmallestRectangleSide;
+        if (wide || tall) {
             const QPointF topLeft = valueAt(chosen.topLeft());
             const QPointF bottomRight = valueAt(chosen.bottomRight());
-            zoomTo(rangeBetween(topLeft.x(), bottomRight.x()),
-                   rangeBetween(topLeft.y(), bottomRight.y()));
+            zoomTo(wide ? rangeBetween(topLeft.x(), bottomRight.x()) : xRange(),
+                   tall ? rangeBetween(topLeft.y(), bottomRight.y()) : yRange());
         }
     }
     endDrag();

@@ -9,14 +9,7 @@
 namespace quantera::integrals {
 namespace {
 
-// Labels of at most 15 significant digits still tell the ticks of the narrowest view apart.
-constexpr double NarrowestShare = 1e-12;
-constexpr double NarrowestSpan = 1e-300;
 constexpr double WidestSpan = std::numeric_limits<double>::max() / 8;
-
-double narrowestSpanAround(double magnitude) {
-    return std::max(magnitude * NarrowestShare, NarrowestSpan);
-}
 
 // `value` to the nearest multiple of the power of ten at or below `resolution`, written with
 // just the digits that multiple needs.
@@ -41,19 +34,21 @@ std::string textAtResolution(double value, double resolution) {
 
 ViewRange zoomedRange(ViewRange range, double anchor, double factor) {
     const double span = range.high - range.low;
-    const double magnitude =
-        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
-    const double wanted = std::clamp(span * factor, narrowestSpanAround(magnitude), WidestSpan);
-    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(wanted)) {
+    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(span) || !(factor > 0)) {
         return range;
     }
+    const double magnitude =
+        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
+    const double floor = narrowestSpan(magnitude);
+    const double wanted = factor < 1 ? std::max(span * factor, std::min(floor, span))
+                                     : std::min(span * factor, std::max(WidestSpan, span));
     const double scale = wanted / span;
     const ViewRange zoomed{anchor - (anchor - range.low) * scale,
                            anchor + (range.high - anchor) * scale};
     if (!std::isfinite(zoomed.low) || !std::isfinite(zoomed.high) || !(zoomed.low < zoomed.high)) {
         return range;
     }
-    return zoomed;
+    return viewableRange(zoomed);
 }
 
 ViewRange movedRange(ViewRange range, double shift) {
@@ -61,7 +56,7 @@ ViewRange movedRange(ViewRange range, double shift) {
     if (!std::isfinite(moved.low) || !std::isfinite(moved.high) || !(moved.low < moved.high)) {
         return range;
     }
-    return moved;
+    return viewableRange(moved);
 }
 
 ViewRange rangeBetween(double a, double b) {

@@ -10,25 +10,18 @@
 
 namespace quantera::integrals {
 
-struct ViewRange {
-    double low = 0;
-    double high = 1;
-
-    friend bool operator==(const ViewRange&, const ViewRange&) = default;
-};
-
 // How much of the range stays in view at one wheel notch or one press of "+"; a notch the
 // other way, or "-", shows the range divided by it.
 inline constexpr double ZoomInFactor = 0.8;
 // The share of the view an arrow key moves it by.
 inline constexpr double MoveShare = 0.1;
 
-// The range scaled by `factor` about `anchor`, which stays where it is. The span stays wide
-// enough for the axis labels to tell their ticks apart and narrow enough for the double range;
-// a zoom past either limit stops at it.
+// The range scaled by `factor` about `anchor`, which stays where it is. The span stays within
+// the limits of viewableRange: a zoom past either stops at it, and a zoom in never widens the
+// view nor a zoom out narrows it.
 ViewRange zoomedRange(ViewRange range, double anchor, double factor);
 
-// The range moved by `shift`; unchanged when that would leave the double range.
+// The range moved by `shift`, made viewable; unchanged when that would leave the double range.
 ViewRange movedRange(ViewRange range, double shift);
 
 // The range between two values given in either order.

@@ -62,6 +62,20 @@ TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     }
 }
 
+// Subnormal data once gave an axis of NaN ends (and a NaN tick count) or of no width.
+TEST(AxisScale, SubnormalValuesGiveAnAxisOfWidth) {
+    for (const auto& [lowest, highest] :
+         {std::pair{5e-324, 5e-324}, {0.0, 5e-324}, {-5e-324, 0.0}, {-5e-324, 5e-324}}) {
+        const AxisScale scale = niceAxisScale(lowest, highest);
+        EXPECT_TRUE(std::isfinite(scale.low) && std::isfinite(scale.high))
+            << lowest << " " << highest;
+        EXPECT_LT(scale.low, scale.high) << lowest << " " << highest;
+        EXPECT_LE(scale.low, lowest);
+        EXPECT_GE(scale.high, highest);
+        EXPECT_GE(scale.tickCount, 2);
+    }
+}
+
 TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
     const AxisScale scale = niceAxisScale(1e-300, 1e-300);
     EXPECT_LT(scale.low, 1e-300);
@@ -69,11 +83,16 @@ TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
     EXPECT_GT(scale.low, 0);
 }
 
+// Close values far from zero keep steps of their own size, down to the floor that labels of
+// 15 digits still tell apart (1E4 around 1E16), and no wider.
 TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
-    const AxisScale scale = niceAxisScale(1e16, 1e16 + 4);
-    EXPECT_LE(scale.low, 1e16);
-    EXPECT_GE(scale.high, 1e16 + 4);
-    EXPECT_LT(scale.high - scale.low, 10);
+    for (const auto& [lowest, highest] : {std::pair{1e6, 1e6 + 4}, {1e16, 1e16 + 4}}) {
+        const AxisScale scale = niceAxisScale(lowest, highest);
+        EXPECT_LE(scale.low, lowest);
+        EXPECT_GE(scale.high, highest);
+        EXPECT_LT(scale.high - scale.low, std::max(10.0, 3 * narrowestSpan(highest))) << lowest;
+        EXPECT_GE(scale.high - scale.low, narrowestSpan(highest)) << lowest;
+    }
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace quantera;
@@ -242,6 +243,154 @@ private slots:
         COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0.2, 0.6));
         COMPARE_RANGE(shown(graph, Qt::Vertical), Range(0.4, 0.8));
         QCOMPARE(statusText(graph, "ViewRange")->text(), QStringLiteral("X from 0.2 to 0.6"));
+    }
+
+    void aDragMovesTheViewTheWayThePointerMoves_data() {
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<Range>("x");
+        QTest::addColumn<Range>("y");
+        QTest::newRow("down a quarter") << QPointF(0.5, 0.25) << Range(0, 1) << Range(0.25, 1.25);
+        QTest::newRow("up a quarter") << QPointF(0.5, 0.75) << Range(0, 1) << Range(-0.25, 0.75);
+        QTest::newRow("right a quarter") << QPointF(0.75, 0.5) << Range(-0.25, 0.75) << Range(0, 1);
+    }
+
+    void aDragMovesTheViewTheWayThePointerMoves() {
+        QFETCH(QPointF, to);
+        QFETCH(Range, x);
+        QFETCH(Range, y);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        drag(graph, {0.5, 0.5}, to, Qt::MiddleButton);
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), x);
+        COMPARE_RANGE(shown(graph, Qt::Vertical), y);
+    }
+
+    // Three notches in one turn or one after another each zoom to 0.8: 0.512 of the span.
+    void notchesInARowZoomByTheSameFactorEach_data() {
+        QTest::addColumn<QList<int>>("turns");
+        QTest::newRow("three notches at once") << QList<int>{360};
+        QTest::newRow("three notches in a row") << QList<int>{120, 120, 120};
+    }
+
+    void notchesInARowZoomByTheSameFactorEach() {
+        QFETCH(QList<int>, turns);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        for (int angle : turns) {
+            turnWheel(graph, {0.5, 0.5}, angle, Qt::NoModifier);
+        }
+        const Range x = shown(graph, Qt::Horizontal);
+        QVERIFY2(std::abs((x.second - x.first) - 0.512) <= 0.02, qPrintable(rangeText(x)));
+    }
+
+    // A rectangle a few pixels tall zooms X alone, one a few pixels wide Y alone.
+    void aNearlyStraightRectangleZoomsOneAxisOnly_data() {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<Range>("x");
+        QTest::addColumn<Range>("y");
+        QTest::newRow("flat") << QPointF(0.2, 0.5) << QPointF(0.6, 0.505) << Range(0.2, 0.6)
+                              << Range(0, 1);
+        QTest::newRow("upright") << QPointF(0.5, 0.8) << QPointF(0.505, 0.4) << Range(0, 1)
+                                 << Range(0.4, 0.8);
+    }
+
+    void aNearlyStraightRectangleZoomsOneAxisOnly() {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        QFETCH(Range, x);
+        QFETCH(Range, y);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        drag(graph, from, to, Qt::LeftButton);
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), x);
+        COMPARE_RANGE(shown(graph, Qt::Vertical), y);
+    }
+
+    // Data at the top of the double range, and every way into a view tried there: each view
+    // stays finite, rising and readable.
+    void everyWayIntoAViewStaysFiniteAtTheEndsOfTheDoubleRange_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        constexpr double Largest = std::numeric_limits<double>::max();
+        QTest::newRow("near the top") << 1e308 << Largest;
+        QTest::newRow("near the bottom") << -Largest << -1e308;
+        QTest::newRow("the whole range") << -Largest << Largest;
+        QTest::newRow("subnormal") << 0.0 << 5e-324;
+    }
+
+    void everyWayIntoAViewStaysFiniteAtTheEndsOfTheDoubleRange() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const std::vector<double> x{low, high};
+        const std::vector<double> y{high, low};
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        GraphChartView* view = graph->chartView();
+        const auto readable = [graph] {
+            for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+                const Range range = shown(graph, orientation);
+                if (!std::isfinite(range.first) || !std::isfinite(range.second) ||
+                    !(range.first < range.second) || !std::isfinite(range.second - range.first)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(readable());
+        // Beside the plot, where the values under the pointer lie beyond the double range.
+        const QPoint beside(2, view->viewport()->height() / 2);
+        for (int angle : {120, -120, 1200, -1200}) {
+            QWheelEvent wheel(beside, view->viewport()->mapToGlobal(beside), QPoint(),
+                              QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+            QVERIFY2(readable(), "wheel");
+        }
+        for (Qt::Key key : {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Up, Qt::Key_Right, Qt::Key_Plus,
+                            Qt::Key_Home}) {
+            keys(graph, {key});
+            QVERIFY2(readable(), "keys");
+        }
+        for (int press = 0; press < 300; ++press) {
+            QTest::keyClick(view, Qt::Key_Plus);
+        }
+        QVERIFY2(readable(), "zoomed in to the floor");
+        const Range floor = shown(graph, Qt::Horizontal);
+        keys(graph, {Qt::Key_Plus});
+        QVERIFY2(shown(graph, Qt::Horizontal).second - shown(graph, Qt::Horizontal).first <=
+                     floor.second - floor.first,
+                 "+ at the floor zooms out");
+        const QPoint middle = view->plotArea().center().toPoint();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        moveWith(graph, middle + QPoint(13, 13), Qt::LeftButton);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            middle + QPoint(13, 13));
+        QVERIFY2(readable(), "a small rectangle");
+        QVERIFY(shown(graph, Qt::Horizontal) != Range(0, 1));
+        drag(graph, {low, high}, {high, low}, Qt::MiddleButton);
+        QVERIFY2(readable(), "drag");
+    }
+
+    // Up to 200 measurements are marked each, however close; more only while marks stay apart.
+    void marksFollowTheTwoHundredPointRule_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("200 close points") << 200 << true;
+        QTest::newRow("201 close points") << 201 << false;
+    }
+
+    void marksFollowTheTwoHundredPointRule() {
+        QFETCH(int, count);
+        QFETCH(bool, marked);
+        std::vector<double> x, y;
+        for (int i = 0; i < count; ++i) {
+            x.push_back(i);
+            y.push_back(0);
+        }
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
     }
 
     void aClickIsNoRectangle() {
