@@ -53,6 +53,8 @@ double middleOf(ViewRange range) {
     return range.low / 2 + range.high / 2;
 }
 
+constexpr qreal ReadDotRadius = 4.5;
+
 } // namespace
 
 GraphChartView::GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent)
@@ -108,6 +110,23 @@ void GraphChartView::moveView(double xShift, double yShift) {
     changeRanges(movedRange(xRange(), xShift), movedRange(yRange(), yShift));
 }
 
+// Steps of a tenth keep the cursor a tenth inside the edge it went past, as an arrow key would.
+void GraphChartView::bringIntoView(double x) {
+    const ViewRange range = xRange();
+    const double span = range.high - range.low;
+    if (!std::isfinite(x) || !(span > 0) || (x >= range.low && x <= range.high)) {
+        return;
+    }
+    const double past = x < range.low ? x - range.low : x - range.high;
+    const double shift = std::ceil(std::abs(past) / (MoveShare * span) + 1) * MoveShare * span;
+    moveView(past < 0 ? -shift : shift, 0);
+}
+
+void GraphChartView::setReadMark(std::optional<ReadMark> mark) {
+    mark_ = std::move(mark);
+    viewport()->update();
+}
+
 // A zoom past its limit, or a move past the double range, leaves the view as it is.
 void GraphChartView::changeRanges(ViewRange x, ViewRange y) {
     if (x != xRange() || y != yRange()) {
@@ -137,6 +156,14 @@ QPointF GraphChartView::valueAt(QPointF position) const {
     const ViewRange y = yRange();
     return {x.low + (position.x() - area.left()) / area.width() * (x.high - x.low),
             y.high - (position.y() - area.top()) / area.height() * (y.high - y.low)};
+}
+
+QPointF GraphChartView::positionOf(QPointF value) const {
+    const QRectF area = plotArea();
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    return {area.left() + (value.x() - x.low) / (x.high - x.low) * area.width(),
+            area.top() + (y.high - value.y()) / (y.high - y.low) * area.height()};
 }
 
 QPointF GraphChartView::valuesPerPixel() const {
@@ -337,10 +364,43 @@ void GraphChartView::focusOutEvent(QFocusEvent* event) {
 // The ring is drawn over the viewport, not into the scene, so pictures and print leave it out.
 void GraphChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
+    QPainter painter(viewport());
+    if (mark_) {
+        paintReadMark(painter);
+    }
     if (hasFocus()) {
-        QPainter painter(viewport());
         paintFocusRing(painter, viewport()->rect(), palette());
     }
+}
+
+// The cursor in the text colour, each dot ringed in the ground's colour so that it stands out
+// on its line in either scheme; all within the plot area.
+void GraphChartView::paintReadMark(QPainter& painter) const {
+    const QRectF area = plotArea();
+    const qreal at = positionOf({mark_->x, 0}).x();
+    if (at < area.left() - ReadDotRadius || at > area.right() + ReadDotRadius) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(
+        area.adjusted(-ReadDotRadius, -ReadDotRadius, ReadDotRadius, ReadDotRadius));
+    if (mark_->cursor && at >= area.left() && at <= area.right()) {
+        QPen cursor(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+        painter.setPen(cursor);
+        painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+    }
+    for (const ReadMark::Dot& dot : mark_->dots) {
+        const QPointF centre = positionOf({mark_->x, dot.value});
+        if (!std::isfinite(centre.y()) || centre.y() < area.top() - ReadDotRadius ||
+            centre.y() > area.bottom() + ReadDotRadius) {
+            continue;
+        }
+        painter.setPen(QPen(palette().color(QPalette::Base), 2));
+        painter.setBrush(dot.colour);
+        painter.drawEllipse(centre, ReadDotRadius, ReadDotRadius);
+    }
+    painter.restore();
 }
 
 void GraphChartView::followPointer(QPoint at) {

@@ -102,4 +102,14 @@ std::string viewRangeText(const ViewAxis& x) {
            textAtResolution(x.high, x.endStep);
 }
 
+std::string graphDescription(const std::string& functionLegend, const std::string& integralLegend,
+                             const ViewAxis& x, const ViewAxis& y, std::size_t points) {
+    const auto range = [](const char* name, const ViewAxis& axis) {
+        return std::string(name) + " from " + textAtResolution(axis.low, axis.endStep) + " to " +
+               textAtResolution(axis.high, axis.endStep);
+    };
+    return functionLegend + " and " + integralLegend + ", " + range("X", x) + ", " + range("Y", y) +
+           ", " + std::to_string(points) + (points == 1 ? " point" : " points");
+}
+
 } // namespace quantera::integrals

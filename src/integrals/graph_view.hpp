@@ -5,6 +5,7 @@
 
 #include "integrals/axis_scale.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,11 @@ std::string pointerText(double x, double y, double xPerPixel, double yPerPixel);
 
 // The status line's text for the X range in view, as "X from 0.18 to 0.82".
 std::string viewRangeText(const ViewAxis& x);
+
+// What a screen reader hears the graph show: "Function F(X) and Integral F'(X), X from 0 to 1,
+// Y from 0 to 1, 21 points", the ends as their axes' end steps tell them.
+std::string graphDescription(const std::string& functionLegend, const std::string& integralLegend,
+                             const ViewAxis& x, const ViewAxis& y, std::size_t points);
 
 // A stretch of a drawn line, and a rectangle of the drawing, in one set of coordinates.
 struct Segment {

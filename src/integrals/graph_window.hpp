@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/graph_data.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_files.hpp"
 #include "integrals/graph_labels.hpp"
@@ -13,8 +14,11 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QHelpEvent;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
@@ -26,7 +30,9 @@ namespace integrals {
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
 // It copies the points it is shown and keeps them until it is shown others. The user zooms and
 // moves the view (GraphChartView), reads the pointer's values in the status line, and keeps the
-// graph as a picture or a table through the chart's context menu.
+// graph as a picture or a table through the chart's context menu. It reads values off the
+// curves: a trace steps a cursor along the points (T), "Value at X" asks for any X (V); the
+// point read stays in the status line and in the chart's accessible description.
 class GraphWindow : public AppWindow {
     Q_OBJECT
 public:
@@ -37,6 +43,9 @@ public:
     void applyLabels(const GraphLabels& labels);
     const GraphLabels& labels() const { return labels_; }
     GraphChartView* chartView() const { return view_; }
+    // The chart's context menu, the same for the window's life.
+    QMenu* contextMenu() const { return contextMenu_; }
+    bool tracing() const { return tracing_; }
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
@@ -50,6 +59,16 @@ private:
     std::optional<double> pointNear(const QPointF& scenePosition) const;
     void buildStatusLine();
     void buildContextMenu();
+    QAction* addContextItem(const QString& caption, const QString& name);
+    void startTrace();
+    void endTrace();
+    // Trace's keys while it runs; whether the key was one of them.
+    bool traceKey(const QKeyEvent& key);
+    void traceTo(std::size_t point);
+    void askValueAtX();
+    void showReading(const GraphRow& row, bool cursor);
+    void copyValues();
+    void describeChart();
     void showPointer(QPointF value);
     void showView();
     void markPoints();
@@ -70,6 +89,7 @@ private:
     QValueAxis* yAxis_;
     GraphChartView* view_;
     QLabel* pointerText_ = nullptr;
+    QLabel* readingText_ = nullptr;
     QLabel* viewText_ = nullptr;
     GraphLabels labels_;
     // The points as they were handed over, for saving; and those that can be drawn.
@@ -78,6 +98,13 @@ private:
     QList<QPointF> functionPoints_;
     QList<QPointF> integralPoints_;
     GraphFiles files_;
+    GraphReading reading_;
+    QMenu* contextMenu_ = nullptr;
+    QAction* traceItem_ = nullptr;
+    QAction* copyValuesItem_ = nullptr;
+    bool tracing_ = false;
+    std::size_t tracedPoint_ = 0;
+    std::optional<GraphRow> read_;
 };
 
 } // namespace integrals

@@ -489,7 +489,7 @@ private slots:
         } else {
             QAction* reset = contextItem(graph, "ResetView");
             QVERIFY(reset != nullptr);
-            QCOMPARE(reset->text(), QStringLiteral("Reset View"));
+            QCOMPARE(reset->text(), QStringLiteral("&Reset View"));
             reset->trigger();
         }
         COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
@@ -677,7 +677,7 @@ private slots:
         fx->platform.fileDialogs.saveAnswers.push_back({{"/pictures/", "graph.png"}, 0});
         QAction* save = contextItem(graph, "SavePicture");
         QVERIFY(save != nullptr);
-        QCOMPARE(save->text(), QStringLiteral("Save Picture As…"));
+        QCOMPARE(save->text(), QStringLiteral("Save &Picture As…"));
         save->trigger();
 
         QCOMPARE(fx->platform.fileDialogs.savesAsked.size(), 1);
@@ -744,7 +744,7 @@ private slots:
         QVERIFY(graph != nullptr);
         fx->platform.fileDialogs.saveAnswers.push_back({{"/tables/", "squares.csv"}, 0});
         QAction* save = contextItem(graph, "SaveData");
-        QCOMPARE(save->text(), QStringLiteral("Save Data As…"));
+        QCOMPARE(save->text(), QStringLiteral("Save &Data As…"));
         save->trigger();
 
         const auto& asked = fx->platform.fileDialogs.savesAsked.front();

@@ -161,6 +161,15 @@ TEST(ViewRangeText, NamesTheEndsAsTheirStepTellsThem) {
               "X from 1000000.12 to 1000000.99");
 }
 
+TEST(GraphDescription, NamesTheLinesTheViewAndThePoints) {
+    EXPECT_EQ(graphDescription("Function F(X)", "Integral F'(X)", roundViewAxis(0, 1),
+                               roundViewAxis(0, 1), 21),
+              "Function F(X) and Integral F'(X), X from 0 to 1, Y from 0 to 1, 21 points");
+    EXPECT_EQ(
+        graphDescription("A", "B", roundViewAxis(0.3472, 0.6123), roundViewAxis(-7.3, -2.1), 1),
+        "A and B, X from 0.345 to 0.61, Y from -7.3 to -2.1, 1 point");
+}
+
 struct ClipCase {
     const char* name;
     Segment segment;
