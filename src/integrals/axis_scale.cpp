@@ -12,6 +12,7 @@ constexpr int MostTicks = 12;
 constexpr double StepNoise = 1e-9;
 constexpr double NarrowestShare = 1e-12;
 constexpr double NarrowestAnywhere = 1e-300;
+// Wider views leave the chart's ticks between ends whose distance overflows.
 constexpr double WidestSpan = Largest / 8;
 // Widening to the floor about a middle can fall short of it by the rounding of the ends.
 constexpr double FloorSlack = 1 - 1e-9;
@@ -122,8 +123,24 @@ ViewAxis roundViewAxis(double low, double high) {
     const double tickInterval = roundStep(half / 4);
     ViewAxis axis{roundedEnd(range.low, endStep), roundedEnd(range.high, endStep), endStep,
                   tickInterval, 6};
+    // Ends rounded outwards from a span near the largest double round inwards instead.
+    if (!std::isfinite(axis.high - axis.low)) {
+        axis.low = std::ceil(range.low / endStep) * endStep;
+        axis.high = std::floor(range.high / endStep) * endStep;
+    }
     axis.labelDigits =
         digitsFor(std::max(std::abs(axis.low), std::abs(axis.high)), axis.tickInterval);
+    return axis;
+}
+
+ViewAxis exactViewAxis(double low, double high) {
+    ViewAxis axis = roundViewAxis(low, high);
+    if (!std::isfinite(low) || !std::isfinite(high) || !(low < high)) {
+        return axis;
+    }
+    const ViewRange kept = viewableRange({low, high});
+    axis.low = kept.low;
+    axis.high = kept.high;
     return axis;
 }
 

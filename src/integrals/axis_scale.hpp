@@ -51,4 +51,8 @@ struct ViewAxis {
 // from 0 to 1.
 ViewAxis roundViewAxis(double low, double high);
 
+// The axis of a range typed by the user: its ends as typed (made viewable), its ticks and
+// labels as roundViewAxis gives them.
+ViewAxis exactViewAxis(double low, double high);
+
 } // namespace quantera::integrals

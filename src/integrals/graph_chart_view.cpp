@@ -106,6 +106,14 @@ void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
     showRanges(x, y);
 }
 
+void GraphChartView::showExactly(ViewRange x, ViewRange y) {
+    const ViewAxis shownX = exactViewAxis(x.low, x.high);
+    showViewAxis(xAxis_, shownX);
+    showViewAxis(yAxis_, exactViewAxis(y.low, y.high));
+    chosenX_ = shownX;
+    viewShown();
+}
+
 void GraphChartView::moveView(double xShift, double yShift) {
     changeRanges(movedRange(xRange(), xShift), movedRange(yRange(), yShift));
 }

@@ -43,6 +43,8 @@ public:
     // Zooms `axes` by `factor` (below 1 closer) about `anchor`, a point of values.
     void zoom(QPointF anchor, Qt::Orientations axes, double factor);
     void zoomTo(ViewRange x, ViewRange y);
+    // Shows the ranges with their ends as they are, not rounded.
+    void showExactly(ViewRange x, ViewRange y);
     void moveView(double xShift, double yShift);
     // Moves the view along X, by a whole share of it, as far as it takes to show `x`.
     void bringIntoView(double x);

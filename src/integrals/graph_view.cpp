@@ -1,5 +1,7 @@
 #include "integrals/graph_view.hpp"
 
+#include "core/numbers.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -61,6 +63,33 @@ ViewRange movedRange(ViewRange range, double shift) {
 
 ViewRange rangeBetween(double a, double b) {
     return {std::min(a, b), std::max(a, b)};
+}
+
+// Each text is built by appending, as GCC 12 warns of overlapping copies in a chain of +.
+Outcome<TypedView> typedView(const std::array<std::string, 4>& texts) {
+    const auto quoted = [](std::size_t box) {
+        std::string name = "\"";
+        name.append(ViewBoxes[box]).append("\"");
+        return name;
+    };
+    const auto refused = [](std::string text) {
+        return Refusal{std::move(text), "Set View", MessageIcon::Exclamation};
+    };
+    std::array<double, 4> values{};
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+        if (texts[box].find_first_not_of(' ') == std::string::npos) {
+            std::string text = "Please type a number into ";
+            return refused(text.append(quoted(box)).append("."));
+        }
+        values[box] = EntryNumber(texts[box]);
+    }
+    for (std::size_t from = 0; from < values.size(); from += 2) {
+        if (!(values[from] < values[from + 1])) {
+            std::string text = quoted(from);
+            return refused(text.append(" must be less than ").append(quoted(from + 1)).append("."));
+        }
+    }
+    return TypedView{{values[0], values[1]}, {values[2], values[3]}};
 }
 
 std::string pointerText(double x, double y, double xPerPixel, double yPerPixel) {

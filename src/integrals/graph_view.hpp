@@ -3,11 +3,14 @@
 // and the status texts that tell where the pointer is and what the view shows. The ranges are
 // then shown on axes with round ends (roundViewAxis).
 
+#include "core/refusal.hpp"
 #include "integrals/axis_scale.hpp"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quantera::integrals {
 
@@ -27,6 +30,18 @@ ViewRange movedRange(ViewRange range, double shift);
 
 // The range between two values given in either order.
 ViewRange rangeBetween(double a, double b);
+
+// The boxes of Set View, in the order it reads them, and the view they give: X from and to,
+// Y from and to, each read as an entry box is. An empty box, or a from not below its to, is
+// refused by a message that names the box.
+inline constexpr std::array<std::string_view, 4> ViewBoxes{"X from", "X to", "Y from", "Y to"};
+struct TypedView {
+    ViewRange x;
+    ViewRange y;
+
+    friend bool operator==(const TypedView&, const TypedView&) = default;
+};
+Outcome<TypedView> typedView(const std::array<std::string, 4>& texts);
 
 // The status line's text for the pointer at (x, y) where one pixel spans `xPerPixel` and
 // `yPerPixel`: each value as far as a pixel tells it, as "X = 0.347   Y = 1.25".

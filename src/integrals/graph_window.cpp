@@ -260,6 +260,8 @@ void GraphWindow::buildContextMenu() {
     QAction* valueAt = addContextItem(QStringLiteral("&Value at X…"), QStringLiteral("ValueAtX"));
     valueAt->setShortcut(Qt::Key_V);
     connect(valueAt, &QAction::triggered, this, &GraphWindow::askValueAtX);
+    connect(addContextItem(QStringLiteral("&Set View…"), QStringLiteral("SetView")),
+            &QAction::triggered, this, &GraphWindow::askView);
     copyValuesItem_ = addContextItem(QStringLiteral("&Copy Values"), QStringLiteral("CopyValues"));
     copyValuesItem_->setEnabled(false);
     connect(copyValuesItem_, &QAction::triggered, this, &GraphWindow::copyValues);
@@ -358,6 +360,33 @@ void GraphWindow::showReading(const GraphRow& row, bool cursor) {
         {{row.function, function_->pen().color()}, {row.integral, integral_->pen().color()}},
         cursor});
     describeChart();
+}
+
+// The four boxes hold the view as it is, to fifteen digits.
+void GraphWindow::askView() {
+    const ViewRange x = view_->xRange();
+    const ViewRange y = view_->yRange();
+    QStringList prompts;
+    for (std::string_view box : ViewBoxes) {
+        prompts.append(toQt(box));
+    }
+    const QStringList proposed{toQt(significantText(x.low)), toQt(significantText(x.high)),
+                               toQt(significantText(y.low)), toQt(significantText(y.high))};
+    const std::optional<QStringList> answers =
+        context().platform().inputs.askAll(QStringLiteral("Set View"), prompts, proposed);
+    if (!answers || answers->size() != qsizetype(ViewBoxes.size())) {
+        return;
+    }
+    std::array<std::string, ViewBoxes.size()> texts;
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+        texts[box] = toStd(answers->at(qsizetype(box)));
+    }
+    const Outcome<TypedView> typed = typedView(texts);
+    if (const auto* refusal = std::get_if<Refusal>(&typed)) {
+        showRefusal(context().platform().messages, *refusal);
+        return;
+    }
+    view_->showExactly(std::get<TypedView>(typed).x, std::get<TypedView>(typed).y);
 }
 
 void GraphWindow::copyValues() {

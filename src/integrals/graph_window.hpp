@@ -68,6 +68,7 @@ private:
     void askValueAtX();
     void showReading(const GraphRow& row, bool cursor);
     void copyValues();
+    void askView();
     void describeChart();
     void showPointer(QPointF value);
     void showView();

@@ -393,6 +393,83 @@ private slots:
         QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
     }
 
+    // Set View's four boxes hold the view; OK shows them exactly as typed until a zoom.
+    void setViewShowsTheBoxesExactlyAsTyped() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        fx->platform.inputs.formAnswers = {{QStringLiteral("0.123"), QStringLiteral("0.777"),
+                                            QStringLiteral("-0.05"), QStringLiteral("0.9")}};
+        contextItem(graph, "SetView")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(fx->platform.inputs.formsAsked.size(), 1);
+        QCOMPARE(fx->platform.inputs.formsAsked[0].title, QStringLiteral("Set View"));
+        QCOMPARE(fx->platform.inputs.formsAsked[0].prompts,
+                 QStringList({QStringLiteral("X from"), QStringLiteral("X to"),
+                              QStringLiteral("Y from"), QStringLiteral("Y to")}));
+        QCOMPARE(fx->platform.inputs.formsAsked[0].proposed,
+                 QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("1")}));
+        QCOMPARE(shown(graph, Qt::Horizontal), Range(0.123, 0.777));
+        QCOMPARE(shown(graph, Qt::Vertical), Range(-0.05, 0.9));
+        graph->resize(graph->size() + QSize(40, 30));
+        QApplication::processEvents();
+        QCOMPARE(shown(graph, Qt::Horizontal), Range(0.123, 0.777));
+        contextItem(graph, "SetView")->trigger();
+        QCOMPARE(fx->platform.inputs.formsAsked[1].proposed,
+                 QStringList({QStringLiteral("0.123"), QStringLiteral("0.777"),
+                              QStringLiteral("-0.05"), QStringLiteral("0.9")}));
+        keys(graph, {Qt::Key_Home});
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
+    }
+
+    void setViewRefusesAnEmptyBoxOrFallingEnds_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty box") << QStringList{QStringLiteral("0.2"), QString(),
+                                                  QStringLiteral("0"), QStringLiteral("1")}
+                                   << QStringLiteral("Please type a number into \"X to\".");
+        QTest::newRow("from above to") << QStringList{QStringLiteral("0"), QStringLiteral("1"),
+                                                      QStringLiteral("3"), QStringLiteral("2")}
+                                       << QStringLiteral("\"Y from\" must be less than \"Y to\".");
+        QTest::newRow("cancelled") << QStringList() << QString();
+    }
+
+    void setViewRefusesAnEmptyBoxOrFallingEnds() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        fx->platform.inputs.formAnswers = {typed};
+        contextItem(graph, "SetView")->trigger();
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
+        COMPARE_RANGE(shown(graph, Qt::Vertical), Range(0, 1));
+        if (message.isEmpty()) {
+            QVERIFY(fx->platform.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(fx->platform.messages.shown.size(), 1);
+            QCOMPARE(fx->platform.messages.shown[0].text, message);
+            QCOMPARE(fx->platform.messages.shown[0].title, QStringLiteral("Set View"));
+        }
+    }
+
+    // With the keyboard alone: Shift+F10 opens the menu, its access key S asks for the view.
+    void setViewByTheKeyboardAloneAndAtTheEndsOfTheDoubleRange() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        graph->chartView()->setFocus();
+        fx->platform.inputs.formAnswers = {{QStringLiteral("1.5E308"), QStringLiteral("1.7E308"),
+                                            QStringLiteral("-1.7E308"), QStringLiteral("1.7E308")}};
+        QTest::keyClick(graph->chartView(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+        QTRY_COMPARE(fx->platform.inputs.formsAsked.size(), 1);
+        const Range x = shown(graph, Qt::Horizontal);
+        const Range y = shown(graph, Qt::Vertical);
+        QCOMPARE(x, Range(1.5e308, 1.7e308));
+        QVERIFY(std::isfinite(y.second - y.first));
+        QVERIFY(y.first < y.second);
+    }
+
     void aClickIsNoRectangle() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <variant>
 
 using namespace quantera::integrals;
 
@@ -348,6 +349,66 @@ TEST(ZoomedRange, NotchesInARowZoomByTheSameFactorEach) {
         expectNear((next.high - next.low) / (range.high - range.low), ZoomInFactor, "factor");
         range = next;
     }
+}
+
+struct TypedViewCase {
+    const char* name;
+    std::array<std::string, 4> texts;
+    std::variant<TypedView, std::string> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TypedViewCase& row) {
+    return out << row.name;
+}
+
+class TypedViewTest : public testing::TestWithParam<TypedViewCase> {};
+
+TEST_P(TypedViewTest, ReadsTheBoxesAsEntryBoxesOrNamesTheBoxAtFault) {
+    const TypedViewCase& row = GetParam();
+    const quantera::Outcome<TypedView> typed = typedView(row.texts);
+    if (const auto* view = std::get_if<TypedView>(&row.expected)) {
+        ASSERT_TRUE(std::holds_alternative<TypedView>(typed));
+        EXPECT_EQ(std::get<TypedView>(typed), *view);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<quantera::Refusal>(typed));
+        EXPECT_EQ(std::get<quantera::Refusal>(typed),
+                  (quantera::Refusal{std::get<std::string>(row.expected), "Set View",
+                                     quantera::MessageIcon::Exclamation}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedViewTest,
+    testing::Values(
+        TypedViewCase{
+            "AsTyped", {"0.123", "0.777", "-2", "3.5"}, TypedView{{0.123, 0.777}, {-2, 3.5}}},
+        TypedViewCase{
+            "EntryRules", {" .5x", "1E3", "-1,5", "7abc"}, TypedView{{0.5, 1000}, {-1, 7}}},
+        TypedViewCase{
+            "EmptyBox", {"0", "1", "", "1"}, std::string("Please type a number into \"Y from\".")},
+        TypedViewCase{
+            "BlankBox", {"0", "  ", "0", "1"}, std::string("Please type a number into \"X to\".")},
+        TypedViewCase{"EqualEnds",
+                      {"2", "2", "0", "1"},
+                      std::string("\"X from\" must be less than \"X to\".")},
+        TypedViewCase{"FallingY",
+                      {"0", "1", "5", "-5"},
+                      std::string("\"Y from\" must be less than \"Y to\".")}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ExactViewAxis, KeepsTheTypedEndsAndRoundsOnlyTheTicks) {
+    const ViewAxis axis = exactViewAxis(0.123, 0.777);
+    EXPECT_EQ(axis.low, 0.123);
+    EXPECT_EQ(axis.high, 0.777);
+    EXPECT_EQ(axis.tickInterval, roundViewAxis(0.123, 0.777).tickInterval);
+    const ViewAxis top = exactViewAxis(1.5e308, 1.7e308);
+    EXPECT_EQ(top.low, 1.5e308);
+    EXPECT_EQ(top.high, 1.7e308);
+    const ViewAxis wide = exactViewAxis(1e308, Largest);
+    EXPECT_TRUE(isReadable(wide)) << "narrowed to an eighth of the double range";
+    EXPECT_LE(wide.high, Largest);
+    const ViewAxis narrow = exactViewAxis(1, std::nextafter(1.0, 2.0));
+    EXPECT_TRUE(isReadable(narrow)) << "widened to the floor";
 }
 
 } // namespace
