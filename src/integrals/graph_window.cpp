@@ -4,6 +4,7 @@
 #include "integrals/axis_scale.hpp"
 #include "integrals/chart_look.hpp"
 #include "integrals/data_points.hpp"
+#include "integrals/graph_area.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_export.hpp"
 #include "integrals/graph_picture.hpp"
@@ -16,9 +17,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QAreaSeries>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
@@ -46,6 +49,20 @@ QLineSeries* makeSeries(QChart* chart) {
     series->setMarkerSize(MarkSize / 2);
     chart->addSeries(series);
     return series;
+}
+
+// An area under the lines, from its edge down or up to the axis, without a legend entry.
+QAreaSeries* makeArea(QChart* chart) {
+    auto* area = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
+    area->setParent(chart);
+    chart->addSeries(area);
+    return area;
+}
+
+// The lines join the chart again after the areas, so that they are drawn over them.
+void drawOnTop(QChart* chart, QLineSeries* line) {
+    chart->removeSeries(line);
+    chart->addSeries(line);
 }
 
 // Whether the marks of neighbouring points in view stay apart, `perPixel` values a pixel.
@@ -152,10 +169,18 @@ QString firstSaveFolder(AppContext& context) {
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
-      function_(makeSeries(chart_)), integral_(makeSeries(chart_)), xAxis_(new QValueAxis(chart_)),
-      yAxis_(new QValueAxis(chart_)), view_(new GraphChartView(xAxis_, yAxis_, this)),
-      labels_(defaultGraphLabels()), files_(context.platform(), firstSaveFolder(context)) {
+      function_(makeSeries(chart_)), integral_(makeSeries(chart_)), areaAbove_(makeArea(chart_)),
+      areaBelow_(makeArea(chart_)), xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
+      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(defaultGraphLabels()),
+      files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    drawOnTop(chart_, function_);
+    drawOnTop(chart_, integral_);
+    for (QAreaSeries* area : {areaAbove_, areaBelow_}) {
+        for (QLegendMarker* marker : chart_->legend()->markers(area)) {
+            marker->setVisible(false);
+        }
+    }
     applyChartLook(*chart_, screenLook(palette()));
     keepPoints(points);
     // The scales are set before the axes join the chart, which would otherwise lay out their
@@ -164,7 +189,8 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
                          scaleOf(functionPoints_, integralPoints_, &yOf));
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
-    for (QLineSeries* series : {function_, integral_}) {
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{areaAbove_, areaBelow_, function_, integral_}) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
@@ -212,6 +238,18 @@ void GraphWindow::keepPoints(const GraphPoints& points) {
     read_.reset();
     functionPoints_ = finitePoints(points.x, points.function);
     integralPoints_ = finitePoints(points.x, points.integral);
+    const AreaOutline outline = areaOutline(points.x, points.function);
+    const std::vector<double> axis(outline.x.size(), 0.0);
+    areaX_ = finitePoints(outline.x, axis);
+    aboveEdge_ = finitePoints(outline.x, outline.above);
+    belowEdge_ = finitePoints(outline.x, outline.below);
+}
+
+void GraphWindow::showArea() {
+    areaAbove_->upperSeries()->replace(aboveEdge_);
+    areaAbove_->lowerSeries()->replace(areaX_);
+    areaBelow_->upperSeries()->replace(areaX_);
+    areaBelow_->lowerSeries()->replace(belowEdge_);
 }
 
 void GraphWindow::showPoints(const GraphPoints& points) {
@@ -223,6 +261,7 @@ void GraphWindow::showPoints(const GraphPoints& points) {
     if (!chartToPlace_) {
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
+        showArea();
     }
     view_->setHomeScales(scaleOf(functionPoints_, integralPoints_, &xOf),
                          scaleOf(functionPoints_, integralPoints_, &yOf));
@@ -236,6 +275,7 @@ void GraphWindow::showEvent(QShowEvent* event) {
         view_->setChart(chartToPlace_.release());
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
+        showArea();
     }
 }
 
@@ -265,6 +305,13 @@ void GraphWindow::buildContextMenu() {
     copyValuesItem_ = addContextItem(QStringLiteral("&Copy Values"), QStringLiteral("CopyValues"));
     copyValuesItem_->setEnabled(false);
     connect(copyValuesItem_, &QAction::triggered, this, &GraphWindow::copyValues);
+    shadeItem_ = addContextItem(QStringLiteral("Sh&ade Area"), QStringLiteral("ShadeArea"));
+    shadeItem_->setCheckable(true);
+    shadeItem_->setChecked(true);
+    connect(shadeItem_, &QAction::toggled, this, [this](bool on) {
+        areaAbove_->setVisible(on);
+        areaBelow_->setVisible(on);
+    });
     contextMenu_->addSeparator();
     connect(addContextItem(QStringLiteral("Save &Picture As…"), QStringLiteral("SavePicture")),
             &QAction::triggered, this, [this] { files_.savePicture(drawing(), *view_, Title); });

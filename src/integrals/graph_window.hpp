@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QAreaSeries;
 class QHelpEvent;
 class QKeyEvent;
 class QLabel;
@@ -73,6 +74,7 @@ private:
     void showPointer(QPointF value);
     void showView();
     void markPoints();
+    void showArea();
     // The graph as the window shows it, drawn into `target` of any painter.
     void paintGraph(QPainter& painter, const QRectF& target) const;
     Drawing drawing() const;
@@ -86,6 +88,9 @@ private:
     std::unique_ptr<QChart> chartToPlace_;
     QLineSeries* function_;
     QLineSeries* integral_;
+    // The area between the function and the X axis, above it and below it, under the lines.
+    QAreaSeries* areaAbove_;
+    QAreaSeries* areaBelow_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     GraphChartView* view_;
@@ -98,11 +103,13 @@ private:
     bool measured_ = false;
     QList<QPointF> functionPoints_;
     QList<QPointF> integralPoints_;
+    QList<QPointF> areaX_, aboveEdge_, belowEdge_;
     GraphFiles files_;
     GraphReading reading_;
     QMenu* contextMenu_ = nullptr;
     QAction* traceItem_ = nullptr;
     QAction* copyValuesItem_ = nullptr;
+    QAction* shadeItem_ = nullptr;
     bool tracing_ = false;
     std::size_t tracedPoint_ = 0;
     std::optional<GraphRow> read_;

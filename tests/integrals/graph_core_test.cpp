@@ -1,4 +1,5 @@
 #include "integrals/axis_scale.hpp"
+#include "integrals/graph_area.hpp"
 #include "integrals/graph_labels.hpp"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 using namespace quantera::integrals;
 
@@ -93,6 +95,29 @@ TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
         EXPECT_LT(scale.high - scale.low, std::max(10.0, 3 * narrowestSpan(highest))) << lowest;
         EXPECT_GE(scale.high - scale.low, narrowestSpan(highest)) << lowest;
     }
+}
+
+// F = -1, 1, 3, -1 at X = 0, 1, 2, 3: it crosses the axis at 0.5 and at 2.75.
+TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
+    const std::vector<double> x{0, 1, 2, 3};
+    const std::vector<double> f{-1, 1, 3, -1};
+    const AreaOutline outline = areaOutline(x, f);
+    EXPECT_EQ(outline.x, (std::vector<double>{0, 0.5, 1, 2, 2.75, 3}));
+    EXPECT_EQ(outline.above, (std::vector<double>{0, 0, 1, 3, 0, 0}));
+    EXPECT_EQ(outline.below, (std::vector<double>{-1, 0, 0, 0, 0, -1}));
+}
+
+TEST(AreaOutline, TouchingTheAxisOrLeavingOutPointsAddsNoCrossing) {
+    const std::vector<double> x{0, 1, 2, 3, 4};
+    const std::vector<double> f{1, 0, -1, std::nan(""), 2};
+    const AreaOutline outline = areaOutline(x, f);
+    // From -1 at 2 to 2 at 4 the line crosses at 8/3; the point at 3 is left out.
+    ASSERT_EQ(outline.x.size(), 5u);
+    EXPECT_EQ(outline.x[0], 0);
+    EXPECT_EQ(outline.x[2], 2);
+    EXPECT_DOUBLE_EQ(outline.x[3], 2 + 2.0 / 3);
+    EXPECT_EQ(outline.above, (std::vector<double>{1, 0, 0, 0, 2}));
+    EXPECT_TRUE(areaOutline({}, {}).x.empty());
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {

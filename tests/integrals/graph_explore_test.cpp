@@ -1,6 +1,7 @@
 // Looking closer at the graph and keeping it: zoom and move by mouse and keys, the status line,
 // marked measurements, and the picture and the table saved through the save dialog.
 #include "contrast_check.hpp"
+#include "graph_lines.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/show_graph.hpp"
@@ -44,7 +45,7 @@ QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {
 }
 
 QLineSeries* functionSeries(GraphWindow* graph) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().front());
+    return graphLine(graph->chartView()->chart(), 0);
 }
 
 using Range = std::pair<double, double>;
@@ -716,6 +717,65 @@ private slots:
         }
     }
 
+    // F = X - 0.5 crosses the axis at 0.5: the area above it from there to 1 is shaded in one
+    // tint of blue, the area below it from 0 to there in a lighter one, and neither beyond
+    // the function. Every picture shows them as the screen does; Shade Area takes them away.
+    void theAreaUnderTheFunctionIsShadedEverywhere() {
+        std::vector<double> x, f;
+        for (int i = 0; i <= 20; ++i) {
+            x.push_back(i * 0.05);
+            f.push_back(i * 0.05 - 0.5);
+        }
+        GraphWindow* graph = openShown({x, f, f, false});
+        QVERIFY(graph != nullptr);
+        QVERIFY(contextItem(graph, "ShadeArea")->isChecked());
+        const auto pictures = [this, graph] {
+            fx->platform.printers.jobs.clear();
+            chooseMenuItem(graph, {"&File", "&Print"});
+            chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"});
+            fx->platform.fileDialogs.saveAnswers = {{{"/p/", "graph.png"}, 0},
+                                                    {{"/p/", "graph.svg"}, 1}};
+            contextItem(graph, "SavePicture")->trigger();
+            contextItem(graph, "SavePicture")->trigger();
+            const QSize size = graph->chartView()->viewport()->size();
+            return QList<std::pair<const char*, QImage>>{
+                {"screen", graph->chartView()->viewport()->grab().toImage()},
+                {"printed", replayed(fx->platform.printers.jobs.front()->items.front())},
+                {"copied", fx->platform.clipboard.image()},
+                {"PNG", QImage::fromData(fx->platform.files.files.value("/p/graph.png"))},
+                {"SVG", rendered(fx->platform.files.files.value("/p/graph.svg"), size)}};
+        };
+        const QSize size = graph->chartView()->viewport()->size();
+        GraphChartView* view = graph->chartView();
+        const QPoint above = view->positionOf({0.85, 0.15}).toPoint();
+        const QPoint below = view->positionOf({0.15, -0.15}).toPoint();
+        const QPoint outside = view->positionOf({0.15, 0.15}).toPoint();
+        const auto blueness = [](QColor c) { return c.blue() - (c.red() + c.green()) / 2; };
+        for (const auto& [name, picture] : pictures()) {
+            const QImage seen = picture.scaled(size);
+            const int aboveTint = blueness(seen.pixelColor(above));
+            const int belowTint = blueness(seen.pixelColor(below));
+            QVERIFY2(aboveTint > belowTint && belowTint > 5, name);
+            QVERIFY2(blueness(seen.pixelColor(outside)) <= 2, name);
+        }
+        contextItem(graph, "ShadeArea")->trigger();
+        QVERIFY(!contextItem(graph, "ShadeArea")->isChecked());
+        for (const auto& [name, picture] : pictures()) {
+            const QImage seen = picture.scaled(size);
+            QVERIFY2(blueness(seen.pixelColor(above)) <= 2, name);
+            QVERIFY2(blueness(seen.pixelColor(below)) <= 2, name);
+        }
+    }
+
+    // The lines and the marks are drawn over the shading.
+    void theShadingHidesNoLineOrMark() {
+        GraphWindow* graph = openShown(Squares().points(true));
+        QVERIFY(graph != nullptr);
+        const QImage onScreen = graph->chartView()->viewport()->grab().toImage();
+        const QPoint mark = graph->chartView()->positionOf({0.8, 0.64}).toPoint();
+        QVERIFY(blue(onScreen.pixelColor(mark)));
+    }
+
     // The screen follows a dark scheme; the printed graph, the copy and the saved pictures
     // stay dark on white, with the lines in pure blue and red.
     void inADarkSchemeEveryPictureStaysDarkOnWhite() {
@@ -910,8 +970,7 @@ private slots:
         GraphWindow* graph = openShown(Squares().points(measured));
         QVERIFY(graph != nullptr);
         QCOMPARE(functionSeries(graph)->pointsVisible(), measured);
-        const auto* integral =
-            qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(1));
+        const auto* integral = graphLine(graph->chartView()->chart(), 1);
         QVERIFY(!integral->pointsVisible());
     }
 
