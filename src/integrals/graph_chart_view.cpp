@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineSeries>
 #include <QPainter>
 #include <QRubberBand>
 #include <QValueAxis>
@@ -128,6 +129,11 @@ void GraphChartView::bringIntoView(double x) {
     const double past = x < range.low ? x - range.low : x - range.high;
     const double shift = std::ceil(std::abs(past) / (MoveShare * span) + 1) * MoveShare * span;
     moveView(past < 0 ? -shift : shift, 0);
+}
+
+void GraphChartView::markWholeAtTheEdge(const QLineSeries* line, qreal size) {
+    edgeMarked_ = line;
+    edgeMarkSize_ = size;
 }
 
 void GraphChartView::setReadMark(std::optional<ReadMark> mark) {
@@ -373,12 +379,36 @@ void GraphChartView::focusOutEvent(QFocusEvent* event) {
 void GraphChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
     QPainter painter(viewport());
+    if (edgeMarked_ != nullptr && edgeMarked_->pointsVisible()) {
+        paintEdgeMarks(painter);
+    }
     if (mark_) {
         paintReadMark(painter);
     }
     if (hasFocus()) {
         paintFocusRing(painter, viewport()->rect(), palette());
     }
+}
+
+// Over the chart's own half marks, whole ones of the same colour and size.
+void GraphChartView::paintEdgeMarks(QPainter& painter) const {
+    const QRectF area = plotArea();
+    const qreal radius = edgeMarkSize_ / 2;
+    const QRectF inner = area.adjusted(radius, radius, -radius, -radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(edgeMarked_->pen().color());
+    for (const QPointF& point : edgeMarked_->points()) {
+        const QPointF centre = positionOf(point);
+        const bool onTheEdge = centre.x() >= area.left() - 0.5 &&
+                               centre.x() <= area.right() + 0.5 && centre.y() >= area.top() - 0.5 &&
+                               centre.y() <= area.bottom() + 0.5 && !inner.contains(centre);
+        if (onTheEdge) {
+            painter.drawEllipse(centre, radius, radius);
+        }
+    }
+    painter.restore();
 }
 
 // The cursor in the text colour, each dot ringed in the ground's colour so that it stands out

@@ -8,6 +8,7 @@
 #include <QList>
 #include <optional>
 
+class QLineSeries;
 class QRubberBand;
 class QValueAxis;
 
@@ -51,6 +52,9 @@ public:
     // The mark drawn over the graph (not into pictures); nothing for none.
     void setReadMark(std::optional<ReadMark> mark);
     const std::optional<ReadMark>& readMark() const { return mark_; }
+    // The line whose marks, `size` across, are drawn whole where their point lies on the edge
+    // of the plot area, which the chart would cut to a half or a quarter.
+    void markWholeAtTheEdge(const QLineSeries* line, qreal size);
 
     ViewRange xRange() const;
     ViewRange yRange() const;
@@ -94,6 +98,7 @@ private:
     QRectF rectangleTo(QPoint at) const;
     void followPointer(QPoint at);
     void paintReadMark(QPainter& painter) const;
+    void paintEdgeMarks(QPainter& painter) const;
 
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
@@ -101,6 +106,8 @@ private:
     AxisScale homeY_;
     std::optional<ViewAxis> chosenX_;
     std::optional<ReadMark> mark_;
+    const QLineSeries* edgeMarked_ = nullptr;
+    qreal edgeMarkSize_ = 0;
     QRubberBand* rubberBand_;
     Drag drag_ = Drag::None;
     QPoint dragOrigin_;

@@ -197,6 +197,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     view_->viewport()->installEventFilter(this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
+    view_->markWholeAtTheEdge(function_, MarkSize);
     view_->setMinimumSize(320, 240);
     setCentralWidget(view_);
     buildContextMenu();

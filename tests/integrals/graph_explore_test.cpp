@@ -776,6 +776,31 @@ private slots:
         QVERIFY(blue(onScreen.pixelColor(mark)));
     }
 
+    // The first and the last measurement lie on the corners of the plot: their marks show
+    // whole on the screen and in print. Zoomed in, the marks of points outside the view are
+    // cut at the plot area in every picture, as the lines are.
+    void marksAreWholeAtThePlotsEdgeAndCutOutsideIt() {
+        GraphWindow* graph = openShown(Squares().points(true));
+        QVERIFY(graph != nullptr);
+        GraphChartView* view = graph->chartView();
+        const QPoint corner = view->positionOf({1, 1}).toPoint();
+        const QPoint origin = view->positionOf({0, 0}).toPoint();
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        const QList<std::pair<const char*, QImage>> pictures{
+            {"screen", view->viewport()->grab().toImage()},
+            {"printed", replayed(fx->platform.printers.jobs.front()->items.front())}};
+        for (const auto& [name, picture] : pictures) {
+            const QImage seen = picture.scaled(view->viewport()->size());
+            QVERIFY2(blue(seen.pixelColor(corner + QPoint(2, -2))), name);
+            QVERIFY2(blue(seen.pixelColor(origin + QPoint(-2, 2))), name);
+        }
+        drag(graph, {0.3, 0.5}, {0.7, 0.01}, Qt::LeftButton);
+        QVERIFY(graphLine(view->chart(), 0)->pointsVisible());
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        const QImage printed = replayed(fx->platform.printers.jobs.back()->items.front());
+        QVERIFY(!linesBeside(printed, view->viewport()->size(), view->plotArea().toRect()));
+    }
+
     // The screen follows a dark scheme; the printed graph, the copy and the saved pictures
     // stay dark on white, with the lines in pure blue and red.
     void inADarkSchemeEveryPictureStaysDarkOnWhite() {
