@@ -471,6 +471,35 @@ private slots:
         QVERIFY(y.first < y.second);
     }
 
+    // More than 200 measurements are marked exactly while neighbouring marks, 8 pixels across,
+    // stay apart: a view that sets them 9 pixels apart marks them, one of 7 pixels does not.
+    void manyMeasurementsAreMarkedWhileTheirMarksStayApart_data() {
+        QTest::addColumn<double>("pixels");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("9 pixels apart") << 9.0 << true;
+        QTest::newRow("7 pixels apart") << 7.0 << false;
+    }
+
+    void manyMeasurementsAreMarkedWhileTheirMarksStayApart() {
+        QFETCH(double, pixels);
+        QFETCH(bool, marked);
+        std::vector<double> x, y;
+        for (int i = 0; i < 300; ++i) {
+            x.push_back(i);
+            y.push_back(0);
+        }
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        QVERIFY(!functionSeries(graph)->pointsVisible());
+        const double width = graph->chartView()->plotArea().width();
+        fx->platform.inputs.formAnswers = {{QStringLiteral("0"),
+                                            QString::number(width / pixels, 'g', 15),
+                                            QStringLiteral("-1"), QStringLiteral("1")}};
+        contextItem(graph, "SetView")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
+    }
+
     void aClickIsNoRectangle() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
