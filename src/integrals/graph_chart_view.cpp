@@ -54,7 +54,8 @@ double middleOf(ViewRange range) {
     return range.low / 2 + range.high / 2;
 }
 
-constexpr qreal ReadDotRadius = 4.5;
+// Larger than the marks of measured points, so that a dot read on one of them shows round it.
+constexpr qreal ReadDotRadius = 6;
 
 } // namespace
 
