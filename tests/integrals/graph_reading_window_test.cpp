@@ -327,6 +327,36 @@ private slots:
                  QStringLiteral("X = 0.55   F(X) = 0.3025   Integral = 0.0554583333333334"));
     }
 
+    // With the keyboard alone: Shift+F10 and an item's access key, as for every item.
+    void theMenusItemsAnswerTheirAccessKeys_data() {
+        QTest::addColumn<char>("key");
+        QTest::newRow("Trace") << 't';
+        QTest::newRow("Shade Area") << 'a';
+        QTest::newRow("Copy Values") << 'c';
+    }
+
+    void theMenusItemsAnswerTheirAccessKeys() {
+        QFETCH(char, key);
+        GraphWindow* graph = openShown(squares.points());
+        QVERIFY(graph != nullptr);
+        press(graph, {Qt::Key_T, Qt::Key_Right, Qt::Key_Escape});
+        QTest::keyClick(graph->chartView(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QApplication::processEvents();
+        switch (key) {
+        case 't':
+            QVERIFY(graph->tracing());
+            break;
+        case 'a':
+            QVERIFY(!contextItem(graph, "ShadeArea")->isChecked());
+            break;
+        default:
+            QCOMPARE(fx->platform.clipboard.text(), readLine(graph));
+            QVERIFY(!readLine(graph).isEmpty());
+        }
+    }
+
     // The menu a screen reader saw the first time is the menu of every time.
     void theContextMenuIsOneMenuWithAccessKeys() {
         GraphWindow* graph = openShown(squares.points());
