@@ -341,9 +341,13 @@ void GraphWindow::startTrace() {
     traceTo(read_ ? nearestPoint(x_, read_->x) : nearestPoint(x_, x.low / 2 + x.high / 2));
 }
 
+// Escape ends the trace by unchecking its item, whose change ends it.
 void GraphWindow::endTrace() {
+    if (traceItem_->isChecked()) {
+        traceItem_->setChecked(false);
+        return;
+    }
     tracing_ = false;
-    traceItem_->setChecked(false);
     if (read_) {
         showReading(*read_, false);
     }

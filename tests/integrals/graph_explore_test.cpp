@@ -369,7 +369,10 @@ private slots:
                             middle + QPoint(13, 13));
         QVERIFY2(readable(), "a small rectangle");
         QVERIFY(shown(graph, Qt::Horizontal) != Range(0, 1));
-        drag(graph, {low, high}, {high, low}, Qt::MiddleButton);
+        QTest::mousePress(view->viewport(), Qt::MiddleButton, Qt::NoModifier, middle);
+        moveWith(graph, middle + QPoint(-60, 40), Qt::MiddleButton);
+        QTest::mouseRelease(view->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                            middle + QPoint(-60, 40));
         QVERIFY2(readable(), "drag");
     }
 
