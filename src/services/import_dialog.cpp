@@ -19,24 +19,49 @@
 namespace quantera {
 namespace {
 
-// Room for a dozen digits in each of a few columns and some fifteen rows.
-constexpr int PreviewCharacters = 60;
-constexpr int PreviewLines = 15;
+// Room for four columns of a dozen digits and a dozen rows, and at least for two of them and
+// four rows on a small screen; column names of a dozen letters.
+constexpr int PreviewCharacters = 56;
+constexpr int PreviewRowsShown = 12;
+constexpr int LeastPreviewCharacters = 28;
+constexpr int LeastPreviewRows = 3;
+constexpr int ColumnNameCharacters = 12;
+
+class PreviewTable final : public QTableWidget {
+public:
+    explicit PreviewTable(QWidget* parent) : QTableWidget(parent) {
+        verticalHeader()->setDefaultSectionSize(rowHeight());
+        horizontalHeader()->setMaximumSectionSize(characterWidth(this, 24));
+        setMinimumSize(characterWidth(this, LeastPreviewCharacters), heightOf(LeastPreviewRows));
+    }
+
+    QSize sizeHint() const override {
+        return {characterWidth(this, PreviewCharacters), heightOf(PreviewRowsShown)};
+    }
+
+private:
+    int rowHeight() const { return fontMetrics().lineSpacing() + 6; }
+    int heightOf(int rows) const { return rowHeight() * (rows + 1) + 2 * frameWidth(); }
+};
 
 QComboBox* makeChoice(const QStringList& items, const QString& objectName, QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(objectName);
     choice->addItems(items);
+    // Column names come and go with the separator; the choice keeps its width.
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(items.isEmpty() ? ColumnNameCharacters : 11);
     return choice;
 }
 
-// A choice's caption beside it, which names it for a screen reader and gives its access key.
+// A choice under its caption, which names it for a screen reader and gives its access key;
+// captions above their choices keep the dialog narrow enough for large text on a small screen.
 void addChoice(QGridLayout* grid, int row, int column, const QString& caption, QWidget* choice) {
     auto* label = new QLabel(caption, choice->parentWidget());
     label->setBuddy(choice);
     choice->setAccessibleName(plainCaption(caption).remove(QLatin1Char(':')));
     grid->addWidget(label, row, column);
-    grid->addWidget(choice, row, column + 1);
+    grid->addWidget(choice, row + 1, column);
 }
 
 QString columnTitle(const TableDialect& dialect, std::size_t column, const std::string& name) {
@@ -58,38 +83,38 @@ QString columnTitle(const TableDialect& dialect, std::size_t column, const std::
 ImportDialog::ImportDialog(std::string tableText, const QString& title, QWidget* parent)
     : QDialog(parent), text_(std::move(tableText)), lines_(tableLines(text_)),
       dialect_(detectDialect(lines_)),
-      separator_(makeChoice({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
-                             QStringLiteral("Comma"), QStringLiteral("Blanks")},
+      separator_(makeChoice({QStringLiteral("Tab"), QStringLiteral("Semicolon (;)"),
+                             QStringLiteral("Comma (,)"), QStringLiteral("Blanks")},
                             QStringLiteral("ImportSeparator"), this)),
-      decimalMark_(makeChoice({QStringLiteral("Point"), QStringLiteral("Comma")},
+      decimalMark_(makeChoice({QStringLiteral("Point (1.5)"), QStringLiteral("Comma (1,5)")},
                               QStringLiteral("ImportDecimalMark"), this)),
       linesToSkip_(new QSpinBox(this)),
       xColumn_(makeChoice({}, QStringLiteral("ImportXColumn"), this)),
       yColumn_(makeChoice({}, QStringLiteral("ImportYColumn"), this)),
-      preview_(new QTableWidget(this)), summary_(new QLabel(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      preview_(new PreviewTable(this)), summary_(new QLabel(this)),
+      ok_(makeButton(QStringLiteral("OK"), QStringLiteral("ImportOk"), this)),
+      cancel_(makeButton(QStringLiteral("Cancel"), QStringLiteral("ImportCancel"), this)) {
     setObjectName(QStringLiteral("ImportData"));
     setWindowTitle(title);
     linesToSkip_->setObjectName(QStringLiteral("ImportLinesToSkip"));
     linesToSkip_->setRange(0, static_cast<int>(std::max<std::size_t>(lines_.size(), 1) - 1));
 
     auto* choices = new QGridLayout;
+    // How the table is written in the first row, which of its columns to read in the second.
     addChoice(choices, 0, 0, QStringLiteral("Column &separator:"), separator_);
-    addChoice(choices, 0, 2, QStringLiteral("&Decimal mark:"), decimalMark_);
-    addChoice(choices, 0, 4, QStringLiteral("&Lines to skip:"), linesToSkip_);
-    addChoice(choices, 1, 0, QStringLiteral("&X column:"), xColumn_);
-    addChoice(choices, 1, 2, QStringLiteral("&Y column:"), yColumn_);
-    choices->setColumnStretch(6, 1);
+    addChoice(choices, 0, 1, QStringLiteral("&Decimal mark:"), decimalMark_);
+    addChoice(choices, 0, 2, QStringLiteral("&Lines to skip:"), linesToSkip_);
+    addChoice(choices, 2, 0, QStringLiteral("&X column:"), xColumn_);
+    addChoice(choices, 2, 1, QStringLiteral("&Y column:"), yColumn_);
+    choices->setColumnStretch(3, 1);
 
     preview_->setObjectName(QStringLiteral("ImportPreview"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One Tab stop: the arrow keys move within the table, Tab leaves it.
     preview_->setTabKeyNavigation(false);
     preview_->setWordWrap(false);
-    const QFontMetrics metrics = preview_->fontMetrics();
-    preview_->setMinimumSize(characterWidth(preview_, 40), metrics.lineSpacing() * 6);
-    preview_->resize(characterWidth(preview_, PreviewCharacters),
-                     metrics.lineSpacing() * PreviewLines);
+    // The corner's select-all button selects nothing worth having in a preview.
+    preview_->setCornerButtonEnabled(false);
     auto* previewLabel =
         new QLabel(QStringLiteral("&Preview (first %1 rows):").arg(PreviewRows), this);
     previewLabel->setBuddy(preview_);
@@ -99,8 +124,11 @@ ImportDialog::ImportDialog(std::string tableText, const QString& title, QWidget*
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ok_, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     for (QComboBox* choice : {separator_, decimalMark_, xColumn_, yColumn_}) {
         connect(choice, &QComboBox::currentIndexChanged, this, &ImportDialog::takeChoices);
     }
@@ -111,17 +139,9 @@ ImportDialog::ImportDialog(std::string tableText, const QString& title, QWidget*
     column->addWidget(previewLabel);
     column->addWidget(preview_, 1);
     column->addWidget(summary_);
-    column->addWidget(buttons_);
+    column->addWidget(buttons);
     showDialect();
     refresh();
-}
-
-QPushButton* ImportDialog::okButton() const {
-    return buttons_->button(QDialogButtonBox::Ok);
-}
-
-QPushButton* ImportDialog::cancelButton() const {
-    return buttons_->button(QDialogButtonBox::Cancel);
 }
 
 QString ImportDialog::summary() const {
@@ -154,9 +174,9 @@ void ImportDialog::refresh() {
     imported_ = importTable(lines_, dialect_, DataBoxPairLimit);
     fillPreview(names);
     summary_->setText(toQt(importSummary(imported_, DataBoxPairLimit)));
-    okButton()->setEnabled(!imported_.pairs.empty());
+    ok_->setEnabled(!imported_.pairs.empty());
     // Heard with the button, so that the keyboard reaches what will happen.
-    okButton()->setAccessibleDescription(summary_->text());
+    ok_->setAccessibleDescription(summary_->text());
 }
 
 void ImportDialog::fillColumnChoices(const std::vector<std::string>& names) {
@@ -164,7 +184,12 @@ void ImportDialog::fillColumnChoices(const std::vector<std::string>& names) {
         const QSignalBlocker blocked(choice);
         choice->clear();
         for (std::size_t column = 0; column < names.size(); ++column) {
-            choice->addItem(QStringLiteral("%1: %2").arg(column + 1).arg(toQt(names[column])));
+            const QString item = QStringLiteral("%1: %2").arg(column + 1).arg(toQt(names[column]));
+            choice->addItem(item);
+            // The two lists hold the same columns; a screen reader says which list it is in.
+            choice->setItemData(static_cast<int>(column),
+                                choice->accessibleName() + QLatin1Char(' ') + item,
+                                Qt::AccessibleTextRole);
         }
     }
     const QSignalBlocker xBlocked(xColumn_);
@@ -195,6 +220,11 @@ void ImportDialog::fillPreview(const std::vector<std::string>& names) {
         const std::vector<std::string> cells = splitCells(lines_[row], dialect_.separator);
         for (std::size_t column = 0; column < cells.size() && column < names.size(); ++column) {
             auto* item = new QTableWidgetItem(toQt(cells[column]));
+            // Heard with its place, as the same number may stand in many cells.
+            item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, row %2: %3")
+                                                      .arg(titles[static_cast<qsizetype>(column)])
+                                                      .arg(row + 1)
+                                                      .arg(item->text()));
             if (notRead) {
                 item->setForeground(grey);
             }

@@ -13,7 +13,6 @@
 #include <vector>
 
 class QComboBox;
-class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -39,8 +38,8 @@ public:
     QComboBox* xColumnChoice() const { return xColumn_; }
     QComboBox* yColumnChoice() const { return yColumn_; }
     QTableWidget* preview() const { return preview_; }
-    QPushButton* okButton() const;
-    QPushButton* cancelButton() const;
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
 
 private:
     void showDialect();
@@ -60,7 +59,8 @@ private:
     QComboBox* yColumn_;
     QTableWidget* preview_;
     QLabel* summary_;
-    QDialogButtonBox* buttons_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 } // namespace quantera

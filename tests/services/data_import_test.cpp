@@ -89,8 +89,8 @@ private slots:
         QVERIFY(shown != nullptr);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->windowTitle(), QStringLiteral("Import Data"));
-        QCOMPARE(shown->separatorChoice()->currentText(), QStringLiteral("Semicolon"));
-        QCOMPARE(shown->decimalMarkChoice()->currentText(), QStringLiteral("Comma"));
+        QCOMPARE(shown->separatorChoice()->currentText(), QStringLiteral("Semicolon (;)"));
+        QCOMPARE(shown->decimalMarkChoice()->currentText(), QStringLiteral("Comma (1,5)"));
         QCOMPARE(shown->linesToSkipChoice()->value(), 1);
         QCOMPARE(shown->xColumnChoice()->currentText(), QStringLiteral("1: time (s)"));
         QCOMPARE(shown->yColumnChoice()->currentText(), QStringLiteral("2: height (m)"));
@@ -157,7 +157,7 @@ private slots:
 
         shown->separatorChoice()->setFocus();
         QTest::keyClick(shown->separatorChoice(), Qt::Key_Down);
-        QCOMPARE(shown->separatorChoice()->currentText(), QStringLiteral("Comma"));
+        QCOMPARE(shown->separatorChoice()->currentText(), QStringLiteral("Comma (,)"));
         QVERIFY(!shown->okButton()->isEnabled());
         QCOMPARE(shown->preview()->item(1, 1)->text(), QStringLiteral("0;5"));
 
