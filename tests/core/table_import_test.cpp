@@ -29,7 +29,7 @@ struct TableCase {
     TableDialect dialect;
     Pairs pairs;
     Rows leftOut = {};
-    std::vector<std::string> columns = {};
+    std::vector<std::string> columns = {"Column 1", "Column 2"};
 };
 
 void PrintTo(const TableCase& row, std::ostream* out) {
@@ -50,10 +50,7 @@ TEST_P(TableShapesTest, ReadsTheChosenColumnsAsWritten) {
     EXPECT_FALSE(imported.limitReached);
 }
 
-TEST_P(TableShapesTest, NamesTheColumnsByTheirHeader) {
-    if (GetParam().columns.empty()) {
-        GTEST_SKIP() << "no header";
-    }
+TEST_P(TableShapesTest, NamesTheColumnsByTheirHeaderOrNumber) {
     EXPECT_EQ(columnNames(tableLines(GetParam().text), GetParam().dialect), GetParam().columns);
 }
 
@@ -122,12 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"TrailingSeparatorsAndRowsOfEmptyCells",
                   "1;2;\n3;4;\n;;\n",
                   {Semicolon, Point, 0, 0, 1},
-                  {{"1", "2"}, {"3", "4"}}},
+                  {{"1", "2"}, {"3", "4"}},
+                  {},
+                  {"Column 1", "Column 2", "Column 3"}},
         TableCase{"ThousandsSeparatorsAreNotNumbers",
                   "x;y\n1;2,5\n1.234,5;3\n2;1 000,5\n3;4\n",
                   {Semicolon, DecimalComma, 1, 0, 1},
                   {{"1", "2.5"}, {"3", "4"}},
-                  {{3, LeftOutReason::NotANumber}, {4, LeftOutReason::NotANumber}}},
+                  {{3, LeftOutReason::NotANumber}, {4, LeftOutReason::NotANumber}},
+                  {"x", "y"}},
         TableCase{"ThousandsCommasInPointFileAreNotNumbers",
                   "1\t2.5\n1,234.5\t3\n3\t4\n",
                   {Tab, Point, 0, 0, 1},
