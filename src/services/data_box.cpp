@@ -151,7 +151,16 @@ void DataBox::takeImport(const ImportDialog& dialog, ImportInto into) {
     } else {
         BusyCursor busy(platform_.cursor);
         filler_->finish();
-        box_->textCursor().insertText(boxText(dialog.boxText()));
+        QTextCursor caret = box_->textCursor();
+        caret.beginEditBlock();
+        caret.removeSelectedText();
+        // The pairs take lines of their own, also from the middle or the end of a line.
+        if (!caret.atBlockStart()) {
+            caret.insertText(QStringLiteral("\n"));
+        }
+        caret.insertText(boxText(dialog.boxText()));
+        caret.endEditBlock();
+        box_->setTextCursor(caret);
     }
     box_->setFocus();
     if (dialog.imported().limitReached) {

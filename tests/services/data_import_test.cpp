@@ -228,12 +228,22 @@ private slots:
         QCOMPARE(box()->toPlainText(), QStringLiteral("1,2\n"));
     }
 
+    void pasteFromSpreadsheetInsertsAtTheCaret_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("at a line's start") << 4 << 0 << "1 1\n0.5,1.25\n2,3\n9 9";
+        QTest::newRow("at the end of the text") << 7 << 0 << "1 1\n9 9\n0.5,1.25\n2,3\n";
+        QTest::newRow("in place of a selected line") << 4 << 3 << "1 1\n0.5,1.25\n2,3\n";
+    }
+
     void pasteFromSpreadsheetInsertsAtTheCaret() {
+        QFETCH(int, caret);
+        QFETCH(int, selected);
+        QFETCH(QString, filled);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         box()->setPlainText(QStringLiteral("1 1\n9 9"));
-        QTextCursor caret = box()->textCursor();
-        caret.setPosition(4);
-        box()->setTextCursor(caret);
+        select(box(), caret, selected);
         fx->platform.clipboard.setText(QStringLiteral("0,5\t1,25\n2\t3\n"));
         box()->setFocus();
         QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -242,7 +252,10 @@ private slots:
         QCOMPARE(shown->windowTitle(), QStringLiteral("Paste from Spreadsheet"));
         QCOMPARE(shown->separatorChoice()->currentText(), QStringLiteral("Tab"));
         pressOk(shown);
-        QCOMPARE(box()->toPlainText(), QStringLiteral("1 1\n0.5,1.25\n2,3\n9 9"));
+        QCOMPARE(box()->toPlainText(), filled);
+        // One step of Undo takes the whole paste back.
+        box()->undo();
+        QCOMPARE(box()->toPlainText(), QStringLiteral("1 1\n9 9"));
     }
 
     void droppedTablesOpenTheImportAndOtherFilesOpen_data() {
