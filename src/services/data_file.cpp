@@ -18,14 +18,6 @@ std::string boxTextOfLines(const QStringList& lines) {
     return text.toStdString();
 }
 
-void showFileTooBig(Platform& platform) {
-    platform.messages.show({QStringLiteral("Sorry your file is too large to edit."),
-                            QStringLiteral("File Too Big"),
-                            MessageButtons::Ok,
-                            MessageIcon::Stop,
-                            {}});
-}
-
 std::optional<LoadedFile> createFile(Platform& platform, FileState& files, const QString& name) {
     const auto created = retryFileStep(platform, [&] { return platform.files.createEmpty(name); });
     if (!std::holds_alternative<FileDone>(created)) {
@@ -77,6 +69,14 @@ DataFileOpen openChosenFile(Platform& platform, FileState& files, std::string_vi
 }
 
 } // namespace
+
+void showFileTooBig(Platform& platform) {
+    platform.messages.show({QStringLiteral("Sorry your file is too large to edit."),
+                            QStringLiteral("File Too Big"),
+                            MessageButtons::Ok,
+                            MessageIcon::Stop,
+                            {}});
+}
 
 DataFileOpen openDataFile(Platform& platform, FileState& files, std::string_view boxText) {
     return openChosenFile(platform, files, boxText, [&] { OpenFileDialog(platform, files); });

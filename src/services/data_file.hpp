@@ -17,6 +17,9 @@ inline constexpr std::string_view NewFileLabel = "New File";
 // A larger file is not opened ("File Too Big").
 inline constexpr qint64 LargestDataFile = 60000;
 
+// "Sorry your file is too large to edit.", for a file larger than LargestDataFile.
+void showFileTooBig(Platform& platform);
+
 struct LoadedFile {
     // Every line of the file followed by CR LF; empty for a file just created.
     std::string text;
