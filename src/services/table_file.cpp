@@ -25,23 +25,12 @@ QString eightBitText(const QByteArray& bytes) {
 }
 
 std::optional<std::string> readTable(Platform& platform, FileState& files, const QString& name) {
-    const auto size = retryFileStep(platform, [&] { return platform.files.size(name); });
-    if (!std::holds_alternative<qint64>(size)) {
+    const auto bytes =
+        readWithinLimit(platform, files, name, [&] { return platform.files.readBytes(name); });
+    if (!bytes) {
         return std::nullopt;
     }
-    if (std::get<qint64>(size) > LargestDataFile) {
-        showFileTooBig(platform);
-        return std::nullopt;
-    }
-    const auto bytes = retryFileStep(platform, [&] {
-        BusyCursor busy(platform.cursor);
-        return platform.files.readBytes(name);
-    });
-    if (!std::holds_alternative<QByteArray>(bytes)) {
-        return std::nullopt;
-    }
-    files.lastFolder = files.dialogPath;
-    return tableTextOf(std::get<QByteArray>(bytes));
+    return tableTextOf(*bytes);
 }
 
 std::optional<std::string> openChosenTable(Platform& platform, FileState& files,
