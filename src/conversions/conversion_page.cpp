@@ -6,6 +6,7 @@
 #include "services/option_group.hpp"
 #include "services/print_text.hpp"
 #include "services/separator_line.hpp"
+#include "services/text_box_editing.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -162,6 +163,9 @@ QWidget* ConversionPage::buildOutput() {
     auto* heading = new QLabel(OutputCaption, area);
     heading->setObjectName(toQt(row_.outputHeadingName));
     output_ = makeOutputBox(OutputCaption, QStringLiteral("Text2"), area);
+    // Its clipboard keys and context menu go through the platform's clipboard, as every box's do.
+    new TextBoxEditing(context().platform(), output_,
+                       TextBoxEditing::EmptySelection::LeavesTheClipboard);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     output_->setMinimumSize(380, 260);
     heading->setBuddy(output_);

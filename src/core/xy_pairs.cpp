@@ -59,6 +59,11 @@ Refusal onLine(Refusal refusal, std::string_view text, std::string_view line, st
 
 } // namespace
 
+Refusal pairLimitNotice() {
+    return {"Only the first 500 points were processed.", "File Length Limit",
+            MessageIcon::Exclamation};
+}
+
 Refusal notAnXYDataFile() {
     return {"This is not a valid X,Y data file. Please edit this file or get another file.",
             "File Error", MessageIcon::Exclamation};

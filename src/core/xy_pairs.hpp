@@ -31,6 +31,13 @@ struct XYPairs {
     friend bool operator==(const XYPairs&, const XYPairs&) = default;
 };
 
+// The most pairs a data box holds ("up to 500 vertices are permitted").
+inline constexpr std::size_t DataBoxPairLimit = 500;
+
+// "Only the first 500 points were processed." ("File Length Limit"): more pairs than
+// DataBoxPairLimit were given and the first of them were taken.
+Refusal pairLimitNotice();
+
 // A non-empty line without a comma or a blank ("File Error").
 Refusal notAnXYDataFile();
 // A character other than digits, ".-+EeDd", commas and blanks, or a third number on a line

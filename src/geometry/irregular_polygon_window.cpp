@@ -7,6 +7,7 @@
 #include "services/data_box.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,7 +33,8 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
     setCentralWidget(central);
     setMenus({
         menu(QStringLiteral("&File"),
-             {data_->openItem(), data_->saveItem(), separator(), data_->clearItem(), separator(),
+             {data_->openItem(), data_->importItem(), data_->saveItem(), separator(),
+              data_->clearItem(), separator(),
               command(QStringLiteral("&Close"),
                       [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
         data_->editMenu(),
@@ -54,6 +56,7 @@ QGroupBox* IrregularPolygonWindow::buildVerticesPanel(QWidget* parent) {
     QGroupBox* panel = makePanel(QStringLiteral("Vertices of the Polygon"), parent);
     data_ = new DataBox(context().platform(), context().state().files,
                         QStringLiteral("Vertices of the Polygon"), panel);
+    data_->setDialogPlacement([](QWidget* dialog) { quantera::placeOnScreen(dialog); });
     connect(data_, &DataBox::cleared, this, [this] { area_->clear(); });
     (new QVBoxLayout(panel))->addWidget(data_);
     return panel;

@@ -9,6 +9,7 @@
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 #include "shell/text_output_window.hpp"
+#include "shell/window_placement.hpp"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -44,6 +45,7 @@ DataIntegralWindow::DataIntegralWindow(AppContext& context)
     auto* central = new QWidget(this);
     data_ = new DataBox(context.platform(), context.state().files, QStringLiteral("Data Points"),
                         central);
+    data_->setDialogPlacement([](QWidget* dialog) { quantera::placeOnScreen(dialog); });
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(12);
@@ -67,7 +69,8 @@ DataIntegralWindow* DataIntegralWindow::open(AppContext& context) {
 std::vector<MenuEntry> DataIntegralWindow::menus() {
     return {
         menu(QStringLiteral("&File"),
-             {data_->openItem(), data_->saveItem(), data_->clearItem(), separator(),
+             {data_->openItem(), data_->importItem(), data_->saveItem(), data_->clearItem(),
+              separator(),
               menu(QStringLiteral("&Print"),
                    {printCommand(QStringLiteral("&Data Display, Integral"), [this] { print(); })}),
               separator(), contentsPanelItem(restOfGroup(context(), this)), exitItem()}),

@@ -148,8 +148,7 @@ std::string dataIntegralText(double value) {
 Outcome<DataIntegral> integrateDataPoints(std::span<const DataPoint> pairs, bool limitReached) {
     DataIntegral result;
     if (limitReached || pairs.size() > MaxDataPoints) {
-        result.limitNotice =
-            exclamation("Only the first 500 points were processed.", "File Length Limit");
+        result.limitNotice = pairLimitNotice();
     }
     const std::span<const DataPoint> taken = pairs.first(std::min(pairs.size(), MaxDataPoints));
     if (taken.size() < MinDataPoints) {

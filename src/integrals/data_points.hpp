@@ -8,6 +8,7 @@
 
 #include "core/graph_data.hpp"
 #include "core/refusal.hpp"
+#include "core/xy_pairs.hpp"
 #include "integrals/data_point_sort.hpp"
 
 #include <cstddef>
@@ -19,7 +20,7 @@
 
 namespace quantera::integrals {
 
-inline constexpr std::size_t MaxDataPoints = 500;
+inline constexpr std::size_t MaxDataPoints = DataBoxPairLimit;
 inline constexpr std::size_t MinDataPoints = 2;
 
 struct DataIntegral {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quantera {
 
@@ -29,9 +30,11 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Modal. Opens in `folder` with `proposedName` selected when it is there; the user may also
-    // type the name of a file that does not exist yet.
+    // type the name of a file that does not exist yet. `nameFilters` ("CSV files (*.csv)"),
+    // the first chosen, are the kinds of file it lists; all files when there are none.
     virtual ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
-                                        const QString& proposedName) = 0;
+                                        const QString& proposedName,
+                                        const QStringList& nameFilters) = 0;
     // Modal. Opens in `folder` proposing `proposedName`, offering `types` with the first
     // chosen. A name typed without a suffix gets the chosen type's; the dialog asks before it
     // replaces a file that exists.

@@ -28,6 +28,8 @@ public:
     virtual FileOutcome<qint64> size(const QString& path) = 0;
     // The file's lines as textLinesOf splits them.
     virtual FileOutcome<QStringList> readLines(const QString& path) = 0;
+    // The file's bytes as they are, for a reader that decides their encoding itself.
+    virtual FileOutcome<QByteArray> readBytes(const QString& path) = 0;
     // Replaces the file's contents with the text in UTF-8 at once: the old file stays byte for
     // byte as it was unless the whole text was written.
     virtual FileOutcome<FileDone> writeText(const QString& path, const QString& text) = 0;

@@ -92,9 +92,11 @@ void fitToColumns(QFileDialog& dialog) {
 } // namespace
 
 std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& folder,
-                                            const QString& proposedName) {
-    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, folder,
-                                                QStringLiteral("All Files (*)"));
+                                            const QString& proposedName,
+                                            const QStringList& nameFilters) {
+    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, folder);
+    dialog->setNameFilters(nameFilters.isEmpty() ? QStringList{QStringLiteral("All Files (*)")}
+                                                 : nameFilters);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist yet is accepted, so that the create question can follow.
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -141,8 +143,10 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const QString& title, const QString&
 }
 
 ChosenFile QtFileDialogs::chooseFileToOpen(const QString& title, const QString& folder,
-                                           const QString& proposedName) {
-    const std::unique_ptr<QFileDialog> dialog = makeOpenDialog(title, folder, proposedName);
+                                           const QString& proposedName,
+                                           const QStringList& nameFilters) {
+    const std::unique_ptr<QFileDialog> dialog =
+        makeOpenDialog(title, folder, proposedName, nameFilters);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return {};
     }

@@ -11,7 +11,8 @@ namespace quantera {
 class QtFileDialogs final : public FileDialogs {
 public:
     ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
-                                const QString& proposedName) override;
+                                const QString& proposedName,
+                                const QStringList& nameFilters) override;
     ChosenFileToSave chooseFileToSave(const QString& title, const QString& folder,
                                       const QString& proposedName,
                                       const QList<FileType>& types) override;
@@ -21,7 +22,8 @@ public:
 // them without their modal loop. Each opens wide enough for the name, size, type and date
 // columns of the files the program writes, within its screen.
 std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& folder,
-                                            const QString& proposedName);
+                                            const QString& proposedName,
+                                            const QStringList& nameFilters = {});
 std::unique_ptr<QFileDialog> makeSaveDialog(const QString& title, const QString& folder,
                                             const QString& proposedName,
                                             const QList<FileType>& types);

@@ -94,6 +94,14 @@ FileOutcome<qint64> QtFileSystem::size(const QString& path) {
 }
 
 FileOutcome<QStringList> QtFileSystem::readLines(const QString& path) {
+    FileOutcome<QByteArray> bytes = readBytes(path);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+        return *failure;
+    }
+    return textLinesOf(std::get<QByteArray>(bytes));
+}
+
+FileOutcome<QByteArray> QtFileSystem::readBytes(const QString& path) {
     if (auto unfit = unfitForAFile(path)) {
         return *unfit;
     }
@@ -107,7 +115,7 @@ FileOutcome<QStringList> QtFileSystem::readLines(const QString& path) {
     if (file.error() != QFileDevice::NoError) {
         return failureOf(errno, file.errorString());
     }
-    return textLinesOf(bytes);
+    return bytes;
 }
 
 FileOutcome<FileDone> QtFileSystem::writeText(const QString& path, const QString& text) {

@@ -12,6 +12,7 @@ public:
     FileOutcome<bool> exists(const QString& path) override;
     FileOutcome<qint64> size(const QString& path) override;
     FileOutcome<QStringList> readLines(const QString& path) override;
+    FileOutcome<QByteArray> readBytes(const QString& path) override;
     FileOutcome<FileDone> writeText(const QString& path, const QString& text) override;
     FileOutcome<FileDone> writeBytes(const QString& path, const QByteArray& bytes) override;
     FileOutcome<FileDone> createEmpty(const QString& path) override;

@@ -6,6 +6,7 @@
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "services/print_text.hpp"
+#include "services/text_box_editing.hpp"
 #include "shell/app_context.hpp"
 
 #include <QGridLayout>
@@ -181,6 +182,9 @@ QGroupBox* NumericListWindow::buildOutputPanel() {
     panel->setObjectName(QStringLiteral("OutputPanel"));
     auto* fill = new QVBoxLayout(panel);
     output_ = makeOutputBox(QStringLiteral("Output"), QStringLiteral("OutputBox"), panel, true);
+    // Its clipboard keys and context menu go through the platform's clipboard, as every box's do.
+    new TextBoxEditing(context().platform(), output_,
+                       TextBoxEditing::EmptySelection::LeavesTheClipboard);
     output_->setMinimumSize(characterWidth(output_, OutputColumns, QLatin1Char('M')),
                             output_->fontMetrics().lineSpacing() * OutputLines);
     fill->addWidget(output_);

@@ -1,8 +1,11 @@
 #include "services/data_box.hpp"
 
+#include "core/xy_pairs.hpp"
 #include "services/box_filler.hpp"
 #include "services/data_file.hpp"
 #include "services/form_widgets.hpp"
+#include "services/import_dialog.hpp"
+#include "services/table_file.hpp"
 #include "services/text_box_editing.hpp"
 
 #include <QDropEvent>
@@ -107,6 +110,64 @@ void DataBox::saveFile() {
     }
 }
 
+void DataBox::importData() {
+    showImport(openTableFile(platform_, files_, text()), ImportInto::EmptyBox);
+}
+
+void DataBox::pasteFromSpreadsheet() {
+    showImport(toStd(platform_.clipboard.text()), ImportInto::Caret);
+}
+
+void DataBox::showImport(std::optional<std::string> table, ImportInto into) {
+    if (!table) {
+        return;
+    }
+    const QString title = into == ImportInto::EmptyBox ? QStringLiteral("Import Data")
+                                                       : QStringLiteral("Paste from Spreadsheet");
+    auto* dialog = new ImportDialog(std::move(*table), title, window());
+    if (dialog->imported().pairs.empty()) {
+        delete dialog;
+        platform_.messages.show(
+            {QStringLiteral("No row of this table holds two numbers, so there is nothing to "
+                            "import. The data box is unchanged."),
+             title,
+             MessageButtons::Ok,
+             MessageIcon::Exclamation,
+             {}});
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (placeDialog_) {
+        placeDialog_(dialog);
+    }
+    connect(dialog, &QDialog::accepted, this, [this, dialog, into] { takeImport(*dialog, into); });
+    dialog->open();
+}
+
+void DataBox::takeImport(const ImportDialog& dialog, ImportInto into) {
+    if (into == ImportInto::EmptyBox) {
+        setText(dialog.boxText());
+        setFileName(toQt(NewFileLabel));
+    } else {
+        BusyCursor busy(platform_.cursor);
+        filler_->finish();
+        QTextCursor caret = box_->textCursor();
+        caret.beginEditBlock();
+        caret.removeSelectedText();
+        // The pairs take lines of their own, also from the middle or the end of a line.
+        if (!caret.atBlockStart()) {
+            caret.insertText(QStringLiteral("\n"));
+        }
+        caret.insertText(boxText(dialog.boxText()));
+        caret.endEditBlock();
+        box_->setTextCursor(caret);
+    }
+    box_->setFocus();
+    if (dialog.imported().limitReached) {
+        quantera::showRefusal(platform_.messages, pairLimitNotice());
+    }
+}
+
 void DataBox::clear() {
     filler_->cancel();
     box_->clear();
@@ -127,6 +188,11 @@ MenuEntry DataBox::openItem() {
                         QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
+MenuEntry DataBox::importItem() {
+    return withShortcut(command(QStringLiteral("&Import Data..."), [this] { importData(); }),
+                        QKeySequence(Qt::CTRL | Qt::Key_I));
+}
+
 MenuEntry DataBox::saveItem() {
     return withShortcut(command(QStringLiteral("&Save"), [this] { saveFile(); }),
                         QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -137,7 +203,10 @@ MenuEntry DataBox::clearItem() {
 }
 
 MenuEntry DataBox::editMenu() {
-    return editing_->editMenu({editing_->deleteItem()});
+    return editing_->editMenu(
+        {editing_->deleteItem(), withShortcut(command(QStringLiteral("Paste from &Spreadsheet"),
+                                                      [this] { pasteFromSpreadsheet(); }),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V))});
 }
 
 bool DataBox::eventFilter(QObject* watched, QEvent* event) {
@@ -198,6 +267,11 @@ void DataBox::refuseDrop() {
 }
 
 void DataBox::openDroppedFile(const QString& path) {
+    if (isTableFileName(path)) {
+        showImport(openDroppedTable(platform_, files_, text(), chosenFileOf(path)),
+                   ImportInto::EmptyBox);
+        return;
+    }
     apply(quantera::openDroppedFile(platform_, files_, text(), chosenFileOf(path)));
 }
 

@@ -4,8 +4,9 @@
 // puts its menu items into its menus and reads the box for its own Compute.
 //
 // Open and Save go through the file services on the program-wide file state; a file dropped
-// on the box opens as Open does after its dialog. Cut, Copy and Paste, from the menu, the
-// keyboard or the box's own context menu, go through the platform's clipboard.
+// on the box opens as Open does after its dialog; a table (a spreadsheet's CSV, a logger's
+// file, a copy of two columns) comes in through the import dialog. Cut, Copy and Paste, from the
+// menu, the keyboard or the box's own context menu, go through the platform's clipboard.
 
 #include "core/file_state.hpp"
 #include "core/refusal.hpp"
@@ -14,6 +15,8 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,7 @@ class QPlainTextEdit;
 namespace quantera {
 
 class BoxFiller;
+class ImportDialog;
 struct DataFileOpen;
 class TextBoxEditing;
 
@@ -46,6 +50,17 @@ public:
     void openFile();
     // File > Save: asks for the name and saves the box.
     void saveFile();
+    // File > Import Data: the save question, the open dialog and the import dialog; OK puts the
+    // pairs in place of the box's text, with "New File" as its name.
+    void importData();
+    // Edit > Paste from Spreadsheet: the import dialog on the clipboard's text; OK inserts the
+    // pairs at the caret.
+    void pasteFromSpreadsheet();
+    // How the window places the dialogs of its own that the box opens.
+    void setDialogPlacement(std::function<void(QWidget*)> place) {
+        placeDialog_ = std::move(place);
+    }
+
     // File > Clear: empties the box, shows "New File" and gives the box the focus; emits
     // cleared() so the window can empty what it computed from the box.
     void clear();
@@ -57,9 +72,11 @@ public:
     // Room for some twenty lines of pairs; it shrinks to eight.
     QSize sizeHint() const override;
 
-    // The File menu's "&Open" and "&Save" with Ctrl+O and Ctrl+S, and "C&lear"; the "&Edit"
-    // menu with Cut, Copy, Paste and Del and their keys; for the window's setMenus.
+    // The File menu's "&Open", "&Import Data..." and "&Save" with Ctrl+O, Ctrl+I and Ctrl+S,
+    // and "C&lear"; the "&Edit" menu with Cut, Copy, Paste, Del and Paste from Spreadsheet and
+    // their keys; for the window's setMenus.
     MenuEntry openItem();
+    MenuEntry importItem();
     MenuEntry saveItem();
     MenuEntry clearItem();
     MenuEntry editMenu();
@@ -75,6 +92,9 @@ private:
     bool takeUrlDrag(QDropEvent* event);
     void refuseDrop();
     void openDroppedFile(const QString& path);
+    enum class ImportInto { EmptyBox, Caret };
+    void showImport(std::optional<std::string> table, ImportInto into);
+    void takeImport(const ImportDialog& dialog, ImportInto into);
     void selectLine(const TextLine& line);
     void setFileName(const QString& name);
 
@@ -85,6 +105,7 @@ private:
     QPlainTextEdit* box_;
     BoxFiller* filler_;
     TextBoxEditing* editing_;
+    std::function<void(QWidget*)> placeDialog_;
 };
 
 } // namespace quantera

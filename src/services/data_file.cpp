@@ -18,14 +18,6 @@ std::string boxTextOfLines(const QStringList& lines) {
     return text.toStdString();
 }
 
-void showFileTooBig(Platform& platform) {
-    platform.messages.show({QStringLiteral("Sorry your file is too large to edit."),
-                            QStringLiteral("File Too Big"),
-                            MessageButtons::Ok,
-                            MessageIcon::Stop,
-                            {}});
-}
-
 std::optional<LoadedFile> createFile(Platform& platform, FileState& files, const QString& name) {
     const auto created = retryFileStep(platform, [&] { return platform.files.createEmpty(name); });
     if (!std::holds_alternative<FileDone>(created)) {
@@ -36,25 +28,13 @@ std::optional<LoadedFile> createFile(Platform& platform, FileState& files, const
 }
 
 std::optional<LoadedFile> readFile(Platform& platform, FileState& files, const QString& name) {
-    const auto size = retryFileStep(platform, [&] { return platform.files.size(name); });
-    if (!std::holds_alternative<qint64>(size)) {
+    const auto lines =
+        readWithinLimit(platform, files, name, [&] { return platform.files.readLines(name); });
+    if (!lines) {
         return std::nullopt;
     }
-    if (std::get<qint64>(size) > LargestDataFile) {
-        showFileTooBig(platform);
-        return std::nullopt;
-    }
-    const auto lines = retryFileStep(platform, [&] {
-        BusyCursor busy(platform.cursor);
-        return platform.files.readLines(name);
-    });
-    if (!std::holds_alternative<QStringList>(lines)) {
-        return std::nullopt;
-    }
-    files.lastFolder = files.dialogPath;
     files.fileLoadedFlag = true;
-    return LoadedFile{boxTextOfLines(std::get<QStringList>(lines)),
-                      QString::fromStdString(files.dialogFile)};
+    return LoadedFile{boxTextOfLines(*lines), QString::fromStdString(files.dialogFile)};
 }
 
 // The save question, then `choose` names the file, which is confirmed, created or read.
@@ -77,6 +57,14 @@ DataFileOpen openChosenFile(Platform& platform, FileState& files, std::string_vi
 }
 
 } // namespace
+
+void showFileTooBig(Platform& platform) {
+    platform.messages.show({QStringLiteral("Sorry your file is too large to edit."),
+                            QStringLiteral("File Too Big"),
+                            MessageButtons::Ok,
+                            MessageIcon::Stop,
+                            {}});
+}
 
 DataFileOpen openDataFile(Platform& platform, FileState& files, std::string_view boxText) {
     return openChosenFile(platform, files, boxText, [&] { OpenFileDialog(platform, files); });

@@ -4,6 +4,7 @@
 
 #include "core/file_state.hpp"
 #include "platform/platform.hpp"
+#include "services/file_services.hpp"
 
 #include <QString>
 #include <optional>
@@ -16,6 +17,34 @@ namespace quantera {
 inline constexpr std::string_view NewFileLabel = "New File";
 // A larger file is not opened ("File Too Big").
 inline constexpr qint64 LargestDataFile = 60000;
+
+// "Sorry your file is too large to edit.", for a file larger than LargestDataFile.
+void showFileTooBig(Platform& platform);
+
+// The reading that Open and Import share: the size limit ("File Too Big"), then `read` (a
+// file step) under the hourglass, each step with the disk-error retry. The value read, and the
+// last folder set to the dialog's; nothing when the file is too large or a step failed.
+template <class Read, class T = std::variant_alternative_t<0, std::invoke_result_t<Read&>>>
+std::optional<T> readWithinLimit(Platform& platform, FileState& files, const QString& name,
+                                 Read read) {
+    const auto size = retryFileStep(platform, [&] { return platform.files.size(name); });
+    if (!std::holds_alternative<qint64>(size)) {
+        return std::nullopt;
+    }
+    if (std::get<qint64>(size) > LargestDataFile) {
+        showFileTooBig(platform);
+        return std::nullopt;
+    }
+    auto value = retryFileStep(platform, [&] {
+        BusyCursor busy(platform.cursor);
+        return read();
+    });
+    if (!std::holds_alternative<T>(value)) {
+        return std::nullopt;
+    }
+    files.lastFolder = files.dialogPath;
+    return std::move(std::get<T>(value));
+}
 
 struct LoadedFile {
     // Every line of the file followed by CR LF; empty for a file just created.

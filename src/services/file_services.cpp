@@ -76,13 +76,13 @@ QString PromptFileName(Platform& platform, FileState& files, const QString& prom
     return QString::fromStdString(typed);
 }
 
-void OpenFileDialog(Platform& platform, FileState& files) {
+void OpenFileDialog(Platform& platform, FileState& files, const QStringList& nameFilters) {
     files.dialogTitle = "Open File";
     const std::string startFolder =
         files.dialogPath.empty() ? folderForNewNames(platform, files) : files.dialogPath;
     const ChosenFile chosen = platform.fileDialogs.chooseFileToOpen(
         QString::fromStdString(files.dialogTitle), QString::fromStdString(startFolder),
-        QString::fromStdString(files.dialogFile));
+        QString::fromStdString(files.dialogFile), nameFilters);
     takeChosenFile(files, chosen);
 }
 

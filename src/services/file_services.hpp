@@ -51,9 +51,10 @@ bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText)
 // default folder. An empty answer empties CurrentFileName. Returns the name as typed.
 QString PromptFileName(Platform& platform, FileState& files, const QString& prompt);
 
-// The open dialog titled "Open File", opening where the last choice was made; its choice goes
-// to takeChosenFile.
-void OpenFileDialog(Platform& platform, FileState& files);
+// The open dialog titled "Open File", opening where the last choice was made, listing the
+// kinds of file of `nameFilters` (all files when there are none); its choice goes to
+// takeChosenFile.
+void OpenFileDialog(Platform& platform, FileState& files, const QStringList& nameFilters = {});
 
 // A file chosen to open: DialogPath and DialogFile take it (empty after Cancel);
 // CurrentFileName becomes both joined.

@@ -127,7 +127,8 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
 void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                     QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ToolButton && hasFocus(option)) {
+    const bool ringed = control == CC_ToolButton || control == CC_ComboBox || control == CC_SpinBox;
+    if (ringed && hasFocus(option)) {
         paintFocusRing(*painter, option->rect, option->palette);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The editing commands of a multi-line text box through the platform's clipboard. The window's
 // Edit menu, the box's own clipboard keys and its context menu all run them, so that no way of
-// editing reaches the system clipboard directly. The data box and the text output window edit
-// their boxes with it.
+// editing reaches the system clipboard directly. Every editable multi-line box has one: the
+// data box, the text output window's, the numeric list's and the conversion pages' output.
 
 #include "platform/platform.hpp"
 #include "services/menu_bar.hpp"

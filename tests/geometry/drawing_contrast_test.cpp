@@ -32,13 +32,6 @@ class DrawingContrastTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WindowFixture> fx;
 
-    static void addSchemes() {
-        QTest::addColumn<QPalette>("scheme");
-        QTest::newRow("light") << lightScheme();
-        QTest::newRow("dark") << darkScheme();
-        QTest::newRow("mid grey") << midGreyScheme();
-    }
-
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
@@ -51,7 +44,7 @@ private slots:
         QVERIFY(wcagContrast(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
     }
 
-    void panelIconsStandOutFromTheirGround_data() { addSchemes(); }
+    void panelIconsStandOutFromTheirGround_data() { addSchemeRows(true); }
     void panelIconsStandOutFromTheirGround() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
@@ -68,7 +61,7 @@ private slots:
     }
 
     // A pressed icon stands on a wash of the highlight colour.
-    void pressedIconStandsOutFromItsWash_data() { addSchemes(); }
+    void pressedIconStandsOutFromItsWash_data() { addSchemeRows(true); }
     void pressedIconStandsOutFromItsWash() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
@@ -87,7 +80,7 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void figureDrawingsStandOutFromTheirTile_data() { addSchemes(); }
+    void figureDrawingsStandOutFromTheirTile_data() { addSchemeRows(true); }
     void figureDrawingsStandOutFromTheirTile() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
@@ -107,7 +100,7 @@ private slots:
 
     // The six boxes lie on the board; the lines, the corner numbers and the boxes' captions
     // stand on the window and on the triangle's shade.
-    void triangleBoardStandsOutFromItsGround_data() { addSchemes(); }
+    void triangleBoardStandsOutFromItsGround_data() { addSchemeRows(true); }
     void triangleBoardStandsOutFromItsGround() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
@@ -133,7 +126,7 @@ private slots:
         }
     }
 
-    void polygonCornersStandOutFromTheirTile_data() { addSchemes(); }
+    void polygonCornersStandOutFromTheirTile_data() { addSchemeRows(true); }
     void polygonCornersStandOutFromTheirTile() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);

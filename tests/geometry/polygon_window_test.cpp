@@ -1,13 +1,16 @@
 #include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
+#include "services/import_dialog.hpp"
 #include "window_fixture.hpp"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -93,17 +96,23 @@ private slots:
     void menusAreThoseOfTheWindow() {
         QCOMPARE(menuCaptions(window, {}), (QStringList{"&File", "&Edit", "&Help"}));
         QCOMPARE(menuCaptions(window, {"&File"}),
-                 (QStringList{"&Open", "&Save", "-", "C&lear", "-", "&Close"}));
-        QCOMPARE(menuCaptions(window, {"&Edit"}), (QStringList{"&Cut", "C&opy", "&Paste", "&Del"}));
+                 (QStringList{"&Open", "&Import Data...", "&Save", "-", "C&lear", "-", "&Close"}));
+        QCOMPARE(menuCaptions(window, {"&Edit"}),
+                 (QStringList{"&Cut", "C&opy", "&Paste", "&Del", "Paste from &Spreadsheet"}));
         QCOMPARE(menuCaptions(window, {"&Help"}),
                  (QStringList{"&Entering your data", "&Save or Open File"}));
     }
 
     void menusShowTheKeysOfTheDataBox() {
         const QList<QPair<QStringList, QString>> keys{
-            {{"&File", "&Open"}, "Ctrl+O"},  {{"&File", "&Save"}, "Ctrl+S"},
-            {{"&Edit", "&Cut"}, "Ctrl+X"},   {{"&Edit", "C&opy"}, "Ctrl+C"},
-            {{"&Edit", "&Paste"}, "Ctrl+V"}, {{"&Edit", "&Del"}, "Del"}};
+            {{"&File", "&Open"}, "Ctrl+O"},
+            {{"&File", "&Save"}, "Ctrl+S"},
+            {{"&Edit", "&Cut"}, "Ctrl+X"},
+            {{"&Edit", "C&opy"}, "Ctrl+C"},
+            {{"&Edit", "&Paste"}, "Ctrl+V"},
+            {{"&Edit", "&Del"}, "Del"},
+            {{"&File", "&Import Data..."}, "Ctrl+I"},
+            {{"&Edit", "Paste from &Spreadsheet"}, "Ctrl+Shift+V"}};
         for (const auto& [item, shortcut] : keys) {
             QCOMPARE(menuItem(window, item)->shortcut(), QKeySequence(shortcut));
         }
@@ -135,6 +144,37 @@ private slots:
         QCOMPARE(fx->platform.cursor.timesShown(), 1);
         QVERIFY(!fx->platform.cursor.busy());
         QCOMPARE(dataBox()->toPlainText(), vertices);
+    }
+
+    // Each sample shape of a table gives the area of the square typed in the box's own form.
+    void anImportedTableGivesTheAreaOfTheSameDataTyped_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("xColumn");
+        QTest::addColumn<int>("yColumn");
+        QTest::newRow("spreadsheet export")
+            << QByteArray("x;y\r\n0;0\r\n4,0;0\r\n4;4,00\r\n0;4\r\n") << 0 << 1;
+        QTest::newRow("logger with units and three columns")
+            << QByteArray("\"n\",\"x\",\"y\"\n\"\",\"(m)\",\"(m)\"\n1,0,0\n2,4,0\n3,4,4\n4,0,4")
+            << 1 << 2;
+        QTest::newRow("tab-separated with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBFx\ty\r0\t0\r4\t0\r4\t4\r0\t4\r") << 0 << 1;
+    }
+
+    void anImportedTableGivesTheAreaOfTheSameDataTyped() {
+        QFETCH(QByteArray, table);
+        QFETCH(int, xColumn);
+        QFETCH(int, yColumn);
+        fx->platform.files.files.insert("/data/square.csv", table);
+        choose("/data/", "square.csv");
+        QVERIFY(chooseMenuItem(window, {"&File", "&Import Data..."}));
+        auto* dialog = window->findChild<ImportDialog*>();
+        QVERIFY(dialog != nullptr);
+        dialog->xColumnChoice()->setCurrentIndex(xColumn);
+        dialog->yColumnChoice()->setCurrentIndex(yColumn);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        compute();
+        QCOMPARE(area()->text(), QStringLiteral("16."));
+        QVERIFY(messages().shown.isEmpty());
     }
 
     void everyOneOf100000PastedVerticesCounts() {

@@ -2,11 +2,13 @@
 #include "integrals/data_integral_window.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/graph_window.hpp"
+#include "services/import_dialog.hpp"
 #include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -159,20 +162,26 @@ private slots:
     void menusAreThoseOfTheWindow() {
         QCOMPARE(menuCaptions(window, {}), (QStringList{"&File", "&Edit", "&Help"}));
         QCOMPARE(menuCaptions(window, {"&File"}),
-                 (QStringList{"&Open", "&Save", "C&lear", "-", "&Print", "-", "&Contents Panel",
-                              "E&xit Quantera"}));
+                 (QStringList{"&Open", "&Import Data...", "&Save", "C&lear", "-", "&Print", "-",
+                              "&Contents Panel", "E&xit Quantera"}));
         QCOMPARE(menuCaptions(window, {"&File", "&Print"}),
                  (QStringList{"&Data Display, Integral"}));
-        QCOMPARE(menuCaptions(window, {"&Edit"}), (QStringList{"&Cut", "C&opy", "&Paste", "&Del"}));
+        QCOMPARE(menuCaptions(window, {"&Edit"}),
+                 (QStringList{"&Cut", "C&opy", "&Paste", "&Del", "Paste from &Spreadsheet"}));
         QCOMPARE(menuCaptions(window, {"&Help"}),
                  (QStringList{"&Integrals from Data", "-", "&About"}));
     }
 
     void menusShowTheKeysOfTheDataBox() {
         const QList<QPair<QStringList, QString>> keys{
-            {{"&File", "&Open"}, "Ctrl+O"},  {{"&File", "&Save"}, "Ctrl+S"},
-            {{"&Edit", "&Cut"}, "Ctrl+X"},   {{"&Edit", "C&opy"}, "Ctrl+C"},
-            {{"&Edit", "&Paste"}, "Ctrl+V"}, {{"&Edit", "&Del"}, "Del"}};
+            {{"&File", "&Open"}, "Ctrl+O"},
+            {{"&File", "&Save"}, "Ctrl+S"},
+            {{"&Edit", "&Cut"}, "Ctrl+X"},
+            {{"&Edit", "C&opy"}, "Ctrl+C"},
+            {{"&Edit", "&Paste"}, "Ctrl+V"},
+            {{"&Edit", "&Del"}, "Del"},
+            {{"&File", "&Import Data..."}, "Ctrl+I"},
+            {{"&Edit", "Paste from &Spreadsheet"}, "Ctrl+Shift+V"}};
         for (const auto& [item, shortcut] : keys) {
             QCOMPARE(menuItem(window, item)->shortcut(), QKeySequence(shortcut));
         }
@@ -416,6 +425,38 @@ private slots:
         QCOMPARE(fileLabel()->text(), QStringLiteral("squares.txt"));
         press("Compute");
 
+        QCOMPARE(value()->text(), QStringLiteral(" 9.5"));
+        QCOMPARE(dataBox()->toPlainText(), ParabolaSorted);
+        QVERIFY(shown().isEmpty());
+    }
+
+    // The parabola's points as a spreadsheet, a logger and a copy of two columns give them: the
+    // integral of the same points typed in the box's own form.
+    void anImportedTableGivesTheIntegralOfTheSameDataTyped_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<bool>("fromTheClipboard");
+        QTest::newRow("spreadsheet export")
+            << QByteArray("x;F(x)\r\n3;9,0\r\n1;1\r\n0,0;0\r\n2;4\r\n") << false;
+        QTest::newRow("logger, one row left out")
+            << QByteArray("time (s)\tvalue\n3\t9\n1\t1\nn/a\t5\n0\t0\n2\t4\n") << false;
+        QTest::newRow("copy of two columns") << QByteArray("3\t9\n1\t1\n0\t0\n2\t4") << true;
+    }
+
+    void anImportedTableGivesTheIntegralOfTheSameDataTyped() {
+        QFETCH(QByteArray, table);
+        QFETCH(bool, fromTheClipboard);
+        if (fromTheClipboard) {
+            fx->platform.clipboard.setText(QString::fromUtf8(table));
+            QVERIFY(chooseMenuItem(window, {"&Edit", "Paste from &Spreadsheet"}));
+        } else {
+            fx->platform.files.files.insert("/data/squares.csv", table);
+            fx->platform.fileDialogs.answers = {{"/data/", "squares.csv"}};
+            QVERIFY(chooseMenuItem(window, {"&File", "&Import Data..."}));
+        }
+        auto* dialog = window->findChild<ImportDialog*>();
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        press("Compute");
         QCOMPARE(value()->text(), QStringLiteral(" 9.5"));
         QCOMPARE(dataBox()->toPlainText(), ParabolaSorted);
         QVERIFY(shown().isEmpty());

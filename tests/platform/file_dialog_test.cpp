@@ -22,6 +22,10 @@ namespace {
 
 using MakeDialog = std::function<std::unique_ptr<QFileDialog>(const QString& folder)>;
 
+const QStringList TableFilters{QStringLiteral("Text files (*.txt *.dat *.csv *.tsv)"),
+                               QStringLiteral("CSV files (*.csv)"),
+                               QStringLiteral("All files (*)")};
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeDialog)
@@ -40,6 +44,9 @@ private slots:
         QTest::newRow("Open") << MakeDialog([](const QString& folder) {
             return makeOpenDialog(QStringLiteral("Open File"), folder, QString());
         }) << 6;
+        QTest::newRow("Open a table") << MakeDialog([](const QString& folder) {
+            return makeOpenDialog(QStringLiteral("Open File"), folder, QString(), TableFilters);
+        }) << 2;
         QTest::newRow("Save Picture As") << MakeDialog([](const QString& folder) {
             return makeSaveDialog(QStringLiteral("Save Picture As"), folder,
                                   QStringLiteral("graph.png"),
@@ -51,6 +58,16 @@ private slots:
                                   QStringLiteral("graph.csv"),
                                   {{QStringLiteral("CSV table"), QStringLiteral("csv")}});
         }) << 1;
+    }
+
+    // The open dialog lists the kinds of file it is given, the first chosen; all files without.
+    void theOpenDialogListsItsKindsOfFile() {
+        const auto tables =
+            makeOpenDialog(QStringLiteral("Open File"), QString(), QString(), TableFilters);
+        QCOMPARE(tables->nameFilters(), TableFilters);
+        QCOMPARE(tables->selectedNameFilter(), TableFilters.front());
+        const auto any = makeOpenDialog(QStringLiteral("Open File"), QString(), QString());
+        QCOMPARE(any->nameFilters(), QStringList{QStringLiteral("All Files (*)")});
     }
 
     void everyColumnShowsItsTextsWhole() {

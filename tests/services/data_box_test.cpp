@@ -1,3 +1,4 @@
+#include "data_box_host.hpp"
 #include "services/data_box.hpp"
 #include "window_fixture.hpp"
 
@@ -37,28 +38,6 @@ QByteArray longFile(int lines) {
 QString boxTextOf(const QByteArray& file) {
     return QString::fromLatin1(file).remove('\r');
 }
-
-// A bare window holding the data box and its menu items, as a data-file window holds them,
-// and a button to take the focus away from the box.
-class DataBoxHost : public QMainWindow {
-public:
-    explicit DataBoxHost(AppContext& context) {
-        auto* central = new QWidget(this);
-        data =
-            new DataBox(context.platform(), context.state().files, QStringLiteral("Data"), central);
-        button = new QPushButton(QStringLiteral("Other"), central);
-        auto* column = new QVBoxLayout(central);
-        column->addWidget(data);
-        column->addWidget(button);
-        setCentralWidget(central);
-        buildMenuBar(menuBar(), {menu(QStringLiteral("&File"),
-                                      {data->openItem(), data->saveItem(), data->clearItem()}),
-                                 data->editMenu()});
-    }
-
-    DataBox* data;
-    QPushButton* button;
-};
 
 } // namespace
 
@@ -177,13 +156,16 @@ private slots:
         QTest::newRow("copy") << QStringList{"&Edit", "C&opy"} << "Ctrl+C";
         QTest::newRow("paste") << QStringList{"&Edit", "&Paste"} << "Ctrl+V";
         QTest::newRow("del") << QStringList{"&Edit", "&Del"} << "Del";
+        QTest::newRow("import") << QStringList{"&File", "&Import Data..."} << "Ctrl+I";
+        QTest::newRow("paste from spreadsheet")
+            << QStringList{"&Edit", "Paste from &Spreadsheet"} << "Ctrl+Shift+V";
     }
 
     void menusShowTheirShortcuts() {
         QFETCH(QStringList, item);
         QFETCH(QString, shortcut);
         QCOMPARE(menuCaptions(window.get(), {"&Edit"}),
-                 (QStringList{"&Cut", "C&opy", "&Paste", "&Del"}));
+                 (QStringList{"&Cut", "C&opy", "&Paste", "&Del", "Paste from &Spreadsheet"}));
         QCOMPARE(menuItem(window.get(), item)->shortcut(), QKeySequence(shortcut));
     }
 

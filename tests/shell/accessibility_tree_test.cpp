@@ -86,7 +86,8 @@ private slots:
             QAccessibleInterface* accessible = node.accessible;
             const QString name = accessible->text(QAccessible::Name);
             const QAccessible::State state = accessible->state();
-            const bool emptyFrame = accessible->object()->isWidgetType() && !state.invisible &&
+            const bool emptyFrame = accessible->object() != nullptr &&
+                                    accessible->object()->isWidgetType() && !state.invisible &&
                                     (accessible->role() == QAccessible::Border ||
                                      accessible->role() == QAccessible::Separator) &&
                                     accessible->childCount() == 0;

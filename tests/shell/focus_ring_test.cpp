@@ -121,12 +121,6 @@ class FocusRingTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WindowFixture> fx;
 
-    static void addSchemes() {
-        QTest::addColumn<QPalette>("scheme");
-        QTest::newRow("light") << lightScheme();
-        QTest::newRow("dark") << darkScheme();
-    }
-
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() {
@@ -141,8 +135,7 @@ private slots:
         QTest::addColumn<int>("control");
         QTest::addColumn<QPalette>("scheme");
         for (std::size_t i = 0; i < focusCases().size(); ++i) {
-            for (const auto& [name, scheme] :
-                 {std::pair{"light", lightScheme()}, std::pair{"dark", darkScheme()}}) {
+            for (const auto& [name, scheme] : userSchemes()) {
                 QTest::addRow("%s, %s", focusCases()[i].kind, name)
                     << static_cast<int>(i) << scheme;
             }
@@ -169,8 +162,7 @@ private slots:
         QTest::addColumn<QPalette>("scheme");
         const auto windows = everyWindow();
         for (std::size_t i = 0; i < windows.size(); ++i) {
-            for (const auto& [name, scheme] :
-                 {std::pair{"light", lightScheme()}, std::pair{"dark", darkScheme()}}) {
+            for (const auto& [name, scheme] : userSchemes()) {
                 QTest::addRow("%s, %s", qPrintable(windows[i].name), name)
                     << static_cast<int>(i) << scheme;
             }
@@ -206,7 +198,7 @@ private slots:
 
     // A pointer resting on an icon lays a faint wash on it; the focus is the ring, which stands
     // out from the wash as much as from the plain icon.
-    void aFocusedIconDiffersFromAHoveredOne_data() { addSchemes(); }
+    void aFocusedIconDiffersFromAHoveredOne_data() { addSchemeRows(); }
     void aFocusedIconDiffersFromAHoveredOne() {
         QFETCH(QPalette, scheme);
         ColourScheme colours(scheme);
@@ -232,9 +224,7 @@ private slots:
         QTest::addColumn<bool>("radio");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QPalette>("scheme");
-        for (const auto& [name, scheme] :
-             {std::pair{"light", lightScheme()}, std::pair{"dark", darkScheme()},
-              std::pair{"mid grey", midGreyScheme()}}) {
+        for (const auto& [name, scheme] : userSchemes(true)) {
             for (const bool radio : {true, false}) {
                 for (const bool checked : {false, true}) {
                     QTest::addRow("%s, %s, %s", radio ? "option" : "check box",

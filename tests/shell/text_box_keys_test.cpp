@@ -198,6 +198,26 @@ private slots:
         QCOMPARE(plainText(box), QStringLiteral("alpha"));
     }
 
+    void copyingGoesThroughThePlatformsClipboard_data() { addBoxRows(); }
+
+    // No way of copying out of a box reaches the system's clipboard around the platform: the
+    // box's Ctrl+C and its context menu's Copy both land in the platform's clipboard.
+    void copyingGoesThroughThePlatformsClipboard() {
+        QAbstractScrollArea* box = focusedBoxOfRow();
+        QVERIFY(box != nullptr);
+        setPlainText(box, QStringLiteral("alpha"));
+        selectFirst(box, 3);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("alp"));
+        fx->platform.clipboard.setText(QStringLiteral("kept"));
+        QMenu* menu = openContextMenu(box);
+        QVERIFY(menu != nullptr);
+        itemOf(menu, QStringLiteral("Copy"))->trigger();
+        menu->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx->platform.clipboard.text(), QStringLiteral("alp"));
+    }
+
     void theContextMenuOffersWhatQtsOwnWould_data() { addBoxRows(); }
 
     // Every box's context menu, Qt's own or ours (which goes through the platform's clipboard),

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -65,6 +66,29 @@ inline QPalette midGreyScheme() {
     grey.setColor(QPalette::ButtonText, Qt::black);
     grey.setColor(QPalette::Mid, QColor(90, 90, 90));
     return grey;
+}
+
+struct NamedScheme {
+    const char* name;
+    QPalette palette;
+};
+
+// The schemes a look is checked in: light and dark, and the mid greys where a choice of
+// colours must hold by itself.
+inline QList<NamedScheme> userSchemes(bool withMidGrey = false) {
+    QList<NamedScheme> schemes{{"light", lightScheme()}, {"dark", darkScheme()}};
+    if (withMidGrey) {
+        schemes.append({"mid grey", midGreyScheme()});
+    }
+    return schemes;
+}
+
+// A test's rows, one per scheme, in the column "scheme".
+inline void addSchemeRows(bool withMidGrey = false) {
+    QTest::addColumn<QPalette>("scheme");
+    for (const auto& [name, scheme] : userSchemes(withMidGrey)) {
+        QTest::newRow(name) << scheme;
+    }
 }
 
 // WCAG 2's relative luminance of an sRGB colour, 0 for black to 1 for white.

@@ -18,6 +18,8 @@
 #include "integrals/label_editor.hpp"
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
+#include "services/data_box.hpp"
+#include "services/import_dialog.hpp"
 #include "shell/app_context.hpp"
 #include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
@@ -37,6 +39,18 @@ namespace quantera {
 inline integrals::GraphWindow* openSmallGraph(AppContext& context) {
     static const std::vector<double> x{0, 0.5, 1}, function{0, 0.25, 1}, integral{0, 0.04, 0.33};
     return integrals::GraphWindow::open(context, {x, function, integral});
+}
+
+// The import dialog of the polygon window on a logger's table of three columns.
+inline QWidget* openImportDialog(AppContext& context) {
+    QWidget* polygon = geometry::IrregularPolygonWindow::open(context);
+    QString table = QStringLiteral("time (s);height (m);temperature (\u00B0C)\r\n");
+    for (int row = 0; row < 300; ++row) {
+        table += QStringLiteral("%1;%2,25;-1,5E-3\r\n").arg(row).arg(row * 3);
+    }
+    context.platform().clipboard.setText(table);
+    polygon->findChild<DataBox*>()->pasteFromSpreadsheet();
+    return polygon->findChild<ImportDialog*>();
 }
 
 struct WindowOpening {
@@ -77,6 +91,7 @@ inline std::vector<WindowOpening> everyWindow() {
          }},
         {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
+        {"ImportData", openImportDialog},
         {"G_LABELS",
          [](AppContext& c) { return integrals::LabelEditor::open(c, *openSmallGraph(c)); }},
     };

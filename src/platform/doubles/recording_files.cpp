@@ -49,6 +49,16 @@ FileOutcome<QStringList> RecordingFileSystem::readLines(const QString& path) {
     return textLinesOf(files.value(path));
 }
 
+FileOutcome<QByteArray> RecordingFileSystem::readBytes(const QString& path) {
+    if (auto failure = plannedFailure(Step::ReadBytes, path)) {
+        return *failure;
+    }
+    if (!files.contains(path)) {
+        return missing();
+    }
+    return files.value(path);
+}
+
 FileOutcome<FileDone> RecordingFileSystem::writeText(const QString& path, const QString& text) {
     if (auto failure = plannedFailure(Step::WriteText, path)) {
         return *failure;
@@ -93,8 +103,9 @@ int RecordingFileSystem::callsOf(Step step) const {
 }
 
 ChosenFile RecordingFileDialogs::chooseFileToOpen(const QString& title, const QString& folder,
-                                                  const QString& proposedName) {
-    asked.append({title, folder, proposedName});
+                                                  const QString& proposedName,
+                                                  const QStringList& nameFilters) {
+    asked.append({title, folder, proposedName, nameFilters});
     if (answers.empty() && answerUnscripted) {
         return answerUnscripted(asked.back());
     }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,7 +17,7 @@ namespace quantera {
 
 class RecordingFileSystem final : public FileSystem {
 public:
-    enum class Step { Exists, Size, ReadLines, WriteText, WriteBytes, CreateEmpty };
+    enum class Step { Exists, Size, ReadLines, ReadBytes, WriteText, WriteBytes, CreateEmpty };
     struct Call {
         Step step;
         QString path;
@@ -25,6 +26,7 @@ public:
     FileOutcome<bool> exists(const QString& path) override;
     FileOutcome<qint64> size(const QString& path) override;
     FileOutcome<QStringList> readLines(const QString& path) override;
+    FileOutcome<QByteArray> readBytes(const QString& path) override;
     FileOutcome<FileDone> writeText(const QString& path, const QString& text) override;
     FileOutcome<FileDone> writeBytes(const QString& path, const QByteArray& bytes) override;
     FileOutcome<FileDone> createEmpty(const QString& path) override;
@@ -53,6 +55,7 @@ public:
         QString title;
         QString folder;
         QString proposedName;
+        QStringList nameFilters;
     };
     struct SaveRequest {
         QString title;
@@ -61,7 +64,8 @@ public:
         QList<FileType> types;
     };
     ChosenFile chooseFileToOpen(const QString& title, const QString& folder,
-                                const QString& proposedName) override;
+                                const QString& proposedName,
+                                const QStringList& nameFilters) override;
     ChosenFileToSave chooseFileToSave(const QString& title, const QString& folder,
                                       const QString& proposedName,
                                       const QList<FileType>& types) override;
