@@ -1,11 +1,15 @@
 // The graph window with the most points the program hands it: opening it until it is painted,
-// and one zoom step and one pan step from the event until the changed view is painted.
+// and one zoom step, one pan step, one trace step, Value at X and Set View from the event until
+// the changed view is painted (the last three as medians of nine runs).
 #include "app/groups.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
@@ -107,3 +111,85 @@ static void panGraphOf500PointsOneMove(benchmark::State& state) {
     QApplication::sendEvent(viewport, &release);
 }
 BENCHMARK(panGraphOf500PointsOneMove)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+QAction* contextItem(integrals::GraphWindow* window, const char* name) {
+    for (QAction* action : window->contextMenu()->actions()) {
+        if (action->objectName() == QLatin1String(name)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void pressKey(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+// One step of the trace, to the next point and back by turns, until the cursor and the status
+// line are painted.
+static void traceStepOf500Points(benchmark::State& state) {
+    LargestGraph graph;
+    integrals::GraphWindow* window = graph.open();
+    paintPending();
+    integrals::GraphChartView* view = window->chartView();
+    view->setFocus();
+    contextItem(window, "Trace")->trigger();
+    paintPending();
+    Qt::Key key = Qt::Key_Right;
+    for (auto _ : state) {
+        pressKey(view, key);
+        paintPending();
+        key = key == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+    }
+}
+BENCHMARK(traceStepOf500Points)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// V with an X answered at once, read between the measured points, until the mark is painted.
+static void valueAtXOf500Points(benchmark::State& state) {
+    LargestGraph graph;
+    integrals::GraphWindow* window = graph.open();
+    paintPending();
+    integrals::GraphChartView* view = window->chartView();
+    view->setFocus();
+    bool left = true;
+    for (auto _ : state) {
+        graph.platform.inputs.answers = {left ? QStringLiteral("12.34") : QStringLiteral("37.5")};
+        pressKey(view, Qt::Key_V);
+        paintPending();
+        left = !left;
+    }
+}
+BENCHMARK(valueAtXOf500Points)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Set View with four answers at once, two views by turns, until the new view is painted.
+static void setViewOf500Points(benchmark::State& state) {
+    LargestGraph graph;
+    integrals::GraphWindow* window = graph.open();
+    paintPending();
+    QAction* setView = contextItem(window, "SetView");
+    bool near = true;
+    for (auto _ : state) {
+        graph.platform.inputs.formAnswers = {near ? QStringList{"10", "20", "-1", "1"}
+                                                  : QStringList{"0", "49.9", "-1.5", "2"}};
+        setView->trigger();
+        paintPending();
+        near = !near;
+    }
+}
+BENCHMARK(setViewOf500Points)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

@@ -4,6 +4,26 @@
 
 namespace quantera::integrals {
 
+struct ViewRange {
+    double low = 0;
+    double high = 1;
+
+    friend bool operator==(const ViewRange&, const ViewRange&) = default;
+};
+
+// The one floor of every axis: the narrowest span about values of `magnitude` whose ticks
+// labels of 15 significant digits still tell apart (and never below 1E-300, so that subnormal
+// values get an axis too).
+double narrowestSpan(double magnitude);
+
+// The one finiteness rule of every view: `wanted` with finite ends, at least the floor wide
+// (widened about its middle) and at most an eighth of the double range (narrowed about it),
+// inside the double range; a wide enough range is kept exactly as it is. A range that is not a
+// number gives the default view from 0 to 1.
+ViewRange viewableRange(ViewRange wanted);
+// Whether the rule keeps `range` as it is.
+bool isViewable(ViewRange range);
+
 struct AxisScale {
     double low = 0;
     double high = 1;
@@ -27,7 +47,12 @@ struct ViewAxis {
     int labelDigits = 6;
 };
 
-// A range that is not finite or not rising gives the default axis from 0 to 1.
+// The range is made viewable first; one that is not finite or not rising gives the default axis
+// from 0 to 1.
 ViewAxis roundViewAxis(double low, double high);
+
+// The axis of a range typed by the user: its ends as typed (made viewable), its ticks and
+// labels as roundViewAxis gives them.
+ViewAxis exactViewAxis(double low, double high);
 
 } // namespace quantera::integrals

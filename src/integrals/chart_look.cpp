@@ -2,6 +2,7 @@
 
 #include "services/colours.hpp"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QLineSeries>
 #include <QPalette>
@@ -31,6 +32,23 @@ void colourLine(QLineSeries& line, const QColor& colour) {
     line.setBrush(colour);
 }
 
+// Tints of the function's blue over the ground, the stronger above the axis, the lighter below.
+// On white a light blue; on the dark chart a deep blue, which darkens its ground rather than
+// lightening it, so that both lines keep their 4.5 : 1 over it. No border, so that no line of
+// the area lies over the function's own line.
+struct AreaTints {
+    QColor colour;
+    std::array<int, 2> alphas;
+};
+const AreaTints PaperAreas{Qt::blue, {40, 18}};
+const AreaTints DarkAreas{QColor(0x00, 0x20, 0x90), {110, 55}};
+
+void tintArea(QAreaSeries& area, QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    area.setPen(Qt::NoPen);
+    area.setBrush(colour);
+}
+
 } // namespace
 
 ChartLook screenLook(const QPalette& palette) {
@@ -46,10 +64,16 @@ void applyChartLook(QChart& chart, ChartLook look) {
     const LineColours& colours = dark ? DarkLines : PaperLines;
     const std::array lineColours{colours.function, colours.integral};
     std::size_t index = 0;
+    std::size_t areas = 0;
     for (QAbstractSeries* series : chart.series()) {
         auto* line = qobject_cast<QLineSeries*>(series);
         if (line != nullptr && index < lineColours.size()) {
             colourLine(*line, lineColours[index++]);
+        }
+        auto* area = qobject_cast<QAreaSeries*>(series);
+        const AreaTints& tints = dark ? DarkAreas : PaperAreas;
+        if (area != nullptr && areas < tints.alphas.size()) {
+            tintArea(*area, tints.colour, tints.alphas[areas++]);
         }
     }
 }

@@ -13,7 +13,8 @@ enum class ChartLook { Light, Dark };
 
 ChartLook screenLook(const QPalette& palette);
 
-// The chart's theme and its lines' colours: the first line blue, the second red.
+// The chart's theme and its lines' colours: the first line blue, the second red; its first area
+// (above the axis) and its second (below) tints of the first line's colour.
 void applyChartLook(QChart& chart, ChartLook look);
 
 // The light chart for as long as it lives, then the look the chart had.

@@ -69,6 +69,45 @@ void storeGraphPoints(const DataIntegral& integral, GraphData& graph) {
         graph.graphIntegralValues[k] = integral.runningIntegral[k];
     }
     graph.graphPointCount = static_cast<int>(count);
+    graph.reading = {[points = integral.points, running = integral.runningIntegral](double x) {
+                         return interpolatedRow(points, running, x);
+                     },
+                     &dataValueText};
+}
+
+Outcome<GraphRow> interpolatedRow(std::span<const DataPoint> sorted,
+                                  std::span<const double> running, double x) {
+    const std::size_t count = std::min(sorted.size(), running.size());
+    if (count == 0 || !(x >= sorted.front().x && x <= sorted[count - 1].x)) {
+        const std::string range = count == 0 ? std::string()
+                                             : ", from " + GeneralNumberText(sorted.front().x) +
+                                                   " to " + GeneralNumberText(sorted[count - 1].x);
+        return exclamation("X = " + GeneralNumberText(x) + " lies outside the measured points" +
+                               range + ".",
+                           "Value at X");
+    }
+    // The first point at or beyond x; x at a measured X reads that point itself.
+    std::size_t next = 0;
+    while (sorted[next].x < x) {
+        ++next;
+    }
+    if (sorted[next].x == x) {
+        return GraphRow{x, sorted[next].y, running[next]};
+    }
+    const DataPoint& before = sorted[next - 1];
+    const DataPoint& after = sorted[next];
+    const double share = (x - before.x) / (after.x - before.x);
+    const double function = before.y + share * (after.y - before.y);
+    const double integral = running[next - 1] + (x - before.x) * (before.y + function) / 2;
+    return GraphRow{x, function, integral};
+}
+
+std::string dataValueText(double value) {
+    std::string text = dataIntegralText(value);
+    if (!text.empty() && text.front() == ' ') {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 std::vector<double> runningIntegral(std::span<const DataPoint> sorted) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineSeries>
 #include <QPainter>
 #include <QRubberBand>
 #include <QValueAxis>
@@ -17,8 +18,9 @@ namespace {
 // A mouse wheel turns 120 units a notch; a touchpad sends less at a time.
 constexpr int WheelNotch = 120;
 constexpr int WheelStep = WheelNotch / 4;
-// A smaller rectangle is taken for a click.
-constexpr int SmallestRectangle = 4;
+// A rectangle side shorter than this keeps that axis as it is, so that a nearly straight drag
+// zooms one axis and never narrows the other to a sliver; shorter both ways, it is a click.
+constexpr int SmallestRectangleSide = 12;
 const QString HomeLabelFormat = QStringLiteral("%.6g");
 
 void showHomeScale(QValueAxis* axis, const AxisScale& scale) {
@@ -52,6 +54,9 @@ double middleOf(ViewRange range) {
     return range.low / 2 + range.high / 2;
 }
 
+// Larger than the marks of measured points, so that a dot read on one of them shows round it.
+constexpr qreal ReadDotRadius = 6;
+
 } // namespace
 
 GraphChartView::GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent)
@@ -75,6 +80,7 @@ void GraphChartView::resetView() {
     viewShown();
 }
 
+// Every way into a view ends here, and roundViewAxis holds it to the floor and the double range.
 void GraphChartView::showRanges(ViewRange x, ViewRange y) {
     const ViewAxis shownX = roundViewAxis(x.low, x.high);
     showViewAxis(xAxis_, shownX);
@@ -102,8 +108,38 @@ void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
     showRanges(x, y);
 }
 
+void GraphChartView::showExactly(ViewRange x, ViewRange y) {
+    const ViewAxis shownX = exactViewAxis(x.low, x.high);
+    showViewAxis(xAxis_, shownX);
+    showViewAxis(yAxis_, exactViewAxis(y.low, y.high));
+    chosenX_ = shownX;
+    viewShown();
+}
+
 void GraphChartView::moveView(double xShift, double yShift) {
     changeRanges(movedRange(xRange(), xShift), movedRange(yRange(), yShift));
+}
+
+// Steps of a tenth keep the cursor a tenth inside the edge it went past, as an arrow key would.
+void GraphChartView::bringIntoView(double x) {
+    const ViewRange range = xRange();
+    const double span = range.high - range.low;
+    if (!std::isfinite(x) || !(span > 0) || (x >= range.low && x <= range.high)) {
+        return;
+    }
+    const double past = x < range.low ? x - range.low : x - range.high;
+    const double shift = std::ceil(std::abs(past) / (MoveShare * span) + 1) * MoveShare * span;
+    moveView(past < 0 ? -shift : shift, 0);
+}
+
+void GraphChartView::markWholeAtTheEdge(const QLineSeries* line, qreal size) {
+    edgeMarked_ = line;
+    edgeMarkSize_ = size;
+}
+
+void GraphChartView::setReadMark(std::optional<ReadMark> mark) {
+    mark_ = std::move(mark);
+    viewport()->update();
 }
 
 // A zoom past its limit, or a move past the double range, leaves the view as it is.
@@ -135,6 +171,14 @@ QPointF GraphChartView::valueAt(QPointF position) const {
     const ViewRange y = yRange();
     return {x.low + (position.x() - area.left()) / area.width() * (x.high - x.low),
             y.high - (position.y() - area.top()) / area.height() * (y.high - y.low)};
+}
+
+QPointF GraphChartView::positionOf(QPointF value) const {
+    const QRectF area = plotArea();
+    const ViewRange x = xRange();
+    const ViewRange y = yRange();
+    return {area.left() + (value.x() - x.low) / (x.high - x.low) * area.width(),
+            area.top() + (y.high - value.y()) / (y.high - y.low) * area.height()};
 }
 
 QPointF GraphChartView::valuesPerPixel() const {
@@ -226,11 +270,13 @@ void GraphChartView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (drag_ == Drag::Rectangle) {
         const QRectF chosen = rectangleTo(event->position().toPoint());
-        if (chosen.width() >= SmallestRectangle && chosen.height() >= SmallestRectangle) {
+        const bool wide = chosen.width() >= SmallestRectangleSide;
+        const bool tall = chosen.height() >= SmallestRectangleSide;
+        if (wide || tall) {
             const QPointF topLeft = valueAt(chosen.topLeft());
             const QPointF bottomRight = valueAt(chosen.bottomRight());
-            zoomTo(rangeBetween(topLeft.x(), bottomRight.x()),
-                   rangeBetween(topLeft.y(), bottomRight.y()));
+            zoomTo(wide ? rangeBetween(topLeft.x(), bottomRight.x()) : xRange(),
+                   tall ? rangeBetween(topLeft.y(), bottomRight.y()) : yRange());
         }
     }
     endDrag();
@@ -333,10 +379,67 @@ void GraphChartView::focusOutEvent(QFocusEvent* event) {
 // The ring is drawn over the viewport, not into the scene, so pictures and print leave it out.
 void GraphChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
+    QPainter painter(viewport());
+    if (edgeMarked_ != nullptr && edgeMarked_->pointsVisible()) {
+        paintEdgeMarks(painter);
+    }
+    if (mark_) {
+        paintReadMark(painter);
+    }
     if (hasFocus()) {
-        QPainter painter(viewport());
         paintFocusRing(painter, viewport()->rect(), palette());
     }
+}
+
+// Over the chart's own half marks, whole ones of the same colour and size.
+void GraphChartView::paintEdgeMarks(QPainter& painter) const {
+    const QRectF area = plotArea();
+    const qreal radius = edgeMarkSize_ / 2;
+    const QRectF inner = area.adjusted(radius, radius, -radius, -radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(edgeMarked_->pen().color());
+    for (const QPointF& point : edgeMarked_->points()) {
+        const QPointF centre = positionOf(point);
+        const bool onTheEdge = centre.x() >= area.left() - 0.5 &&
+                               centre.x() <= area.right() + 0.5 && centre.y() >= area.top() - 0.5 &&
+                               centre.y() <= area.bottom() + 0.5 && !inner.contains(centre);
+        if (onTheEdge) {
+            painter.drawEllipse(centre, radius, radius);
+        }
+    }
+    painter.restore();
+}
+
+// The cursor in the text colour, each dot ringed in the ground's colour so that it stands out
+// on its line in either scheme; all within the plot area.
+void GraphChartView::paintReadMark(QPainter& painter) const {
+    const QRectF area = plotArea();
+    const qreal at = positionOf({mark_->x, 0}).x();
+    if (at < area.left() - ReadDotRadius || at > area.right() + ReadDotRadius) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(
+        area.adjusted(-ReadDotRadius, -ReadDotRadius, ReadDotRadius, ReadDotRadius));
+    if (mark_->cursor && at >= area.left() && at <= area.right()) {
+        QPen cursor(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+        painter.setPen(cursor);
+        painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+    }
+    for (const ReadMark::Dot& dot : mark_->dots) {
+        const QPointF centre = positionOf({mark_->x, dot.value});
+        if (!std::isfinite(centre.y()) || centre.y() < area.top() - ReadDotRadius ||
+            centre.y() > area.bottom() + ReadDotRadius) {
+            continue;
+        }
+        painter.setPen(QPen(palette().color(QPalette::Base), 2));
+        painter.setBrush(dot.colour);
+        painter.drawEllipse(centre, ReadDotRadius, ReadDotRadius);
+    }
+    painter.restore();
 }
 
 void GraphChartView::followPointer(QPoint at) {

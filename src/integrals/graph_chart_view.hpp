@@ -4,12 +4,27 @@
 #include "integrals/graph_view.hpp"
 
 #include <QChartView>
+#include <QColor>
+#include <QList>
 #include <optional>
 
+class QLineSeries;
 class QRubberBand;
 class QValueAxis;
 
 namespace quantera::integrals {
+
+// A point read off the graph: a dot of its line's colour on each curve at X, and while the
+// graph is traced the cursor, a vertical line at X.
+struct ReadMark {
+    struct Dot {
+        double value = 0;
+        QColor colour;
+    };
+    double x = 0;
+    QList<Dot> dots;
+    bool cursor = false;
+};
 
 // The view of a graph that the user looks closer with. The wheel zooms about the pointer
 // (with Shift only X, with Ctrl only Y); a drag with the left button zooms into the rectangle
@@ -29,7 +44,17 @@ public:
     // Zooms `axes` by `factor` (below 1 closer) about `anchor`, a point of values.
     void zoom(QPointF anchor, Qt::Orientations axes, double factor);
     void zoomTo(ViewRange x, ViewRange y);
+    // Shows the ranges with their ends as they are, not rounded.
+    void showExactly(ViewRange x, ViewRange y);
     void moveView(double xShift, double yShift);
+    // Moves the view along X, by a whole share of it, as far as it takes to show `x`.
+    void bringIntoView(double x);
+    // The mark drawn over the graph (not into pictures); nothing for none.
+    void setReadMark(std::optional<ReadMark> mark);
+    const std::optional<ReadMark>& readMark() const { return mark_; }
+    // The line whose marks, `size` across, are drawn whole where their point lies on the edge
+    // of the plot area, which the chart would cut to a half or a quarter.
+    void markWholeAtTheEdge(const QLineSeries* line, qreal size);
 
     ViewRange xRange() const;
     ViewRange yRange() const;
@@ -39,6 +64,7 @@ public:
     // values one pixel spans.
     QRectF plotArea() const;
     QPointF valueAt(QPointF position) const;
+    QPointF positionOf(QPointF value) const;
     QPointF valuesPerPixel() const;
 
 signals:
@@ -71,12 +97,17 @@ private:
     void endDrag();
     QRectF rectangleTo(QPoint at) const;
     void followPointer(QPoint at);
+    void paintReadMark(QPainter& painter) const;
+    void paintEdgeMarks(QPainter& painter) const;
 
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     AxisScale homeX_;
     AxisScale homeY_;
     std::optional<ViewAxis> chosenX_;
+    std::optional<ReadMark> mark_;
+    const QLineSeries* edgeMarked_ = nullptr;
+    qreal edgeMarkSize_ = 0;
     QRubberBand* rubberBand_;
     Drag drag_ = Drag::None;
     QPoint dragOrigin_;

@@ -55,9 +55,12 @@ void drawMarksWithin(QPainter& painter, const QColor& colour, qreal size,
     within.addRect(area);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
+    // A point on the plot area's edge, or within half a pixel of it, keeps its whole mark, as on
+    // the screen; the mark of a point outside is cut at the edge like the lines.
+    const QRectF edge = area.adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const QPointF& at : drawnAt) {
         const QRectF mark(at - QPointF(radius, radius), QSizeF(size, size));
-        if (area.contains(mark)) {
+        if (edge.contains(at)) {
             painter.drawEllipse(mark);
         } else if (area.intersects(mark)) {
             QPainterPath cut;

@@ -1,5 +1,7 @@
 #include "integrals/graph_view.hpp"
 
+#include "core/numbers.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,14 +11,7 @@
 namespace quantera::integrals {
 namespace {
 
-// Labels of at most 15 significant digits still tell the ticks of the narrowest view apart.
-constexpr double NarrowestShare = 1e-12;
-constexpr double NarrowestSpan = 1e-300;
 constexpr double WidestSpan = std::numeric_limits<double>::max() / 8;
-
-double narrowestSpanAround(double magnitude) {
-    return std::max(magnitude * NarrowestShare, NarrowestSpan);
-}
 
 // `value` to the nearest multiple of the power of ten at or below `resolution`, written with
 // just the digits that multiple needs.
@@ -41,19 +36,21 @@ std::string textAtResolution(double value, double resolution) {
 
 ViewRange zoomedRange(ViewRange range, double anchor, double factor) {
     const double span = range.high - range.low;
-    const double magnitude =
-        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
-    const double wanted = std::clamp(span * factor, narrowestSpanAround(magnitude), WidestSpan);
-    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(wanted)) {
+    if (!std::isfinite(anchor) || !(span > 0) || !std::isfinite(span) || !(factor > 0)) {
         return range;
     }
+    const double magnitude =
+        std::max({std::abs(range.low), std::abs(range.high), std::abs(anchor)});
+    const double floor = narrowestSpan(magnitude);
+    const double wanted = factor < 1 ? std::max(span * factor, std::min(floor, span))
+                                     : std::min(span * factor, std::max(WidestSpan, span));
     const double scale = wanted / span;
     const ViewRange zoomed{anchor - (anchor - range.low) * scale,
                            anchor + (range.high - anchor) * scale};
     if (!std::isfinite(zoomed.low) || !std::isfinite(zoomed.high) || !(zoomed.low < zoomed.high)) {
         return range;
     }
-    return zoomed;
+    return viewableRange(zoomed);
 }
 
 ViewRange movedRange(ViewRange range, double shift) {
@@ -61,11 +58,38 @@ ViewRange movedRange(ViewRange range, double shift) {
     if (!std::isfinite(moved.low) || !std::isfinite(moved.high) || !(moved.low < moved.high)) {
         return range;
     }
-    return moved;
+    return viewableRange(moved);
 }
 
 ViewRange rangeBetween(double a, double b) {
     return {std::min(a, b), std::max(a, b)};
+}
+
+// Each text is built by appending, as GCC 12 warns of overlapping copies in a chain of +.
+Outcome<TypedView> typedView(const std::array<std::string, 4>& texts) {
+    const auto quoted = [](std::size_t box) {
+        std::string name = "\"";
+        name.append(ViewBoxes[box]).append("\"");
+        return name;
+    };
+    const auto refused = [](std::string text) {
+        return Refusal{std::move(text), "Set View", MessageIcon::Exclamation};
+    };
+    std::array<double, 4> values{};
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+        if (texts[box].find_first_not_of(' ') == std::string::npos) {
+            std::string text = "Please type a number into ";
+            return refused(text.append(quoted(box)).append("."));
+        }
+        values[box] = EntryNumber(texts[box]);
+    }
+    for (std::size_t from = 0; from < values.size(); from += 2) {
+        if (!(values[from] < values[from + 1])) {
+            std::string text = quoted(from);
+            return refused(text.append(" must be less than ").append(quoted(from + 1)).append("."));
+        }
+    }
+    return TypedView{{values[0], values[1]}, {values[2], values[3]}};
 }
 
 std::string pointerText(double x, double y, double xPerPixel, double yPerPixel) {
@@ -105,6 +129,16 @@ std::optional<Segment> segmentInside(const Segment& segment, const Box& box) {
 std::string viewRangeText(const ViewAxis& x) {
     return "X from " + textAtResolution(x.low, x.endStep) + " to " +
            textAtResolution(x.high, x.endStep);
+}
+
+std::string graphDescription(const std::string& functionLegend, const std::string& integralLegend,
+                             const ViewAxis& x, const ViewAxis& y, std::size_t points) {
+    const auto range = [](const char* name, const ViewAxis& axis) {
+        return std::string(name) + " from " + textAtResolution(axis.low, axis.endStep) + " to " +
+               textAtResolution(axis.high, axis.endStep);
+    };
+    return functionLegend + " and " + integralLegend + ", " + range("X", x) + ", " + range("Y", y) +
+           ", " + std::to_string(points) + (points == 1 ? " point" : " points");
 }
 
 } // namespace quantera::integrals

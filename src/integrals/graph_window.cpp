@@ -3,19 +3,27 @@
 #include "core/numbers.hpp"
 #include "integrals/axis_scale.hpp"
 #include "integrals/chart_look.hpp"
+#include "integrals/data_points.hpp"
+#include "integrals/graph_area.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_export.hpp"
 #include "integrals/graph_picture.hpp"
+#include "integrals/graph_reading.hpp"
 #include "integrals/graph_view.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
+#include <QAccessible>
 #include <QAction>
+#include <QAreaSeries>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolTip>
@@ -41,6 +49,20 @@ QLineSeries* makeSeries(QChart* chart) {
     series->setMarkerSize(MarkSize / 2);
     chart->addSeries(series);
     return series;
+}
+
+// An area under the lines, from its edge down or up to the axis, without a legend entry.
+QAreaSeries* makeArea(QChart* chart) {
+    auto* area = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
+    area->setParent(chart);
+    chart->addSeries(area);
+    return area;
+}
+
+// The lines join the chart again after the areas, so that they are drawn over them.
+void drawOnTop(QChart* chart, QLineSeries* line) {
+    chart->removeSeries(line);
+    chart->addSeries(line);
 }
 
 // Whether the marks of neighbouring points in view stay apart, `perPixel` values a pixel.
@@ -123,6 +145,20 @@ QString numberText(double value) {
     return toQt(GeneralNumberText(value));
 }
 
+// The reading handed over with the points, or, without one, the points read between them.
+GraphReading readingOf(const GraphPoints& points) {
+    if (points.reading != nullptr && points.reading->rowAt) {
+        return *points.reading;
+    }
+    std::vector<DataPoint> measured;
+    for (std::size_t i = 0; i < std::min(points.x.size(), points.function.size()); ++i) {
+        measured.push_back({points.x[i], points.function[i]});
+    }
+    std::vector<double> running(points.integral.begin(), points.integral.end());
+    return {[measured, running](double x) { return interpolatedRow(measured, running, x); },
+            points.measured ? &dataValueText : nullptr};
+}
+
 // Where the first save dialog opens: where the last data file was opened or saved.
 QString firstSaveFolder(AppContext& context) {
     const std::string& last = context.state().files.lastFolder;
@@ -133,10 +169,18 @@ QString firstSaveFolder(AppContext& context) {
 
 GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     : AppWindow(context, Title), chart_(new QChart), chartToPlace_(chart_),
-      function_(makeSeries(chart_)), integral_(makeSeries(chart_)), xAxis_(new QValueAxis(chart_)),
-      yAxis_(new QValueAxis(chart_)), view_(new GraphChartView(xAxis_, yAxis_, this)),
-      labels_(defaultGraphLabels()), files_(context.platform(), firstSaveFolder(context)) {
+      function_(makeSeries(chart_)), integral_(makeSeries(chart_)), areaAbove_(makeArea(chart_)),
+      areaBelow_(makeArea(chart_)), xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)),
+      view_(new GraphChartView(xAxis_, yAxis_, this)), labels_(defaultGraphLabels()),
+      files_(context.platform(), firstSaveFolder(context)) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    drawOnTop(chart_, function_);
+    drawOnTop(chart_, integral_);
+    for (QAreaSeries* area : {areaAbove_, areaBelow_}) {
+        for (QLegendMarker* marker : chart_->legend()->markers(area)) {
+            marker->setVisible(false);
+        }
+    }
     applyChartLook(*chart_, screenLook(palette()));
     keepPoints(points);
     // The scales are set before the axes join the chart, which would otherwise lay out their
@@ -145,13 +189,15 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
                          scaleOf(functionPoints_, integralPoints_, &yOf));
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
-    for (QLineSeries* series : {function_, integral_}) {
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{areaAbove_, areaBelow_, function_, integral_}) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
     view_->viewport()->installEventFilter(this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Graph"));
+    view_->markWholeAtTheEdge(function_, MarkSize);
     view_->setMinimumSize(320, 240);
     setCentralWidget(view_);
     buildContextMenu();
@@ -160,6 +206,7 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
     connect(view_, &GraphChartView::pointerOver, this, &GraphWindow::showPointer);
     connect(view_, &GraphChartView::pointerLeft, pointerText_, &QLabel::clear);
     connect(chart_, &QChart::plotAreaChanged, this, &GraphWindow::markPoints);
+    view_->installEventFilter(this);
     setMenus({
         menu(QStringLiteral("&File"),
              {printCommand(QStringLiteral("&Print"), [this] { print(); }),
@@ -186,15 +233,36 @@ void GraphWindow::keepPoints(const GraphPoints& points) {
     functionValues_.assign(points.function.begin(), points.function.end());
     integralValues_.assign(points.integral.begin(), points.integral.end());
     measured_ = points.measured;
+    reading_ = readingOf(points);
+    tracing_ = false;
+    tracedPoint_ = 0;
+    read_.reset();
     functionPoints_ = finitePoints(points.x, points.function);
     integralPoints_ = finitePoints(points.x, points.integral);
+    const AreaOutline outline = areaOutline(points.x, points.function);
+    const std::vector<double> axis(outline.x.size(), 0.0);
+    areaX_ = finitePoints(outline.x, axis);
+    aboveEdge_ = finitePoints(outline.x, outline.above);
+    belowEdge_ = finitePoints(outline.x, outline.below);
+}
+
+void GraphWindow::showArea() {
+    areaAbove_->upperSeries()->replace(aboveEdge_);
+    areaAbove_->lowerSeries()->replace(areaX_);
+    areaBelow_->upperSeries()->replace(areaX_);
+    areaBelow_->lowerSeries()->replace(belowEdge_);
 }
 
 void GraphWindow::showPoints(const GraphPoints& points) {
     keepPoints(points);
+    traceItem_->setChecked(false);
+    copyValuesItem_->setEnabled(false);
+    readingText_->clear();
+    view_->setReadMark(std::nullopt);
     if (!chartToPlace_) {
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
+        showArea();
     }
     view_->setHomeScales(scaleOf(functionPoints_, integralPoints_, &xOf),
                          scaleOf(functionPoints_, integralPoints_, &yOf));
@@ -208,22 +276,188 @@ void GraphWindow::showEvent(QShowEvent* event) {
         view_->setChart(chartToPlace_.release());
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
+        showArea();
     }
 }
 
+QAction* GraphWindow::addContextItem(const QString& caption, const QString& name) {
+    auto* action = new QAction(caption, view_);
+    action->setObjectName(name);
+    view_->addAction(action);
+    contextMenu_->addAction(action);
+    return action;
+}
+
+// One menu for the window's life: a screen reader keeps the items of the first menu it saw.
+// The keys of its items act while the chart has the focus.
 void GraphWindow::buildContextMenu() {
-    const auto add = [this](const QString& caption, const QString& name, auto act) {
-        auto* action = new QAction(caption, view_);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, act);
-        view_->addAction(action);
-    };
-    add(QStringLiteral("Save Picture As…"), QStringLiteral("SavePicture"),
-        [this] { files_.savePicture(drawing(), *view_, Title); });
-    add(QStringLiteral("Save Data As…"), QStringLiteral("SaveData"),
-        [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
-    add(QStringLiteral("Reset View"), QStringLiteral("ResetView"), [this] { view_->resetView(); });
-    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("GraphMenu"));
+    traceItem_ = addContextItem(QStringLiteral("&Trace"), QStringLiteral("Trace"));
+    traceItem_->setCheckable(true);
+    traceItem_->setShortcut(Qt::Key_T);
+    connect(traceItem_, &QAction::toggled, this,
+            [this](bool on) { on ? startTrace() : endTrace(); });
+    QAction* valueAt = addContextItem(QStringLiteral("&Value at X…"), QStringLiteral("ValueAtX"));
+    valueAt->setShortcut(Qt::Key_V);
+    connect(valueAt, &QAction::triggered, this, &GraphWindow::askValueAtX);
+    connect(addContextItem(QStringLiteral("&Set View…"), QStringLiteral("SetView")),
+            &QAction::triggered, this, &GraphWindow::askView);
+    copyValuesItem_ = addContextItem(QStringLiteral("&Copy Values"), QStringLiteral("CopyValues"));
+    copyValuesItem_->setEnabled(false);
+    connect(copyValuesItem_, &QAction::triggered, this, &GraphWindow::copyValues);
+    shadeItem_ = addContextItem(QStringLiteral("Sh&ade Area"), QStringLiteral("ShadeArea"));
+    shadeItem_->setCheckable(true);
+    shadeItem_->setChecked(true);
+    connect(shadeItem_, &QAction::toggled, this, [this](bool on) {
+        areaAbove_->setVisible(on);
+        areaBelow_->setVisible(on);
+    });
+    contextMenu_->addSeparator();
+    connect(addContextItem(QStringLiteral("Save &Picture As…"), QStringLiteral("SavePicture")),
+            &QAction::triggered, this, [this] { files_.savePicture(drawing(), *view_, Title); });
+    connect(addContextItem(QStringLiteral("Save &Data As…"), QStringLiteral("SaveData")),
+            &QAction::triggered, this,
+            [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
+    contextMenu_->addSeparator();
+    connect(addContextItem(QStringLiteral("&Reset View"), QStringLiteral("ResetView")),
+            &QAction::triggered, view_, &GraphChartView::resetView);
+    for (QAction* action : view_->actions()) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { contextMenu_->popup(view_->viewport()->mapToGlobal(at)); });
+}
+
+// The cursor starts at the table point nearest the middle of the view, or where it stood.
+void GraphWindow::startTrace() {
+    if (x_.empty()) {
+        traceItem_->setChecked(false);
+        return;
+    }
+    tracing_ = true;
+    const ViewRange x = view_->xRange();
+    traceTo(read_ ? nearestPoint(x_, read_->x) : nearestPoint(x_, x.low / 2 + x.high / 2));
+}
+
+// Escape ends the trace by unchecking its item, whose change ends it.
+void GraphWindow::endTrace() {
+    if (traceItem_->isChecked()) {
+        traceItem_->setChecked(false);
+        return;
+    }
+    tracing_ = false;
+    if (read_) {
+        showReading(*read_, false);
+    }
+}
+
+bool GraphWindow::traceKey(const QKeyEvent& key) {
+    if (!tracing_ || key.modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Left:
+        traceTo(tracedPoint_ > 0 ? tracedPoint_ - 1 : 0);
+        return true;
+    case Qt::Key_Right:
+        traceTo(std::min(tracedPoint_ + 1, x_.size() - 1));
+        return true;
+    case Qt::Key_Home:
+        traceTo(0);
+        return true;
+    case Qt::Key_End:
+        traceTo(x_.size() - 1);
+        return true;
+    case Qt::Key_Escape:
+        endTrace();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GraphWindow::traceTo(std::size_t point) {
+    tracedPoint_ = point;
+    showReading({x_[point], functionValues_[point], integralValues_[point]}, true);
+}
+
+void GraphWindow::askValueAtX() {
+    const QString proposed = read_ ? toQt(PatternText(read_->x, patterns::TableColumn)) : QString();
+    const QString answer = context().platform().inputs.ask(QStringLiteral("X ="),
+                                                           QStringLiteral("Value at X"), proposed);
+    if (answer.isEmpty()) {
+        return;
+    }
+    const Outcome<GraphRow> read = reading_.rowAt(EntryNumber(toStd(answer)));
+    if (const auto* refusal = std::get_if<Refusal>(&read)) {
+        showRefusal(context().platform().messages, *refusal);
+        return;
+    }
+    const GraphRow& row = std::get<GraphRow>(read);
+    tracedPoint_ = nearestPoint(x_, row.x);
+    showReading(row, tracing_);
+}
+
+// The point in the status line, marked on both curves, kept in view, and told to a screen
+// reader by the chart's description.
+void GraphWindow::showReading(const GraphRow& row, bool cursor) {
+    read_ = row;
+    readingText_->setText(toQt(pointReadingText(row, reading_)));
+    copyValuesItem_->setEnabled(true);
+    view_->bringIntoView(row.x);
+    view_->setReadMark(ReadMark{
+        row.x,
+        {{row.function, function_->pen().color()}, {row.integral, integral_->pen().color()}},
+        cursor});
+    describeChart();
+}
+
+// The four boxes hold the view as it is, to fifteen digits.
+void GraphWindow::askView() {
+    const ViewRange x = view_->xRange();
+    const ViewRange y = view_->yRange();
+    QStringList prompts;
+    for (std::string_view box : ViewBoxes) {
+        prompts.append(toQt(box));
+    }
+    const QStringList proposed{toQt(significantText(x.low)), toQt(significantText(x.high)),
+                               toQt(significantText(y.low)), toQt(significantText(y.high))};
+    const std::optional<QStringList> answers =
+        context().platform().inputs.askAll(QStringLiteral("Set View"), prompts, proposed);
+    if (!answers || answers->size() != qsizetype(ViewBoxes.size())) {
+        return;
+    }
+    std::array<std::string, ViewBoxes.size()> texts;
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+        texts[box] = toStd(answers->at(qsizetype(box)));
+    }
+    const Outcome<TypedView> typed = typedView(texts);
+    if (const auto* refusal = std::get_if<Refusal>(&typed)) {
+        showRefusal(context().platform().messages, *refusal);
+        return;
+    }
+    view_->showExactly(std::get<TypedView>(typed).x, std::get<TypedView>(typed).y);
+}
+
+void GraphWindow::copyValues() {
+    context().platform().clipboard.setText(readingText_->text());
+}
+
+// The point read, if any, then what the chart shows.
+void GraphWindow::describeChart() {
+    const std::string shows =
+        graphDescription(labels_.functionLegend, labels_.integralLegend,
+                         roundViewAxis(view_->xRange().low, view_->xRange().high),
+                         roundViewAxis(view_->yRange().low, view_->yRange().high), x_.size());
+    const QString description =
+        read_ ? readingText_->text() + QStringLiteral(". ") + toQt(shows) : toQt(shows);
+    if (view_->accessibleDescription() != description) {
+        view_->setAccessibleDescription(description);
+        QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 // The pointer's values on the left, the X range of a chosen view on the right; both plain
@@ -231,13 +465,23 @@ void GraphWindow::buildContextMenu() {
 void GraphWindow::buildStatusLine() {
     pointerText_ = new QLabel(this);
     pointerText_->setObjectName(QStringLiteral("PointerPosition"));
+    readingText_ = new QLabel(this);
+    readingText_->setObjectName(QStringLiteral("PointRead"));
+    readingText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     viewText_ = new QLabel(this);
     viewText_->setObjectName(QStringLiteral("ViewRange"));
     statusBar()->addWidget(pointerText_, 1);
+    statusBar()->addWidget(readingText_);
     statusBar()->addPermanentWidget(viewText_);
 }
 
 void GraphWindow::showPointer(QPointF value) {
+    if (tracing_) {
+        const std::size_t nearest = nearestPoint(x_, value.x());
+        if (nearest != tracedPoint_) {
+            traceTo(nearest);
+        }
+    }
     const QPointF perPixel = view_->valuesPerPixel();
     pointerText_->setText(toQt(pointerText(value.x(), value.y(), perPixel.x(), perPixel.y())));
 }
@@ -246,6 +490,7 @@ void GraphWindow::showView() {
     const std::optional<ViewAxis>& chosen = view_->chosenXAxis();
     viewText_->setText(chosen ? toQt(viewRangeText(*chosen)) : QString());
     markPoints();
+    describeChart();
 }
 
 void GraphWindow::markPoints() {
@@ -265,6 +510,7 @@ void GraphWindow::applyLabels(const GraphLabels& labels) {
     function_->setName(toQt(labels.functionLegend));
     integral_->setName(toQt(labels.integralLegend));
     chart_->update();
+    describeChart();
 }
 
 // The screen follows a change of the colour scheme.
@@ -278,6 +524,10 @@ void GraphWindow::changeEvent(QEvent* event) {
 // The view answers a resting pointer by hiding every tip, as no item of the chart has one;
 // the window answers first.
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress &&
+        traceKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (watched == view_->viewport() && event->type() == QEvent::ToolTip) {
         showPointTip(*static_cast<QHelpEvent*>(event));
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/graph_data.hpp"
 #include "integrals/graph_chart_view.hpp"
 #include "integrals/graph_files.hpp"
 #include "integrals/graph_labels.hpp"
@@ -13,8 +14,12 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QAreaSeries;
 class QHelpEvent;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
@@ -26,7 +31,9 @@ namespace integrals {
 // The line graph of a function (blue) and its running integral (red) over the same X positions.
 // It copies the points it is shown and keeps them until it is shown others. The user zooms and
 // moves the view (GraphChartView), reads the pointer's values in the status line, and keeps the
-// graph as a picture or a table through the chart's context menu.
+// graph as a picture or a table through the chart's context menu. It reads values off the
+// curves: a trace steps a cursor along the points (T), "Value at X" asks for any X (V); the
+// point read stays in the status line and in the chart's accessible description.
 class GraphWindow : public AppWindow {
     Q_OBJECT
 public:
@@ -37,6 +44,9 @@ public:
     void applyLabels(const GraphLabels& labels);
     const GraphLabels& labels() const { return labels_; }
     GraphChartView* chartView() const { return view_; }
+    // The chart's context menu, the same for the window's life.
+    QMenu* contextMenu() const { return contextMenu_; }
+    bool tracing() const { return tracing_; }
 
 private:
     GraphWindow(AppContext& context, const GraphPoints& points);
@@ -50,9 +60,21 @@ private:
     std::optional<double> pointNear(const QPointF& scenePosition) const;
     void buildStatusLine();
     void buildContextMenu();
+    QAction* addContextItem(const QString& caption, const QString& name);
+    void startTrace();
+    void endTrace();
+    // Trace's keys while it runs; whether the key was one of them.
+    bool traceKey(const QKeyEvent& key);
+    void traceTo(std::size_t point);
+    void askValueAtX();
+    void showReading(const GraphRow& row, bool cursor);
+    void copyValues();
+    void askView();
+    void describeChart();
     void showPointer(QPointF value);
     void showView();
     void markPoints();
+    void showArea();
     // The graph as the window shows it, drawn into `target` of any painter.
     void paintGraph(QPainter& painter, const QRectF& target) const;
     Drawing drawing() const;
@@ -66,10 +88,14 @@ private:
     std::unique_ptr<QChart> chartToPlace_;
     QLineSeries* function_;
     QLineSeries* integral_;
+    // The area between the function and the X axis, above it and below it, under the lines.
+    QAreaSeries* areaAbove_;
+    QAreaSeries* areaBelow_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     GraphChartView* view_;
     QLabel* pointerText_ = nullptr;
+    QLabel* readingText_ = nullptr;
     QLabel* viewText_ = nullptr;
     GraphLabels labels_;
     // The points as they were handed over, for saving; and those that can be drawn.
@@ -77,7 +103,16 @@ private:
     bool measured_ = false;
     QList<QPointF> functionPoints_;
     QList<QPointF> integralPoints_;
+    QList<QPointF> areaX_, aboveEdge_, belowEdge_;
     GraphFiles files_;
+    GraphReading reading_;
+    QMenu* contextMenu_ = nullptr;
+    QAction* traceItem_ = nullptr;
+    QAction* copyValuesItem_ = nullptr;
+    QAction* shadeItem_ = nullptr;
+    bool tracing_ = false;
+    std::size_t tracedPoint_ = 0;
+    std::optional<GraphRow> read_;
 };
 
 } // namespace integrals

@@ -11,17 +11,20 @@ class QWidget;
 namespace quantera {
 
 class AppContext;
+struct GraphReading;
 
 namespace integrals {
 
 // The points a graph is drawn from: for point i, x[i], the function's value and the running
 // integral's value. The three spans have the same length. Measured points (data points rather
-// than a formula's table) are marked where they are.
+// than a formula's table) are marked where they are. The graph reads any X off `reading`, which
+// it copies; without one it reads between its points.
 struct GraphPoints {
     std::span<const double> x;
     std::span<const double> function;
     std::span<const double> integral;
     bool measured = false;
+    const GraphReading* reading = nullptr;
 };
 
 // What the graph module offers: the graph window, shown as GraphWindow::open shows it.
@@ -36,5 +39,5 @@ public:
 
 // The module's name, and the interface it must offer, which a module of another release lacks.
 #define QUANTERA_GRAPH_WINDOW_MODULE "quantera_graph"
-#define QUANTERA_GRAPH_WINDOW_MODULE_IID "io.github.quantera.QuanteraPlus.GraphWindowModule/1.3"
+#define QUANTERA_GRAPH_WINDOW_MODULE_IID "io.github.quantera.QuanteraPlus.GraphWindowModule/1.4"
 Q_DECLARE_INTERFACE(quantera::integrals::GraphWindowModule, QUANTERA_GRAPH_WINDOW_MODULE_IID)

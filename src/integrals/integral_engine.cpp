@@ -1,6 +1,7 @@
 #include "integrals/integral_engine.hpp"
 
 #include "core/numbers.hpp"
+#include "integrals/graph_reading.hpp"
 #include "integrals/table_text.hpp"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ bool isRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, R
 }
 
 void clearGraphValues(GraphData& graph) {
+    graph.reading = {};
     std::ranges::fill(graph.graphXValues, 0);
     std::ranges::fill(graph.graphFunctionValues, 0);
     std::ranges::fill(graph.graphIntegralValues, 0);
@@ -73,6 +75,34 @@ void buildTable(const IntegralEntry& entry, const Constants& k, const Antideriva
         const Real integral = form.formula(k, x) - FL;
         graph.graphIntegralValues[point] = integral.value();
         appendTableRow(table, x.value(), function.value(), integral.value());
+    }
+}
+
+Refusal valueAtRefusal(std::string text) {
+    return {std::move(text), "Value at X", MessageIcon::Exclamation};
+}
+
+// One more row of the table at `x`, under the rules of the table and of the value: the row's
+// arithmetic and its texts, and the checks that the integral from the lower bound exists.
+Outcome<GraphRow> tableRowAt(const IntegralEntry& entry, const Constants& k,
+                             const Antiderivative& form, Real lower, Real FL, double x) {
+    const std::string where = "X = " + GeneralNumberText(x);
+    const Real X = x;
+    const Real low = std::min(X, lower);
+    const Real high = std::max(X, lower);
+    if (isDiscontinuous(entry, high, low) || hasPoleBetween(entry, k, X, lower) ||
+        !isRealBetween(entry, k, X, lower)) {
+        return valueAtRefusal("The integral from the Lower Bound to " + where +
+                              " cannot be found.");
+    }
+    try {
+        const Real function = entry.integrand(k, X);
+        const Real integral = form.formula(k, X) - FL;
+        std::string row;
+        appendTableRow(row, x, function.value(), integral.value());
+        return GraphRow{x, function.value(), integral.value()};
+    } catch (const ArithmeticFailure&) {
+        return valueAtRefusal("F(X) cannot be found at " + where + ".");
     }
 }
 
@@ -115,6 +145,10 @@ void compute(const IntegralEntry* selected, const IntegralInputs& inputs, GraphD
     run.antiderivativeText = tableForm.text;
     run.valueText = GeneralNumberText(value.value());
     graph.graphPointCount = GraphedPoints;
+    graph.reading = {[&entry, k, &tableForm, lower, FL](double x) {
+                         return tableRowAt(entry, k, tableForm, lower, FL, x);
+                     },
+                     &significantText};
 }
 
 } // namespace

@@ -44,9 +44,10 @@ QWidget* ShowGraph(AppContext& context, GraphSource source) {
     const auto points = [count](const std::vector<double>& values) {
         return std::span<const double>(values).first(count);
     };
-    return module->showGraph(
-        context, {points(graph.graphXValues), points(graph.graphFunctionValues),
-                  points(graph.graphIntegralValues), source == GraphSource::Measurements});
+    return module->showGraph(context,
+                             {points(graph.graphXValues), points(graph.graphFunctionValues),
+                              points(graph.graphIntegralValues),
+                              source == GraphSource::Measurements, &graph.reading});
 }
 
 } // namespace quantera::integrals

@@ -1,6 +1,7 @@
 #include "platform/qt_input_box.hpp"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -48,6 +49,45 @@ QtInputBox::QtInputBox(const QString& prompt, const QString& title, const QStrin
     column->addWidget(label);
     column->addWidget(answer_);
     column->addWidget(buttons);
+}
+
+} // namespace quantera
+
+namespace quantera {
+
+QtInputForm::QtInputForm(const QString& title, const QStringList& prompts,
+                         const QStringList& proposed, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(title);
+    auto* form = new QFormLayout;
+    for (qsizetype i = 0; i < prompts.size(); ++i) {
+        auto* answer = new QLineEdit(i < proposed.size() ? proposed[i] : QString(), this);
+        answer->setAccessibleName(QString(prompts[i]).remove(QLatin1Char('&')));
+        // Room for a value of 15 digits with its sign, point and exponent.
+        answer->setMinimumWidth(answer->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22);
+        auto* label = new QLabel(prompts[i], this);
+        label->setBuddy(answer);
+        form->addRow(label, answer);
+        answers_.append(answer);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+    if (!answers_.isEmpty()) {
+        answers_.front()->setFocus();
+        answers_.front()->selectAll();
+    }
+}
+
+QStringList QtInputForm::answers() const {
+    QStringList texts;
+    for (const QLineEdit* answer : answers_) {
+        texts.append(answer->text());
+    }
+    return texts;
 }
 
 } // namespace quantera

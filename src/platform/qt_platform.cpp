@@ -102,6 +102,15 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     return box.exec() == QDialog::Accepted ? box.answerBox()->text() : QString();
 }
 
+std::optional<QStringList> QtInputBoxes::askAll(const QString& title, const QStringList& prompts,
+                                                const QStringList& proposed) {
+    QtInputForm form(title, prompts, proposed, QApplication::activeWindow());
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.answers();
+}
+
 void QtClipboard::setText(const QString& text) {
     QApplication::clipboard()->setText(text);
 }

@@ -16,6 +16,8 @@ public:
 class QtInputBoxes final : public InputBoxes {
 public:
     QString ask(const QString& prompt, const QString& title, const QString& proposed) override;
+    std::optional<QStringList> askAll(const QString& title, const QStringList& prompts,
+                                      const QStringList& proposed) override;
 };
 
 class QtClipboard final : public Clipboard {

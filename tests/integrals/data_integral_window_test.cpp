@@ -1,3 +1,4 @@
+#include "graph_lines.hpp"
 #include "integrals/data_integral_window.hpp"
 #include "integrals/data_points_texts.hpp"
 #include "integrals/graph_window.hpp"
@@ -33,7 +34,7 @@ const QString ParabolaSorted = QStringLiteral("0.0,0.0\n1.0,1.0\n2.0,4.0\n3.0,9.
 const QString ComputeFirst = QStringLiteral("Please compute the integral.");
 
 QList<QPointF> plotted(GraphWindow* graph, int series) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(series))->points();
+    return graphLine(graph->chartView()->chart(), series)->points();
 }
 
 // The rows of a value table, each as its three values: X, F(X) and the running integral.

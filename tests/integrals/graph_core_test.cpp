@@ -1,4 +1,5 @@
 #include "integrals/axis_scale.hpp"
+#include "integrals/graph_area.hpp"
 #include "integrals/graph_labels.hpp"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 using namespace quantera::integrals;
 
@@ -62,6 +64,20 @@ TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     }
 }
 
+// Subnormal data once gave an axis of NaN ends (and a NaN tick count) or of no width.
+TEST(AxisScale, SubnormalValuesGiveAnAxisOfWidth) {
+    for (const auto& [lowest, highest] :
+         {std::pair{5e-324, 5e-324}, {0.0, 5e-324}, {-5e-324, 0.0}, {-5e-324, 5e-324}}) {
+        const AxisScale scale = niceAxisScale(lowest, highest);
+        EXPECT_TRUE(std::isfinite(scale.low) && std::isfinite(scale.high))
+            << lowest << " " << highest;
+        EXPECT_LT(scale.low, scale.high) << lowest << " " << highest;
+        EXPECT_LE(scale.low, lowest);
+        EXPECT_GE(scale.high, highest);
+        EXPECT_GE(scale.tickCount, 2);
+    }
+}
+
 TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
     const AxisScale scale = niceAxisScale(1e-300, 1e-300);
     EXPECT_LT(scale.low, 1e-300);
@@ -69,11 +85,39 @@ TEST(AxisScale, ConstantTinyValueIsWidenedAroundItself) {
     EXPECT_GT(scale.low, 0);
 }
 
+// Close values far from zero keep steps of their own size, down to the floor that labels of
+// 15 digits still tell apart (1E4 around 1E16), and no wider.
 TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
-    const AxisScale scale = niceAxisScale(1e16, 1e16 + 4);
-    EXPECT_LE(scale.low, 1e16);
-    EXPECT_GE(scale.high, 1e16 + 4);
-    EXPECT_LT(scale.high - scale.low, 10);
+    for (const auto& [lowest, highest] : {std::pair{1e6, 1e6 + 4}, {1e16, 1e16 + 4}}) {
+        const AxisScale scale = niceAxisScale(lowest, highest);
+        EXPECT_LE(scale.low, lowest);
+        EXPECT_GE(scale.high, highest);
+        EXPECT_LT(scale.high - scale.low, std::max(10.0, 3 * narrowestSpan(highest))) << lowest;
+        EXPECT_GE(scale.high - scale.low, narrowestSpan(highest)) << lowest;
+    }
+}
+
+// F = -1, 1, 3, -1 at X = 0, 1, 2, 3: it crosses the axis at 0.5 and at 2.75.
+TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
+    const std::vector<double> x{0, 1, 2, 3};
+    const std::vector<double> f{-1, 1, 3, -1};
+    const AreaOutline outline = areaOutline(x, f);
+    EXPECT_EQ(outline.x, (std::vector<double>{0, 0.5, 1, 2, 2.75, 3}));
+    EXPECT_EQ(outline.above, (std::vector<double>{0, 0, 1, 3, 0, 0}));
+    EXPECT_EQ(outline.below, (std::vector<double>{-1, 0, 0, 0, 0, -1}));
+}
+
+TEST(AreaOutline, TouchingTheAxisOrLeavingOutPointsAddsNoCrossing) {
+    const std::vector<double> x{0, 1, 2, 3, 4};
+    const std::vector<double> f{1, 0, -1, std::nan(""), 2};
+    const AreaOutline outline = areaOutline(x, f);
+    // From -1 at 2 to 2 at 4 the line crosses at 8/3; the point at 3 is left out.
+    ASSERT_EQ(outline.x.size(), 5u);
+    EXPECT_EQ(outline.x[0], 0);
+    EXPECT_EQ(outline.x[2], 2);
+    EXPECT_DOUBLE_EQ(outline.x[3], 2 + 2.0 / 3);
+    EXPECT_EQ(outline.above, (std::vector<double>{1, 0, 0, 0, 2}));
+    EXPECT_TRUE(areaOutline({}, {}).x.empty());
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {

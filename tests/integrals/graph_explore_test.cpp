@@ -1,6 +1,7 @@
 // Looking closer at the graph and keeping it: zoom and move by mouse and keys, the status line,
 // marked measurements, and the picture and the table saved through the save dialog.
 #include "contrast_check.hpp"
+#include "graph_lines.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/show_graph.hpp"
@@ -19,6 +20,7 @@
 #include <QWheelEvent>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace quantera;
@@ -43,7 +45,7 @@ QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {
 }
 
 QLineSeries* functionSeries(GraphWindow* graph) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().front());
+    return graphLine(graph->chartView()->chart(), 0);
 }
 
 using Range = std::pair<double, double>;
@@ -244,6 +246,263 @@ private slots:
         QCOMPARE(statusText(graph, "ViewRange")->text(), QStringLiteral("X from 0.2 to 0.6"));
     }
 
+    void aDragMovesTheViewTheWayThePointerMoves_data() {
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<Range>("x");
+        QTest::addColumn<Range>("y");
+        QTest::newRow("down a quarter") << QPointF(0.5, 0.25) << Range(0, 1) << Range(0.25, 1.25);
+        QTest::newRow("up a quarter") << QPointF(0.5, 0.75) << Range(0, 1) << Range(-0.25, 0.75);
+        QTest::newRow("right a quarter") << QPointF(0.75, 0.5) << Range(-0.25, 0.75) << Range(0, 1);
+    }
+
+    void aDragMovesTheViewTheWayThePointerMoves() {
+        QFETCH(QPointF, to);
+        QFETCH(Range, x);
+        QFETCH(Range, y);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        drag(graph, {0.5, 0.5}, to, Qt::MiddleButton);
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), x);
+        COMPARE_RANGE(shown(graph, Qt::Vertical), y);
+    }
+
+    // Three notches in one turn or one after another each zoom to 0.8: 0.512 of the span.
+    void notchesInARowZoomByTheSameFactorEach_data() {
+        QTest::addColumn<QList<int>>("turns");
+        QTest::newRow("three notches at once") << QList<int>{360};
+        QTest::newRow("three notches in a row") << QList<int>{120, 120, 120};
+    }
+
+    void notchesInARowZoomByTheSameFactorEach() {
+        QFETCH(QList<int>, turns);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        for (int angle : turns) {
+            turnWheel(graph, {0.5, 0.5}, angle, Qt::NoModifier);
+        }
+        const Range x = shown(graph, Qt::Horizontal);
+        QVERIFY2(std::abs((x.second - x.first) - 0.512) <= 0.02, qPrintable(rangeText(x)));
+    }
+
+    // A rectangle a few pixels tall zooms X alone, one a few pixels wide Y alone.
+    void aNearlyStraightRectangleZoomsOneAxisOnly_data() {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<Range>("x");
+        QTest::addColumn<Range>("y");
+        QTest::newRow("flat") << QPointF(0.2, 0.5) << QPointF(0.6, 0.505) << Range(0.2, 0.6)
+                              << Range(0, 1);
+        QTest::newRow("upright") << QPointF(0.5, 0.8) << QPointF(0.505, 0.4) << Range(0, 1)
+                                 << Range(0.4, 0.8);
+    }
+
+    void aNearlyStraightRectangleZoomsOneAxisOnly() {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        QFETCH(Range, x);
+        QFETCH(Range, y);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        drag(graph, from, to, Qt::LeftButton);
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), x);
+        COMPARE_RANGE(shown(graph, Qt::Vertical), y);
+    }
+
+    // Data at the top of the double range, and every way into a view tried there: each view
+    // stays finite, rising and readable.
+    void everyWayIntoAViewStaysFiniteAtTheEndsOfTheDoubleRange_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        constexpr double Largest = std::numeric_limits<double>::max();
+        QTest::newRow("near the top") << 1e308 << Largest;
+        QTest::newRow("near the bottom") << -Largest << -1e308;
+        QTest::newRow("the whole range") << -Largest << Largest;
+        QTest::newRow("subnormal") << 0.0 << 5e-324;
+    }
+
+    void everyWayIntoAViewStaysFiniteAtTheEndsOfTheDoubleRange() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const std::vector<double> x{low, high};
+        const std::vector<double> y{high, low};
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        GraphChartView* view = graph->chartView();
+        const auto readable = [graph] {
+            for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+                const Range range = shown(graph, orientation);
+                if (!std::isfinite(range.first) || !std::isfinite(range.second) ||
+                    !(range.first < range.second) || !std::isfinite(range.second - range.first)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(readable());
+        // Beside the plot, where the values under the pointer lie beyond the double range.
+        const QPoint beside(2, view->viewport()->height() / 2);
+        for (int angle : {120, -120, 1200, -1200}) {
+            QWheelEvent wheel(beside, view->viewport()->mapToGlobal(beside), QPoint(),
+                              QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+            QVERIFY2(readable(), "wheel");
+        }
+        for (Qt::Key key : {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Up, Qt::Key_Right, Qt::Key_Plus,
+                            Qt::Key_Home}) {
+            keys(graph, {key});
+            QVERIFY2(readable(), "keys");
+        }
+        for (int press = 0; press < 300; ++press) {
+            QTest::keyClick(view, Qt::Key_Plus);
+        }
+        QVERIFY2(readable(), "zoomed in to the floor");
+        const Range floor = shown(graph, Qt::Horizontal);
+        keys(graph, {Qt::Key_Plus});
+        QVERIFY2(shown(graph, Qt::Horizontal).second - shown(graph, Qt::Horizontal).first <=
+                     floor.second - floor.first,
+                 "+ at the floor zooms out");
+        const QPoint middle = view->plotArea().center().toPoint();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        moveWith(graph, middle + QPoint(13, 13), Qt::LeftButton);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            middle + QPoint(13, 13));
+        QVERIFY2(readable(), "a small rectangle");
+        QVERIFY(shown(graph, Qt::Horizontal) != Range(0, 1));
+        QTest::mousePress(view->viewport(), Qt::MiddleButton, Qt::NoModifier, middle);
+        moveWith(graph, middle + QPoint(-60, 40), Qt::MiddleButton);
+        QTest::mouseRelease(view->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                            middle + QPoint(-60, 40));
+        QVERIFY2(readable(), "drag");
+    }
+
+    // Up to 200 measurements are marked each, however close; more only while marks stay apart.
+    void marksFollowTheTwoHundredPointRule_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("200 close points") << 200 << true;
+        QTest::newRow("201 close points") << 201 << false;
+    }
+
+    void marksFollowTheTwoHundredPointRule() {
+        QFETCH(int, count);
+        QFETCH(bool, marked);
+        std::vector<double> x, y;
+        for (int i = 0; i < count; ++i) {
+            x.push_back(i);
+            y.push_back(0);
+        }
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
+    }
+
+    // Set View's four boxes hold the view; OK shows them exactly as typed until a zoom.
+    void setViewShowsTheBoxesExactlyAsTyped() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        fx->platform.inputs.formAnswers = {{QStringLiteral("0.123"), QStringLiteral("0.777"),
+                                            QStringLiteral("-0.05"), QStringLiteral("0.9")}};
+        contextItem(graph, "SetView")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(fx->platform.inputs.formsAsked.size(), 1);
+        QCOMPARE(fx->platform.inputs.formsAsked[0].title, QStringLiteral("Set View"));
+        QCOMPARE(fx->platform.inputs.formsAsked[0].prompts,
+                 QStringList({QStringLiteral("X from"), QStringLiteral("X to"),
+                              QStringLiteral("Y from"), QStringLiteral("Y to")}));
+        QCOMPARE(fx->platform.inputs.formsAsked[0].proposed,
+                 QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("1")}));
+        QCOMPARE(shown(graph, Qt::Horizontal), Range(0.123, 0.777));
+        QCOMPARE(shown(graph, Qt::Vertical), Range(-0.05, 0.9));
+        graph->resize(graph->size() + QSize(40, 30));
+        QApplication::processEvents();
+        QCOMPARE(shown(graph, Qt::Horizontal), Range(0.123, 0.777));
+        contextItem(graph, "SetView")->trigger();
+        QCOMPARE(fx->platform.inputs.formsAsked[1].proposed,
+                 QStringList({QStringLiteral("0.123"), QStringLiteral("0.777"),
+                              QStringLiteral("-0.05"), QStringLiteral("0.9")}));
+        keys(graph, {Qt::Key_Home});
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
+    }
+
+    void setViewRefusesAnEmptyBoxOrFallingEnds_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty box") << QStringList{QStringLiteral("0.2"), QString(),
+                                                  QStringLiteral("0"), QStringLiteral("1")}
+                                   << QStringLiteral("Please type a number into \"X to\".");
+        QTest::newRow("from above to") << QStringList{QStringLiteral("0"), QStringLiteral("1"),
+                                                      QStringLiteral("3"), QStringLiteral("2")}
+                                       << QStringLiteral("\"Y from\" must be less than \"Y to\".");
+        QTest::newRow("cancelled") << QStringList() << QString();
+    }
+
+    void setViewRefusesAnEmptyBoxOrFallingEnds() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        fx->platform.inputs.formAnswers = {typed};
+        contextItem(graph, "SetView")->trigger();
+        COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
+        COMPARE_RANGE(shown(graph, Qt::Vertical), Range(0, 1));
+        if (message.isEmpty()) {
+            QVERIFY(fx->platform.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(fx->platform.messages.shown.size(), 1);
+            QCOMPARE(fx->platform.messages.shown[0].text, message);
+            QCOMPARE(fx->platform.messages.shown[0].title, QStringLiteral("Set View"));
+        }
+    }
+
+    // With the keyboard alone: Shift+F10 opens the menu, its access key S asks for the view.
+    void setViewByTheKeyboardAloneAndAtTheEndsOfTheDoubleRange() {
+        GraphWindow* graph = openSquares();
+        QVERIFY(graph != nullptr);
+        graph->chartView()->setFocus();
+        fx->platform.inputs.formAnswers = {{QStringLiteral("1.5E308"), QStringLiteral("1.7E308"),
+                                            QStringLiteral("-1.7E308"), QStringLiteral("1.7E308")}};
+        QTest::keyClick(graph->chartView(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+        QTRY_COMPARE(fx->platform.inputs.formsAsked.size(), 1);
+        const Range x = shown(graph, Qt::Horizontal);
+        const Range y = shown(graph, Qt::Vertical);
+        QCOMPARE(x, Range(1.5e308, 1.7e308));
+        QVERIFY(std::isfinite(y.second - y.first));
+        QVERIFY(y.first < y.second);
+    }
+
+    // More than 200 measurements are marked exactly while neighbouring marks, 8 pixels across,
+    // stay apart: a view that sets them 9 pixels apart marks them, one of 7 pixels does not.
+    void manyMeasurementsAreMarkedWhileTheirMarksStayApart_data() {
+        QTest::addColumn<double>("pixels");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("9 pixels apart") << 9.0 << true;
+        QTest::newRow("7 pixels apart") << 7.0 << false;
+    }
+
+    void manyMeasurementsAreMarkedWhileTheirMarksStayApart() {
+        QFETCH(double, pixels);
+        QFETCH(bool, marked);
+        std::vector<double> x, y;
+        for (int i = 0; i < 300; ++i) {
+            x.push_back(i);
+            y.push_back(0);
+        }
+        GraphWindow* graph = openShown({x, y, y, true});
+        QVERIFY(graph != nullptr);
+        QVERIFY(!functionSeries(graph)->pointsVisible());
+        const double width = graph->chartView()->plotArea().width();
+        fx->platform.inputs.formAnswers = {{QStringLiteral("0"),
+                                            QString::number(width / pixels, 'g', 15),
+                                            QStringLiteral("-1"), QStringLiteral("1")}};
+        contextItem(graph, "SetView")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
+    }
+
     void aClickIsNoRectangle() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
@@ -340,7 +599,7 @@ private slots:
         } else {
             QAction* reset = contextItem(graph, "ResetView");
             QVERIFY(reset != nullptr);
-            QCOMPARE(reset->text(), QStringLiteral("Reset View"));
+            QCOMPARE(reset->text(), QStringLiteral("&Reset View"));
             reset->trigger();
         }
         COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
@@ -490,6 +749,90 @@ private slots:
         }
     }
 
+    // F = X - 0.5 crosses the axis at 0.5: the area above it from there to 1 is shaded in one
+    // tint of blue, the area below it from 0 to there in a lighter one, and neither beyond
+    // the function. Every picture shows them as the screen does; Shade Area takes them away.
+    void theAreaUnderTheFunctionIsShadedEverywhere() {
+        std::vector<double> x, f;
+        for (int i = 0; i <= 20; ++i) {
+            x.push_back(i * 0.05);
+            f.push_back(i * 0.05 - 0.5);
+        }
+        GraphWindow* graph = openShown({x, f, f, false});
+        QVERIFY(graph != nullptr);
+        QVERIFY(contextItem(graph, "ShadeArea")->isChecked());
+        const auto pictures = [this, graph] {
+            fx->platform.printers.jobs.clear();
+            chooseMenuItem(graph, {"&File", "&Print"});
+            chooseMenuItem(graph, {"&Edit", "Copy To C&lipboard"});
+            fx->platform.fileDialogs.saveAnswers = {{{"/p/", "graph.png"}, 0},
+                                                    {{"/p/", "graph.svg"}, 1}};
+            contextItem(graph, "SavePicture")->trigger();
+            contextItem(graph, "SavePicture")->trigger();
+            const QSize size = graph->chartView()->viewport()->size();
+            return QList<std::pair<const char*, QImage>>{
+                {"screen", graph->chartView()->viewport()->grab().toImage()},
+                {"printed", replayed(fx->platform.printers.jobs.front()->items.front())},
+                {"copied", fx->platform.clipboard.image()},
+                {"PNG", QImage::fromData(fx->platform.files.files.value("/p/graph.png"))},
+                {"SVG", rendered(fx->platform.files.files.value("/p/graph.svg"), size)}};
+        };
+        const QSize size = graph->chartView()->viewport()->size();
+        GraphChartView* view = graph->chartView();
+        const QPoint above = view->positionOf({0.85, 0.15}).toPoint();
+        const QPoint below = view->positionOf({0.15, -0.15}).toPoint();
+        const QPoint outside = view->positionOf({0.15, 0.15}).toPoint();
+        const auto blueness = [](QColor c) { return c.blue() - (c.red() + c.green()) / 2; };
+        for (const auto& [name, picture] : pictures()) {
+            const QImage seen = picture.scaled(size);
+            const int aboveTint = blueness(seen.pixelColor(above));
+            const int belowTint = blueness(seen.pixelColor(below));
+            QVERIFY2(aboveTint > belowTint && belowTint > 5, name);
+            QVERIFY2(blueness(seen.pixelColor(outside)) <= 2, name);
+        }
+        contextItem(graph, "ShadeArea")->trigger();
+        QVERIFY(!contextItem(graph, "ShadeArea")->isChecked());
+        for (const auto& [name, picture] : pictures()) {
+            const QImage seen = picture.scaled(size);
+            QVERIFY2(blueness(seen.pixelColor(above)) <= 2, name);
+            QVERIFY2(blueness(seen.pixelColor(below)) <= 2, name);
+        }
+    }
+
+    // The lines and the marks are drawn over the shading.
+    void theShadingHidesNoLineOrMark() {
+        GraphWindow* graph = openShown(Squares().points(true));
+        QVERIFY(graph != nullptr);
+        const QImage onScreen = graph->chartView()->viewport()->grab().toImage();
+        const QPoint mark = graph->chartView()->positionOf({0.8, 0.64}).toPoint();
+        QVERIFY(blue(onScreen.pixelColor(mark)));
+    }
+
+    // The first and the last measurement lie on the corners of the plot: their marks show
+    // whole on the screen and in print. Zoomed in, the marks of points outside the view are
+    // cut at the plot area in every picture, as the lines are.
+    void marksAreWholeAtThePlotsEdgeAndCutOutsideIt() {
+        GraphWindow* graph = openShown(Squares().points(true));
+        QVERIFY(graph != nullptr);
+        GraphChartView* view = graph->chartView();
+        const QPoint corner = view->positionOf({1, 1}).toPoint();
+        const QPoint origin = view->positionOf({0, 0}).toPoint();
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        const QList<std::pair<const char*, QImage>> pictures{
+            {"screen", view->viewport()->grab().toImage()},
+            {"printed", replayed(fx->platform.printers.jobs.front()->items.front())}};
+        for (const auto& [name, picture] : pictures) {
+            const QImage seen = picture.scaled(view->viewport()->size());
+            QVERIFY2(blue(seen.pixelColor(corner + QPoint(2, -2))), name);
+            QVERIFY2(blue(seen.pixelColor(origin + QPoint(-2, 2))), name);
+        }
+        drag(graph, {0.3, 0.5}, {0.7, 0.01}, Qt::LeftButton);
+        QVERIFY(graphLine(view->chart(), 0)->pointsVisible());
+        QVERIFY(chooseMenuItem(graph, {"&File", "&Print"}));
+        const QImage printed = replayed(fx->platform.printers.jobs.back()->items.front());
+        QVERIFY(!linesBeside(printed, view->viewport()->size(), view->plotArea().toRect()));
+    }
+
     // The screen follows a dark scheme; the printed graph, the copy and the saved pictures
     // stay dark on white, with the lines in pure blue and red.
     void inADarkSchemeEveryPictureStaysDarkOnWhite() {
@@ -528,7 +871,7 @@ private slots:
         fx->platform.fileDialogs.saveAnswers.push_back({{"/pictures/", "graph.png"}, 0});
         QAction* save = contextItem(graph, "SavePicture");
         QVERIFY(save != nullptr);
-        QCOMPARE(save->text(), QStringLiteral("Save Picture As…"));
+        QCOMPARE(save->text(), QStringLiteral("Save &Picture As…"));
         save->trigger();
 
         QCOMPARE(fx->platform.fileDialogs.savesAsked.size(), 1);
@@ -595,7 +938,7 @@ private slots:
         QVERIFY(graph != nullptr);
         fx->platform.fileDialogs.saveAnswers.push_back({{"/tables/", "squares.csv"}, 0});
         QAction* save = contextItem(graph, "SaveData");
-        QCOMPARE(save->text(), QStringLiteral("Save Data As…"));
+        QCOMPARE(save->text(), QStringLiteral("Save &Data As…"));
         save->trigger();
 
         const auto& asked = fx->platform.fileDialogs.savesAsked.front();
@@ -684,8 +1027,7 @@ private slots:
         GraphWindow* graph = openShown(Squares().points(measured));
         QVERIFY(graph != nullptr);
         QCOMPARE(functionSeries(graph)->pointsVisible(), measured);
-        const auto* integral =
-            qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(1));
+        const auto* integral = graphLine(graph->chartView()->chart(), 1);
         QVERIFY(!integral->pointsVisible());
     }
 

@@ -1,6 +1,7 @@
 // The graph window comes from a module that "&Graphical Display" loads: found, it shows the
 // graph; missing or unfit, a message says why and the page goes on working.
 
+#include "graph_lines.hpp"
 #include "integrals/graph_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
@@ -78,7 +79,7 @@ private slots:
         press(page, "Graphical");
         auto* graph = fx->window<GraphWindow>(QStringLiteral("KNOPF3"));
         QVERIFY(graph != nullptr);
-        QCOMPARE(graph->chartView()->chart()->series().size(), 2);
+        QCOMPARE(graphLines(graph->chartView()->chart()).size(), 2);
         QCOMPARE(fx->platform.modules.asked, QStringList{QStringLiteral("quantera_graph")});
         QVERIFY(fx->platform.messages.shown.isEmpty());
     }

@@ -1,3 +1,4 @@
+#include "graph_lines.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/qt_printer.hpp"
@@ -27,7 +28,7 @@ using namespace quantera::integrals;
 namespace {
 
 QLineSeries* series(GraphWindow* graph, int index) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(index));
+    return graphLine(graph->chartView()->chart(), index);
 }
 
 QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {

@@ -2,6 +2,7 @@
 // points show their results in, and the windows that leave with the group. Expected values are
 // worked out by hand.
 
+#include "graph_lines.hpp"
 #include "integrals/graph_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
@@ -66,7 +67,7 @@ void computeTheParabola(QWidget* dataWindow) {
 }
 
 QLineSeries* line(GraphWindow* graph, int index) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(index));
+    return graphLine(graph->chartView()->chart(), index);
 }
 
 QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {

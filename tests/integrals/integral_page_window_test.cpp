@@ -1,5 +1,6 @@
 // Expected values are the worked examples of the integral tables, or worked out by hand.
 
+#include "graph_lines.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
@@ -157,7 +158,7 @@ QString spokenName(QWidget* control) {
 }
 
 QList<QPointF> plotted(GraphWindow* graph, int series) {
-    return qobject_cast<QLineSeries*>(graph->chartView()->chart()->series().at(series))->points();
+    return graphLine(graph->chartView()->chart(), series)->points();
 }
 
 const Typed SquareFromZeroToOne{"2", "", "", "", "1", "0"};

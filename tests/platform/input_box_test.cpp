@@ -1,5 +1,6 @@
 #include "platform/qt_input_box.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -58,6 +59,33 @@ private slots:
                                 .arg(answer->contentsRect().width())
                                 .arg(answer->fontMetrics().horizontalAdvance(answer->text()))));
         box.close();
+    }
+
+    // The form of several answers: each prompt names its box, a value of fifteen digits shows
+    // whole, Tab goes from box to box and Return gives the answers in order.
+    void aFormNamesEachAnswerAndGivesThemInOrder() {
+        const QStringList prompts{QStringLiteral("X from"), QStringLiteral("X to")};
+        QtInputForm form(QStringLiteral("Set View"), prompts,
+                         {QStringLiteral("-0.123456789012345"), QStringLiteral("1")}, nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Set View"));
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 2);
+        for (qsizetype i = 0; i < prompts.size(); ++i) {
+            QCOMPARE(form.answerBoxes()[i]->accessibleName(), prompts[i]);
+            QCOMPARE(labels[i]->buddy(), form.answerBoxes()[i]);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), form.answerBoxes()[0]);
+        QCOMPARE(form.answerBoxes()[0]->selectedText(), QStringLiteral("-0.123456789012345"));
+        QTest::keyClicks(form.answerBoxes()[0], QStringLiteral("0.25"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.answerBoxes()[1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.answers(), QStringList({QStringLiteral("0.25"), QStringLiteral("1")}));
+        form.answerBoxes()[1]->setText(QStringLiteral("-1.23456789012345E-300"));
+        QVERIFY(showsWhole(form.answerBoxes()[1]));
     }
 
     void promptNamesTheAnswerAndTitleIsShown() {

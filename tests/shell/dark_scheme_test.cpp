@@ -126,7 +126,10 @@ private:
         // The lines are inks too, and so are the legend's marks in their colours.
         QList<QColor> inks{chart->titleBrush().color(), chart->legend()->labelColor()};
         for (const QAbstractSeries* series : chart->series()) {
-            inks.append(qobject_cast<const QLineSeries*>(series)->pen().color());
+            // The graph's shaded areas are tints under the lines, not inks.
+            if (const auto* line = qobject_cast<const QLineSeries*>(series)) {
+                inks.append(line->pen().color());
+            }
         }
         for (const QAbstractAxis* axis : chart->axes()) {
             inks.append(axis->labelsBrush().color());

@@ -67,6 +67,21 @@ QString RecordingInputBoxes::ask(const QString& prompt, const QString& title,
     return answer;
 }
 
+std::optional<QStringList> RecordingInputBoxes::askAll(const QString& title,
+                                                       const QStringList& prompts,
+                                                       const QStringList& proposed) {
+    formsAsked.append({title, prompts, proposed});
+    if (formAnswers.empty()) {
+        return proposed;
+    }
+    const QStringList answer = formAnswers.front();
+    formAnswers.pop_front();
+    if (answer.isEmpty()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 void RecordingCursor::showBusy() {
     ++depth_;
     ++shown_;

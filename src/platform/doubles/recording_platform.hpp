@@ -37,6 +37,18 @@ public:
     std::deque<QString> answers;
     std::function<QString(const Question&)> answerUnscripted;
     QList<Question> asked;
+
+    struct Form {
+        QString title;
+        QStringList prompts;
+        QStringList proposed;
+    };
+    std::optional<QStringList> askAll(const QString& title, const QStringList& prompts,
+                                      const QStringList& proposed) override;
+    // Answers of forms in order (an empty list: cancelled); when the script runs out, the
+    // proposed answers are accepted.
+    std::deque<QStringList> formAnswers;
+    QList<Form> formsAsked;
 };
 
 class RecordingClipboard final : public Clipboard {
