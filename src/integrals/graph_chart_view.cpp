@@ -82,10 +82,13 @@ void GraphChartView::resetView() {
 
 // Every way into a view ends here, and roundViewAxis holds it to the floor and the double range.
 void GraphChartView::showRanges(ViewRange x, ViewRange y) {
-    const ViewAxis shownX = roundViewAxis(x.low, x.high);
-    showViewAxis(xAxis_, shownX);
-    showViewAxis(yAxis_, roundViewAxis(y.low, y.high));
-    chosenX_ = shownX;
+    showAxes(roundViewAxis(x.low, x.high), roundViewAxis(y.low, y.high));
+}
+
+void GraphChartView::showAxes(const ViewAxis& x, const ViewAxis& y) {
+    showViewAxis(xAxis_, x);
+    showViewAxis(yAxis_, y);
+    chosenX_ = x;
     viewShown();
 }
 
@@ -109,11 +112,7 @@ void GraphChartView::zoomTo(ViewRange x, ViewRange y) {
 }
 
 void GraphChartView::showExactly(ViewRange x, ViewRange y) {
-    const ViewAxis shownX = exactViewAxis(x.low, x.high);
-    showViewAxis(xAxis_, shownX);
-    showViewAxis(yAxis_, exactViewAxis(y.low, y.high));
-    chosenX_ = shownX;
-    viewShown();
+    showAxes(exactViewAxis(x.low, x.high), exactViewAxis(y.low, y.high));
 }
 
 void GraphChartView::moveView(double xShift, double yShift) {

@@ -90,6 +90,8 @@ private:
     enum class Drag { None, Rectangle, Move };
 
     void showRanges(ViewRange x, ViewRange y);
+    // Both axes as given, kept until the next view.
+    void showAxes(const ViewAxis& x, const ViewAxis& y);
     void changeRanges(ViewRange x, ViewRange y);
     void viewShown();
     void zoomAboutMiddle(double factor);

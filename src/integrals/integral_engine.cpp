@@ -98,6 +98,8 @@ Outcome<GraphRow> tableRowAt(const IntegralEntry& entry, const Constants& k,
     try {
         const Real function = entry.integrand(k, X);
         const Real integral = form.formula(k, X) - FL;
+        // Written as the table would write it, so a value too wide for its column fails here
+        // as it would fail there.
         std::string row;
         appendTableRow(row, x, function.value(), integral.value());
         return GraphRow{x, function.value(), integral.value()};

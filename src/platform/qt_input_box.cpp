@@ -51,10 +51,6 @@ QtInputBox::QtInputBox(const QString& prompt, const QString& title, const QStrin
     column->addWidget(buttons);
 }
 
-} // namespace quantera
-
-namespace quantera {
-
 QtInputForm::QtInputForm(const QString& title, const QStringList& prompts,
                          const QStringList& proposed, QWidget* parent)
     : QDialog(parent) {

@@ -156,6 +156,23 @@ class GraphExploreTest : public QObject {
 
     GraphWindow* openSquares() { return openShown(Squares().points()); }
 
+    // `count` measured points one apart on the X axis, as the data-points window hands them.
+    GraphWindow* openFlatMeasurements(int count) {
+        std::vector<double> x, y;
+        for (int i = 0; i < count; ++i) {
+            x.push_back(i);
+            y.push_back(0);
+        }
+        return openShown({x, y, y, true});
+    }
+
+    // Set View from the context menu, its four boxes answered with `typed`.
+    void setView(GraphWindow* graph, const QStringList& typed) {
+        fx->platform.inputs.formAnswers = {typed};
+        contextItem(graph, "SetView")->trigger();
+        QApplication::processEvents();
+    }
+
     // Where the value is drawn in the viewport.
     static QPoint pointOf(GraphWindow* graph, QPointF value) {
         GraphChartView* view = graph->chartView();
@@ -387,12 +404,7 @@ private slots:
     void marksFollowTheTwoHundredPointRule() {
         QFETCH(int, count);
         QFETCH(bool, marked);
-        std::vector<double> x, y;
-        for (int i = 0; i < count; ++i) {
-            x.push_back(i);
-            y.push_back(0);
-        }
-        GraphWindow* graph = openShown({x, y, y, true});
+        GraphWindow* graph = openFlatMeasurements(count);
         QVERIFY(graph != nullptr);
         QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
     }
@@ -401,10 +413,8 @@ private slots:
     void setViewShowsTheBoxesExactlyAsTyped() {
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
-        fx->platform.inputs.formAnswers = {{QStringLiteral("0.123"), QStringLiteral("0.777"),
-                                            QStringLiteral("-0.05"), QStringLiteral("0.9")}};
-        contextItem(graph, "SetView")->trigger();
-        QApplication::processEvents();
+        setView(graph, {QStringLiteral("0.123"), QStringLiteral("0.777"), QStringLiteral("-0.05"),
+                        QStringLiteral("0.9")});
         QCOMPARE(fx->platform.inputs.formsAsked.size(), 1);
         QCOMPARE(fx->platform.inputs.formsAsked[0].title, QStringLiteral("Set View"));
         QCOMPARE(fx->platform.inputs.formsAsked[0].prompts,
@@ -443,8 +453,7 @@ private slots:
         QFETCH(QString, message);
         GraphWindow* graph = openSquares();
         QVERIFY(graph != nullptr);
-        fx->platform.inputs.formAnswers = {typed};
-        contextItem(graph, "SetView")->trigger();
+        setView(graph, typed);
         COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(0, 1));
         COMPARE_RANGE(shown(graph, Qt::Vertical), Range(0, 1));
         if (message.isEmpty()) {
@@ -486,20 +495,12 @@ private slots:
     void manyMeasurementsAreMarkedWhileTheirMarksStayApart() {
         QFETCH(double, pixels);
         QFETCH(bool, marked);
-        std::vector<double> x, y;
-        for (int i = 0; i < 300; ++i) {
-            x.push_back(i);
-            y.push_back(0);
-        }
-        GraphWindow* graph = openShown({x, y, y, true});
+        GraphWindow* graph = openFlatMeasurements(300);
         QVERIFY(graph != nullptr);
         QVERIFY(!functionSeries(graph)->pointsVisible());
         const double width = graph->chartView()->plotArea().width();
-        fx->platform.inputs.formAnswers = {{QStringLiteral("0"),
-                                            QString::number(width / pixels, 'g', 15),
-                                            QStringLiteral("-1"), QStringLiteral("1")}};
-        contextItem(graph, "SetView")->trigger();
-        QApplication::processEvents();
+        setView(graph, {QStringLiteral("0"), QString::number(width / pixels, 'g', 15),
+                        QStringLiteral("-1"), QStringLiteral("1")});
         QCOMPARE(functionSeries(graph)->pointsVisible(), marked);
     }
 
