@@ -1,6 +1,6 @@
 #include "integrals/show_graph.hpp"
 
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 #include "integrals/integral_pages.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"

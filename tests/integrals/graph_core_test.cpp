@@ -1,6 +1,6 @@
-#include "integrals/axis_scale.hpp"
-#include "integrals/graph_area.hpp"
-#include "integrals/graph_labels.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/graph_area.hpp"
+#include "integrals/graph/graph_labels.hpp"
 
 #include <algorithm>
 #include <cmath>

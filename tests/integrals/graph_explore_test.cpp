@@ -3,7 +3,7 @@
 #include "contrast_check.hpp"
 #include "graph_lines.hpp"
 #include "graph_squares.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/colours.hpp"
 #include "window_fixture.hpp"

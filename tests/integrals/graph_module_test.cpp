@@ -2,7 +2,7 @@
 // graph; missing or unfit, a message says why and the page goes on working.
 
 #include "graph_lines.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 

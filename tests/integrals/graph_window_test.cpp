@@ -1,6 +1,6 @@
 #include "graph_lines.hpp"
 #include "graph_squares.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "platform/qt_printer.hpp"
 #include "window_fixture.hpp"
 

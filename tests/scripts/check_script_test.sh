@@ -77,6 +77,11 @@ write algebra/algebra_window.hpp '"random/list_window.hpp"'
 expect "an include of another group's window fails" 1 \
     '^check \(include layers\): src/algebra/algebra_window.hpp:3: includes src/random/list_window.hpp across groups'
 
+keptLayers climbing
+write services/form.hpp '"../shell/scaffold.hpp"'
+expect "an include through '..', which would reach past the build's view, fails" 1 \
+    '^check \(include layers\): src/services/form.hpp:3: includes ../shell/scaffold.hpp, a path that leaves the include roots'
+
 keptLayers cycle
 write random/list_window.cpp '"random/sheet.hpp"'
 write random/sheet.hpp

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "integrals/axis_scale.hpp"
-#include "integrals/graph_view.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/graph_view.hpp"
 
 #include <QChartView>
 #include <QColor>

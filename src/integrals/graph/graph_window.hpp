@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/graph_data.hpp"
-#include "integrals/graph_chart_view.hpp"
-#include "integrals/graph_files.hpp"
-#include "integrals/graph_labels.hpp"
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
+#include "integrals/graph/graph_files.hpp"
+#include "integrals/graph/graph_labels.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 #include "shell/app_window.hpp"
 
 #include <QChart>

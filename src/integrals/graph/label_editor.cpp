@@ -1,4 +1,4 @@
-#include "integrals/label_editor.hpp"
+#include "integrals/graph/label_editor.hpp"
 
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"

@@ -1,17 +1,17 @@
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 
 #include "core/numbers.hpp"
-#include "integrals/axis_scale.hpp"
-#include "integrals/chart_look.hpp"
 #include "integrals/data_points.hpp"
-#include "integrals/graph_area.hpp"
-#include "integrals/graph_chart_view.hpp"
-#include "integrals/graph_export.hpp"
-#include "integrals/graph_picture.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/chart_look.hpp"
+#include "integrals/graph/graph_area.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
+#include "integrals/graph/graph_export.hpp"
+#include "integrals/graph/graph_picture.hpp"
+#include "integrals/graph/graph_view.hpp"
+#include "integrals/graph/label_editor.hpp"
 #include "integrals/graph_reading.hpp"
-#include "integrals/graph_view.hpp"
 #include "integrals/integral_pages.hpp"
-#include "integrals/label_editor.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -41,7 +41,7 @@ const QString Title = toQt(GraphWindowTitle);
 constexpr qsizetype MarkAllUpTo = 200;
 constexpr qreal MarkSize = 8;
 
-// Its colour and width come with the chart's look (integrals/chart_look.hpp).
+// Its colour and width come with the chart's look (integrals/graph/chart_look.hpp).
 QLineSeries* makeSeries(QChart* chart) {
     auto* series = new QLineSeries(chart);
     // The chart reads the size of a series' marks when the series joins it, and draws a line's

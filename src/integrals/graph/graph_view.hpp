@@ -4,7 +4,7 @@
 // then shown on axes with round ends (roundViewAxis).
 
 #include "core/refusal.hpp"
-#include "integrals/axis_scale.hpp"
+#include "integrals/graph/axis_scale.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "integrals/graph_labels.hpp"
+#include "integrals/graph/graph_labels.hpp"
 
 #include <QDialog>
 #include <QList>
