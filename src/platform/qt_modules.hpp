@@ -11,7 +11,7 @@ namespace quantera {
 class QtModules final : public Modules {
 public:
     explicit QtModules(QStringList folders) : folders_(std::move(folders)) {}
-    Loaded load(const QString& name) override;
+    Loaded load(const QString& name, const QString& interfaceId) override;
 
 private:
     QStringList folders_;
