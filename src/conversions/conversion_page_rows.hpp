@@ -3,6 +3,7 @@
 // ConversionPage class builds either page from its row and the page's unit table.
 
 #include "conversions/units.hpp"
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 
 namespace quantera {
@@ -23,7 +24,7 @@ struct ConversionPageRow {
     const ConversionPageRow& (*otherPage)();
 };
 
-const ConversionPageRow& pageOneRow();
-const ConversionPageRow& pageTwoRow();
+QUANTERA_EXPORT const ConversionPageRow& pageOneRow();
+QUANTERA_EXPORT const ConversionPageRow& pageTwoRow();
 
 } // namespace quantera

@@ -2,6 +2,7 @@
 // What the two integral pages show, as data: one page class builds either page from its
 // IntegralPage row, and the captions both pages share are below it.
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "integrals/integral_engine.hpp"
 
@@ -25,10 +26,10 @@ struct IntegralPage {
     std::string_view otherPageObjectName;
 };
 
-const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
-const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
+QUANTERA_EXPORT const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
+QUANTERA_EXPORT const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
 // nullptr when no page has that object name.
-const IntegralPage* findIntegralPage(std::string_view objectName);
+QUANTERA_EXPORT const IntegralPage* findIntegralPage(std::string_view objectName);
 
 // The windows the pages hand over to.
 inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";

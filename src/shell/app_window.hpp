@@ -4,6 +4,7 @@
 // the screen. A window derives from it, builds its controls, calls setMenus and placeOnScreen
 // in its constructor, and opens through the registry (docs/windows.md).
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "core/refusal.hpp"
 #include "services/menu_bar.hpp"
@@ -18,7 +19,7 @@ namespace quantera {
 
 class AppContext;
 
-class AppWindow : public QMainWindow {
+class QUANTERA_EXPORT AppWindow : public QMainWindow {
     Q_OBJECT
 protected:
     AppWindow(AppContext& context, const QString& title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "integrals/graph/axis_scale.hpp"
 #include "integrals/graph/graph_view.hpp"
 
@@ -33,7 +34,7 @@ struct ReadMark {
 // and shows with the focus ring of every control, + and - zoom about the middle, the arrow keys
 // move the view by a tenth and Home returns. Every view shows round axis ends; printing and copying
 // take it as it is.
-class GraphChartView : public QChartView {
+class QUANTERA_EXPORT GraphChartView : public QChartView {
     Q_OBJECT
 public:
     GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent);
