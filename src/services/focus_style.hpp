@@ -8,10 +8,11 @@
 // which some styles draw too faint on a dark window. Its colours come from the palette at each
 // painting, so a change of the colour scheme shows at once.
 
+#include <QPalette>
 #include <QProxyStyle>
+#include <vector>
 
 class QPainter;
-class QPalette;
 class QRect;
 
 namespace quantera {
@@ -35,6 +36,12 @@ public:
                             QPainter* painter, const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
+
+private:
+    const QPalette& sharedPalette(const QPalette& palette) const;
+
+    // Palettes of different colours seen on scroll bars, the latest last.
+    mutable std::vector<QPalette> palettes_;
 };
 
 // Lays the focus style over the application's style, once; the program and the window tests
