@@ -10,7 +10,6 @@
 #include "shell/program_identity.hpp"
 
 #include <QDir>
-#include <QIcon>
 
 namespace quantera {
 namespace {
@@ -24,9 +23,9 @@ QStringList moduleFolders() {
     return {QDir::cleanPath(program.absoluteFilePath(installed)), program.absolutePath()};
 }
 
-void setProgramIcon() {
+void setProgramIcon(AppContext& context) {
     if (QApplication::windowIcon().isNull()) {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quantera.svg")));
+        QApplication::setWindowIcon(context.icons().icon(QStringLiteral(":/shell/quantera.svg")));
     }
 }
 
@@ -46,8 +45,8 @@ int runApplication(int argc, char** argv) {
     Cover* cover = Cover::open(context);
     // Drawing the program's icon from its picture takes milliseconds, which the cover's first
     // frame does not wait for; every window takes the icon once it is set.
-    QObject::connect(cover, &Cover::shown, &setProgramIcon);
-    QObject::connect(cover, &QObject::destroyed, &setProgramIcon);
+    QObject::connect(cover, &Cover::shown, [&context] { setProgramIcon(context); });
+    QObject::connect(cover, &QObject::destroyed, [&context] { setProgramIcon(context); });
     return QApplication::exec();
 }
 

@@ -124,8 +124,31 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
     }
 }
 
+// A style keeps the images of a scroll bar in Qt's pixmap cache under a key that holds its
+// palette's identity, and every widget under a box with a ground of its own has a palette
+// made for it alone: each box opened again would draw and cache its scroll bars anew, until
+// the cache is full. Scroll bars of the same colours are drawn with one palette instead.
+const QPalette& FocusStyle::sharedPalette(const QPalette& palette) const {
+    constexpr std::size_t Kept = 16;
+    const auto known = std::find(palettes_.begin(), palettes_.end(), palette);
+    if (known != palettes_.end()) {
+        return *known;
+    }
+    if (palettes_.size() == Kept) {
+        palettes_.erase(palettes_.begin());
+    }
+    return palettes_.emplace_back(palette);
+}
+
 void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                     QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_ScrollBar && bar != nullptr) {
+        QStyleOptionSlider shared = *bar;
+        shared.palette = sharedPalette(bar->palette);
+        QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+        return;
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const bool ringed = control == CC_ToolButton || control == CC_ComboBox || control == CC_SpinBox;
     if (ringed && hasFocus(option)) {

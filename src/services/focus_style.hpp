@@ -10,10 +10,11 @@
 
 #include "core/export.hpp"
 
+#include <QPalette>
 #include <QProxyStyle>
+#include <vector>
 
 class QPainter;
-class QPalette;
 class QRect;
 
 namespace quantera {
@@ -23,7 +24,7 @@ inline constexpr int FocusRingWidth = 2;
 // The ring along the inside of `area`.
 QUANTERA_EXPORT void paintFocusRing(QPainter& painter, const QRect& area, const QPalette& palette);
 
-class FocusStyle final : public QProxyStyle {
+class QUANTERA_EXPORT FocusStyle final : public QProxyStyle {
     Q_OBJECT
 public:
     // Over the style of that name (see QStyleFactory), the application's when empty.
@@ -37,6 +38,12 @@ public:
                             QPainter* painter, const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
+
+private:
+    const QPalette& sharedPalette(const QPalette& palette) const;
+
+    // Palettes of different colours seen on scroll bars, the latest last.
+    mutable std::vector<QPalette> palettes_;
 };
 
 // Lays the focus style over the application's style, once; the program and the window tests

@@ -1,6 +1,7 @@
 #pragma once
 // What every window is handed: the platform services, the program-wide state, the registry of
-// open windows, the navigator that moves between them, and the groups of calculators.
+// open windows, the navigator that moves between them, the groups of calculators, and the
+// program's icons, each loaded once.
 //
 // Flow: main runs the application (src/app/), which builds the Qt platform and one AppContext
 // with the list of groups and the shell's named windows, then opens the Cover. The Cover gives way
@@ -11,6 +12,7 @@
 #include "core/app_state.hpp"
 #include "platform/platform.hpp"
 #include "shell/groups.hpp"
+#include "shell/icon_store.hpp"
 #include "shell/navigator.hpp"
 #include "shell/window_registry.hpp"
 
@@ -29,6 +31,7 @@ public:
     WindowRegistry& windows() { return windows_; }
     Navigator& navigator() { return navigator_; }
     std::span<const Group> groups() const { return groups_; }
+    IconStore& icons() { return icons_; }
 
 private:
     Platform platform_;
@@ -36,6 +39,7 @@ private:
     AppState state_;
     WindowRegistry windows_;
     Navigator navigator_;
+    IconStore icons_;
 };
 
 } // namespace quantera

@@ -12,12 +12,12 @@
 namespace quantera {
 namespace {
 
-QToolButton* makeRibbon(const Group& row, QWidget* parent) {
+QToolButton* makeRibbon(const Group& row, const QIcon& picture, QWidget* parent) {
     auto* ribbon = new QToolButton(parent);
     ribbon->setObjectName(QString::fromLatin1(row.buttonName));
     ribbon->setAccessibleName(QString::fromLatin1(row.name).trimmed());
     ribbon->setToolTip(ribbon->accessibleName());
-    ribbon->setIcon(QIcon(QString::fromLatin1(row.picture)));
+    ribbon->setIcon(picture);
     ribbon->setIconSize(QSize(56, 56));
     ribbon->setFocusPolicy(Qt::StrongFocus);
     return ribbon;
@@ -78,7 +78,8 @@ QWidget* ContentsPanel::buildRibbons() {
     grid->setVerticalSpacing(10);
     int rowNumber = 0;
     for (const Group& row : context().groups()) {
-        QToolButton* ribbon = makeRibbon(row, panel);
+        QToolButton* ribbon =
+            makeRibbon(row, context().icons().icon(QString::fromLatin1(row.picture)), panel);
         connect(ribbon, &QToolButton::clicked, this, [this, &row] { openGroup(row); });
         grid->addWidget(ribbon, rowNumber, 0);
         grid->addWidget(makeGroupName(row, ribbon, panel), rowNumber, 1);

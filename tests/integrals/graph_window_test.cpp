@@ -1,5 +1,6 @@
 #include "graph_lines.hpp"
 #include "graph_squares.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
 #include "integrals/graph/graph_window.hpp"
 #include "platform/qt_printer.hpp"
 #include "window_fixture.hpp"
@@ -12,6 +13,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -193,6 +195,21 @@ private slots:
         QCOMPARE(integral.back().y(), 1.0 / 3);
         QCOMPARE(function[10].x(), 0.5);
         QCOMPARE(integral[10].x(), 0.5);
+    }
+
+    // The view is made with a blank chart of its own, which nothing else would delete.
+    void theGraphTakesThePlaceOfTheViewsBlankChartWhichGoes() {
+        QValueAxis x;
+        QValueAxis y;
+        GraphChartView view(&x, &y, nullptr);
+        const QPointer<QChart> blank(view.chart());
+        auto chart = std::make_unique<QChart>();
+        QChart* graph = chart.get();
+
+        view.placeChart(std::move(chart));
+
+        QCOMPARE(view.chart(), graph);
+        QVERIFY(blank.isNull());
     }
 
     void axesHoldEveryPointWithRoundEnds() {

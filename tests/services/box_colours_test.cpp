@@ -1,10 +1,16 @@
 // The grounds of the boxes and the focus colour in light, dark and mid-grey schemes, and a
 // box that follows a change of scheme while it is shown.
 #include "contrast_check.hpp"
+#include "services/box_ground.hpp"
 #include "services/colours.hpp"
+#include "services/focus_style.hpp"
 #include "services/form_widgets.hpp"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 #include <optional>
@@ -22,6 +28,20 @@ int channelDistance(const QColor& one, const QColor& other) {
     return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
                      std::abs(one.blue() - other.blue())});
 }
+
+// The focus style's base in a test: records the identity of each scroll bar's palette, which
+// a style's pixmap cache keys its images by.
+class ScrollBarPalettes final : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_ScrollBar) {
+            keys.append(option->palette.cacheKey());
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable QList<qint64> keys;
+};
 
 } // namespace
 
@@ -107,6 +127,29 @@ private slots:
         colours.emplace(lightScheme());
         QApplication::processEvents();
         QCOMPARE(entry->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    // Each box with a ground of its own has a palette made for it alone, and so have its
+    // scroll bars: drawn as they come, a box opened again would cache its scroll bars' images
+    // anew. Scroll bars of the same colours are drawn with one palette.
+    void scrollBarsOfTheSameColoursAreDrawnWithOnePalette() {
+        FocusStyle style{QString()};
+        auto* recorder = new ScrollBarPalettes;
+        style.setBaseStyle(recorder);
+        const auto drawnKey = [&](QPalette::ColorRole ground) {
+            QPlainTextEdit box;
+            keepGround(&box, ground);
+            QScrollBar* bar = box.verticalScrollBar();
+            bar->setStyle(&style);
+            bar->resize(16, 100);
+            recorder->keys.clear();
+            bar->grab();
+            return recorder->keys.value(0, -1);
+        };
+        const qint64 first = drawnKey(QPalette::AlternateBase);
+        QVERIFY(first != -1);
+        QCOMPARE(drawnKey(QPalette::AlternateBase), first);
+        QVERIFY(drawnKey(QPalette::Window) != first);
     }
 };
 

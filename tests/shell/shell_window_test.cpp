@@ -20,6 +20,16 @@ class ShellWindowTest : public QObject {
         return contents;
     }
 
+    QList<qint64> ribbonIconKeys(ContentsPanel* contents) const {
+        QList<qint64> keys;
+        for (const Group& row : fx->context.groups()) {
+            keys.append(contents->findChild<QToolButton*>(QString::fromLatin1(row.buttonName))
+                            ->icon()
+                            .cacheKey());
+        }
+        return keys;
+    }
+
 private slots:
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() { fx.reset(); }
@@ -133,6 +143,16 @@ private slots:
             QVERIFY2(!fx->context.windows().openWindows().isEmpty(), row.name);
             fx->context.windows().closeAll();
         }
+    }
+
+    // A ribbon's picture is drawn once for the program: the contents panel made again shows
+    // the same icons, whose images Qt's pixmap cache keeps, not new ones to draw and cache.
+    void everyContentsPanelShowsTheSameIcons() {
+        const QList<qint64> first = ribbonIconKeys(openContents());
+        fx->context.navigator().moveTo(QStringLiteral("RANDUM"), {openContents()});
+        QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
+
+        QCOMPARE(ribbonIconKeys(openContents()), first);
     }
 
     void aClickOnAGroupNamePressesItsRibbon() {

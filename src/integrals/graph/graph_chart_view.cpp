@@ -67,6 +67,12 @@ GraphChartView::GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* pa
     viewport()->setMouseTracking(true);
 }
 
+// QChartView gives up its chart when it takes another, and no one else holds the blank one.
+void GraphChartView::placeChart(std::unique_ptr<QChart> chart) {
+    const std::unique_ptr<QChart> blank(this->chart());
+    setChart(chart.release());
+}
+
 void GraphChartView::setHomeScales(const AxisScale& x, const AxisScale& y) {
     homeX_ = x;
     homeY_ = y;

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QList>
+#include <memory>
 #include <optional>
 
 class QLineSeries;
@@ -38,6 +39,9 @@ class QUANTERA_EXPORT GraphChartView : public QChartView {
     Q_OBJECT
 public:
     GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent);
+
+    // Shows `chart`, which the view then owns, in place of the blank one it was made with.
+    void placeChart(std::unique_ptr<QChart> chart);
 
     // The graph's own axes, where Home returns; shows them.
     void setHomeScales(const AxisScale& x, const AxisScale& y);

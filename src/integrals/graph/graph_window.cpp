@@ -273,7 +273,7 @@ void GraphWindow::showPoints(const GraphPoints& points) {
 void GraphWindow::showEvent(QShowEvent* event) {
     AppWindow::showEvent(event);
     if (chartToPlace_) {
-        view_->setChart(chartToPlace_.release());
+        view_->placeChart(std::move(chartToPlace_));
         function_->replace(functionPoints_);
         integral_->replace(integralPoints_);
         showArea();
