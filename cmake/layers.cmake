@@ -104,7 +104,10 @@ function(quantera_layer_libraries shared variable)
         endif()
         set(target quantera_${folder})
         add_library(${target} OBJECT)
-        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        # The links between layers carry what each compiles with; none needs another's objects
+        # first, so the layers compile side by side.
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                                   OPTIMIZE_DEPENDENCIES ON)
         quantera_use_view(${target} ${folder})
         target_link_libraries(${target} PUBLIC ${below})
         target_link_libraries(${shared} PRIVATE ${target})
