@@ -18,8 +18,8 @@ Modules::Loaded QtModules::load(const QString& name, const QString& interfaceId)
         QPluginLoader loader(path);
         const QString offered = loader.metaData().value(QStringLiteral("IID")).toString();
         if (!offered.isEmpty() && offered != interfaceId) {
-            return {nullptr, QStringLiteral("the module %1 is of another release of the program: "
-                                            "it offers %2, not %3.")
+            return {nullptr, QStringLiteral("the module %1 is of another release of the program "
+                                            "(it offers %2, not %3).")
                                  .arg(name, offered, interfaceId)};
         }
         if (QObject* instance = loader.instance()) {

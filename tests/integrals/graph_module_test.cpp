@@ -107,16 +107,16 @@ private slots:
         QTest::newRow("not a library") << Stand::Text << QStringLiteral("'{file}'");
         QTest::newRow("a module of something else")
             << Stand::OtherModule
-            << QStringLiteral("the module quantera_graph is of another release of the program: "
-                              "it offers io.github.quantera.QuanteraPlus.OtherModule/1, not ") +
-                   GraphInterface + QLatin1Char('.');
+            << QStringLiteral("the module quantera_graph is of another release of the program "
+                              "(it offers io.github.quantera.QuanteraPlus.OtherModule/1, not ") +
+                   GraphInterface + QStringLiteral(").");
         // Refused by its metadata: its code, which would offer the interface, never runs.
         QTest::newRow("a graph module of another interface number")
             << Stand::StaleGraphModule
-            << QStringLiteral("the module quantera_graph is of another release of the program: "
-                              "it offers io.github.quantera.QuanteraPlus.GraphWindowModule/1, "
+            << QStringLiteral("the module quantera_graph is of another release of the program "
+                              "(it offers io.github.quantera.QuanteraPlus.GraphWindowModule/1, "
                               "not ") +
-                   GraphInterface + QLatin1Char('.');
+                   GraphInterface + QStringLiteral(").");
     }
 
     void withoutAUsableModuleAMessageSaysWhyAndThePageGoesOn() {
