@@ -1,6 +1,7 @@
 #include "algebra/linear_equations_window.hpp"
 
 #include "algebra/help_texts.hpp"
+#include "algebra/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "shell/app_context.hpp"
@@ -72,7 +73,7 @@ LinearEquationsWindow::LinearEquationsWindow(AppContext& context)
 }
 
 LinearEquationsWindow* LinearEquationsWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("SIMTAN"),
+    return context.windows().showSingle(LinearEquationsWindowName,
                                         [&context] { return new LinearEquationsWindow(context); });
 }
 

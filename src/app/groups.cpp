@@ -6,6 +6,7 @@
 #include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
 #include "shell/contents_panel.hpp"
+#include "shell/window_names.hpp"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "conversions/conversion_page.hpp"
 #include "conversions/conversion_page_rows.hpp"
+#include "conversions/window_names.hpp"
 
 #include <array>
 
@@ -15,10 +16,10 @@ void openConversionsGroup(AppContext& context) {
 std::span<const NamedWindow> conversionsWindows() {
     static constexpr std::array windows{
         NamedWindow{
-            "Conversn",
+            ConversionPageOneName,
             [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageOneRow()); }},
         NamedWindow{
-            "Convers2",
+            ConversionPageTwoName,
             [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageTwoRow()); }},
     };
     return windows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversions/window_names.hpp"
 #include "shell/groups.hpp"
 
 namespace quantera {

@@ -40,7 +40,7 @@ FigureWindow::FigureWindow(AppContext& context, const Figure& figure)
 
 FigureWindow* FigureWindow::open(AppContext& context, const Figure& figure) {
     return context.windows().showSingle(
-        toQt(figure.name), [&context, &figure] { return new FigureWindow(context, figure); });
+        WindowName(figure.name), [&context, &figure] { return new FigureWindow(context, figure); });
 }
 
 // The drawing on top; under it the boxes, each with its label to the left; OK at the right.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/window_names.hpp"
 #include "shell/groups.hpp"
 
 namespace quantera::geometry {

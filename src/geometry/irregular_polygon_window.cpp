@@ -35,8 +35,7 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
         menu(QStringLiteral("&File"),
              {data_->openItem(), data_->importItem(), data_->saveItem(), separator(),
               data_->clearItem(), separator(),
-              command(QStringLiteral("&Close"),
-                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
+              command(QStringLiteral("&Close"), [this] { closeToPanel(GeometryPanelName); })}),
         data_->editMenu(),
         menu(QStringLiteral("&Help"), {helpItem(PolygonDataHelp), helpItem(PolygonFileHelp)}),
     });
@@ -48,7 +47,7 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
 }
 
 IrregularPolygonWindow* IrregularPolygonWindow::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(PolygonWindowName),
+    return context.windows().showSingle(PolygonWindowName,
                                         [&context] { return new IrregularPolygonWindow(context); });
 }
 

@@ -20,8 +20,7 @@ TriangleWindow::TriangleWindow(AppContext& context)
     setMenus({
         menu(QStringLiteral("&File"),
              {command(QStringLiteral("C&lear"), [this] { clear(); }),
-              command(QStringLiteral("&Close"),
-                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
+              command(QStringLiteral("&Close"), [this] { closeToPanel(GeometryPanelName); })}),
         helpItem(TriangleHelp),
     });
     auto* central = new QWidget(this);
@@ -48,7 +47,7 @@ TriangleWindow::TriangleWindow(AppContext& context)
 }
 
 TriangleWindow* TriangleWindow::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(TriangleWindowName),
+    return context.windows().showSingle(TriangleWindowName,
                                         [&context] { return new TriangleWindow(context); });
 }
 

@@ -5,6 +5,7 @@
 #include "integrals/data_points_texts.hpp"
 #include "integrals/group_windows.hpp"
 #include "integrals/show_graph.hpp"
+#include "integrals/window_names.hpp"
 #include "services/data_box.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -62,7 +63,7 @@ DataIntegralWindow::DataIntegralWindow(AppContext& context)
 }
 
 DataIntegralWindow* DataIntegralWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("INTGRAL3"),
+    return context.windows().showSingle(DataPointsWindowName,
                                         [&context] { return new DataIntegralWindow(context); });
 }
 

@@ -12,6 +12,7 @@
 #include "integrals/graph_view.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
+#include "integrals/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -221,11 +222,11 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
-    if (auto* open = context.windows().find<GraphWindow>(QStringLiteral("KNOPF3"))) {
+    if (auto* open = context.windows().find<GraphWindow>(GraphWindowName)) {
         open->showPoints(points);
     }
     return context.windows().showSingle(
-        QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
+        GraphWindowName, [&context, &points] { return new GraphWindow(context, points); });
 }
 
 void GraphWindow::keepPoints(const GraphPoints& points) {

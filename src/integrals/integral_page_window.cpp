@@ -37,7 +37,7 @@ IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& 
 
 IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const IntegralPage& page) {
     return context.windows().showSingle(
-        toQt(page.objectName), [&context, &page] { return new IntegralPageWindow(context, page); });
+        page.objectName, [&context, &page] { return new IntegralPageWindow(context, page); });
 }
 
 // Contents Panel closes the group's windows.
@@ -239,12 +239,12 @@ void IntegralPageWindow::showOtherPage() {
 }
 
 QWidget* IntegralPageWindow::otherPage() const {
-    return context().windows().find(toQt(page_.otherPageObjectName));
+    return context().windows().find(page_.otherPageObjectName);
 }
 
 // The data points take over from both pages.
 void IntegralPageWindow::openDataPoints() {
-    context().navigator().moveTo(toQt(DataPointsWindowName), {this, otherPage()});
+    context().navigator().moveTo(DataPointsWindowName, {this, otherPage()});
 }
 
 } // namespace quantera::integrals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integrals/window_names.hpp"
 #include "shell/groups.hpp"
 
 namespace quantera::integrals {

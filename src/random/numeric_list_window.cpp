@@ -3,6 +3,7 @@
 #include "core/numbers.hpp"
 #include "random/list_jobs.hpp"
 #include "random/sheet_estimate.hpp"
+#include "random/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "services/print_text.hpp"
@@ -87,7 +88,7 @@ NumericListWindow::NumericListWindow(AppContext& context)
 }
 
 NumericListWindow* NumericListWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("RANDUM"),
+    return context.windows().showSingle(NumericListWindowName,
                                         [&context] { return new NumericListWindow(context); });
 }
 

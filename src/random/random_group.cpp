@@ -2,6 +2,7 @@
 
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
+#include "random/window_names.hpp"
 #include "shell/app_context.hpp"
 
 #include <array>
@@ -15,7 +16,8 @@ void openRandomGroup(AppContext& context) {
 
 std::span<const NamedWindow> randomWindows() {
     static constexpr std::array windows{
-        NamedWindow{"RANDUM", [](AppContext& c) -> QWidget* { return NumericListWindow::open(c); }},
+        NamedWindow{NumericListWindowName,
+                    [](AppContext& c) -> QWidget* { return NumericListWindow::open(c); }},
     };
     return windows;
 }

@@ -45,7 +45,7 @@ void AppWindow::showHelp(const HelpText& help) {
     quantera::showHelp(context_.platform().messages, help);
 }
 
-void AppWindow::closeToPanel(const QString& panelName) {
+void AppWindow::closeToPanel(WindowName panelName) {
     context_.navigator().moveTo(panelName, {this});
 }
 

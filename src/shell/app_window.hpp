@@ -6,6 +6,7 @@
 
 #include "core/help_text.hpp"
 #include "core/refusal.hpp"
+#include "core/window_name.hpp"
 #include "services/menu_bar.hpp"
 
 #include <QList>
@@ -37,7 +38,7 @@ protected:
     void showHelp(const HelpText& help);
 
     // Goes back to the panel of that object name, opening it by name, and closes this window.
-    void closeToPanel(const QString& panelName);
+    void closeToPanel(WindowName panelName);
     // Shows the refusal, when there is one, and says whether there was: a command refused
     // shows no result and leaves the window's results as they are.
     bool refused(const std::optional<Refusal>& refusal);

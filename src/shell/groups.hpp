@@ -4,6 +4,8 @@
 // assembled where the application is composed (src/app/groups.cpp), so the shell never
 // includes a group and the navigator never includes the windows it opens.
 
+#include "core/window_name.hpp"
+
 #include <span>
 
 class QWidget;
@@ -14,12 +16,9 @@ class AppContext;
 
 // A window that other groups open through the navigator, by its object name.
 struct NamedWindow {
-    const char* name;
+    WindowName name;
     QWidget* (*open)(AppContext& context);
 };
-
-// The contents panel, which the navigator opens by name among the shell's named windows.
-inline constexpr const char* ContentsPanelName = "Form3";
 
 struct Group {
     const char* name; // as the contents panel shows it, with its leading blank

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -28,6 +29,8 @@ namespace quantera {
 
 struct WindowFixture {
     WindowFixture() : previousFolder(QDir::currentPath()) {
+        // A hand-over to a name that no window has fails the case that makes it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^No window is named ")));
         installFocusStyle();
         QDir::setCurrent(workFolder.path());
     }
