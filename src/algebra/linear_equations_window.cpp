@@ -171,16 +171,15 @@ void LinearEquationsWindow::solve() {
         BusyCursor busy(context().platform().cursor);
         return linearSolutionTexts(gridTexts(), unknowns_);
     }();
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const auto* solution = accepted(outcome);
+    if (solution == nullptr) {
         return;
     }
     for (QLineEdit* result : results_) {
         result->clear();
     }
-    const auto& solution = std::get<std::vector<std::string>>(outcome);
-    for (std::size_t r = 0; r < solution.size(); ++r) {
-        results_[r]->setText(toQt(solution[r]));
+    for (std::size_t r = 0; r < solution->size(); ++r) {
+        results_[r]->setText(toQt((*solution)[r]));
     }
 }
 

@@ -102,13 +102,12 @@ void FigureWindow::compute() {
         texts.push_back(toStd(box->text()));
     }
     const auto outcome = figureResultTexts(figure_, texts);
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const auto* results = accepted(outcome);
+    if (results == nullptr) {
         return;
     }
-    const auto& results = std::get<std::vector<std::string>>(outcome);
-    for (std::size_t i = 0; i < outputs_.size() && i < results.size(); ++i) {
-        outputs_[i]->setText(toQt(results[i]));
+    for (std::size_t i = 0; i < outputs_.size() && i < results->size(); ++i) {
+        outputs_[i]->setText(toQt((*results)[i]));
     }
 }
 

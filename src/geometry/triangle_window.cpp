@@ -80,15 +80,14 @@ void TriangleWindow::solve() {
     if (!outcome) {
         return;
     }
-    if (const auto* refusal = std::get_if<Refusal>(&*outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const TriangleSolution* solution = accepted(*outcome);
+    if (solution == nullptr) {
         return;
     }
-    const auto& solution = std::get<TriangleSolution>(*outcome);
-    for (const TriangleBoxText& written : solution.boxes) {
+    for (const TriangleBoxText& written : solution->boxes) {
         board_->box(written.part)->setText(toQt(written.text));
     }
-    area_->setText(toQt(solution.area));
+    area_->setText(toQt(solution->area));
 }
 
 void TriangleWindow::clear() {

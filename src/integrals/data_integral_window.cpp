@@ -113,26 +113,23 @@ QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
 // box selects the line it names. Messages show after the hourglass has gone.
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
-    if (const std::optional<Refusal> empty = emptyDataBoxRefusal(text)) {
-        showRefusal(context().platform().messages, *empty);
+    if (refused(emptyDataBoxRefusal(text))) {
         return;
     }
     const Outcome<DataIntegral> outcome = [this, &text] {
         BusyCursor busy(context().platform().cursor);
         return integrateBoxText(text);
     }();
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        data_->showRefusal(*refusal);
+    const DataIntegral* result =
+        acceptedValue(outcome, [this](const Refusal& refusal) { data_->showRefusal(refusal); });
+    if (result == nullptr) {
         return;
     }
-    const auto& result = std::get<DataIntegral>(outcome);
-    if (result.limitNotice) {
-        showRefusal(context().platform().messages, *result.limitNotice);
-    }
-    data_->setText(result.boxText);
-    storeGraphPoints(result, context().state().graph);
-    tableText_ = result.tableText;
-    value_->setText(toQt(result.valueText));
+    refused(result->limitNotice);
+    data_->setText(result->boxText);
+    storeGraphPoints(*result, context().state().graph);
+    tableText_ = result->tableText;
+    value_->setText(toQt(result->valueText));
 }
 
 // Without a result the displays show nothing and ask for a computation instead. Clearing the

@@ -214,9 +214,7 @@ void IntegralPageWindow::compute() {
     // The longest texts are wider than the field: the whole text shows when the pointer rests.
     antiderivative_->setToolTip(antiderivative_->text());
     value_->setText(toQt(lastRun_.valueText));
-    if (lastRun_.message) {
-        showRefusal(context().platform().messages, *lastRun_.message);
-    }
+    refused(lastRun_.message);
 }
 
 // Without a result the displays show nothing and ask for a computation instead.

@@ -208,8 +208,7 @@ void NumericListWindow::runJob() {
         draw = context().platform().random.freshSource();
         output_->clear();
     }
-    if (const auto refusal = job.check != nullptr ? job.check(boxes) : std::nullopt) {
-        showRefusal(context().platform().messages, *refusal);
+    if (job.check != nullptr && refused(job.check(boxes))) {
         return;
     }
     std::optional<BusyCursor> busy;
@@ -217,12 +216,12 @@ void NumericListWindow::runJob() {
         busy.emplace(context().platform().cursor);
     }
     const auto list = job.list(boxes, draw);
-    if (const auto* refusal = std::get_if<Refusal>(&list)) {
+    if (std::holds_alternative<Refusal>(list)) {
         busy.reset();
-        showRefusal(context().platform().messages, *refusal);
-        return;
     }
-    output_->setPlainText(boxText(std::get<std::string>(list)));
+    if (const std::string* text = accepted(list)) {
+        output_->setPlainText(boxText(*text));
+    }
 }
 
 void NumericListWindow::print() {

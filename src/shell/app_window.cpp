@@ -51,9 +51,13 @@ void AppWindow::closeToPanel(WindowName panelName) {
 
 bool AppWindow::refused(const std::optional<Refusal>& refusal) {
     if (refusal) {
-        showRefusal(context_.platform().messages, *refusal);
+        tellRefusal(*refusal);
     }
     return refusal.has_value();
+}
+
+void AppWindow::tellRefusal(const Refusal& refusal) {
+    showRefusal(context_.platform().messages, refusal);
 }
 
 void AppWindow::placeOnScreen() {

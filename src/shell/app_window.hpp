@@ -13,11 +13,29 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace quantera {
 
 class AppContext;
+
+// The one way to take a calculation's outcome: its value, or nullptr when it is a refusal, which
+// `show` has then shown. A window shows it with AppWindow::accepted, or here with its own
+// `show` (a data box's, which also selects the line the refusal names).
+template <class Result>
+const Result* acceptedValue(const Outcome<Result>& outcome,
+                            const std::function<void(const Refusal&)>& show) {
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        show(*refusal);
+        return nullptr;
+    }
+    return &std::get<Result>(outcome);
+}
+// The value would not outlive the call.
+template <class Result>
+const Result* acceptedValue(const Outcome<Result>&&,
+                            const std::function<void(const Refusal&)>&) = delete;
 
 class AppWindow : public QMainWindow {
     Q_OBJECT
@@ -39,8 +57,14 @@ protected:
 
     // Goes back to the panel of that object name, opening it by name, and closes this window.
     void closeToPanel(WindowName panelName);
-    // Shows the refusal, when there is one, and says whether there was: a command refused
-    // shows no result and leaves the window's results as they are.
+    // The value of the outcome, or nullptr when it is a refusal, which a message box then
+    // shows: a command refused shows no result and leaves the window's results as they are.
+    template <class Result> const Result* accepted(const Outcome<Result>& outcome) {
+        return acceptedValue(outcome, [this](const Refusal& refusal) { tellRefusal(refusal); });
+    }
+    template <class Result> const Result* accepted(const Outcome<Result>&&) = delete;
+    // The same for a step that has no value: shows the refusal, when there is one, and says
+    // whether there was.
     bool refused(const std::optional<Refusal>& refusal);
 
     // Sizes the window to its contents and places it whole on its screen, with scroll bars
@@ -60,6 +84,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void tellRefusal(const Refusal& refusal);
+
     AppContext& context_;
 };
 
