@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 const QString EntryCaption = QStringLiteral("Enter Number of");
@@ -197,4 +197,4 @@ void ConversionPage::showOtherPage() {
     ConversionPage::open(context(), row_.otherPage());
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

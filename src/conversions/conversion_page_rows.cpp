@@ -1,6 +1,6 @@
 #include "conversions/conversion_page_rows.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 // Word for word as users have always read it, doubled words included.
@@ -66,4 +66,4 @@ const ConversionPageRow& pageTwoRow() {
     return pageTwo;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

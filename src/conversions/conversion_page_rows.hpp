@@ -6,7 +6,7 @@
 #include "conversions/window_names.hpp"
 #include "core/help_text.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 
 struct ConversionPageRow {
     WindowName objectName;
@@ -27,4 +27,4 @@ struct ConversionPageRow {
 const ConversionPageRow& pageOneRow();
 const ConversionPageRow& pageTwoRow();
 
-} // namespace quantera
+} // namespace quantera::conversions

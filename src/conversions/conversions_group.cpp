@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace quantera {
+namespace quantera::conversions {
 
 void openConversionsGroup(AppContext& context) {
     ConversionPage::open(context, pageTwoRow());
@@ -25,4 +25,4 @@ std::span<const NamedWindow> conversionsWindows() {
     return windows;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -3,9 +3,9 @@
 
 #include "core/window_name.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 
 inline constexpr WindowName ConversionPageOneName{"Conversn"};
 inline constexpr WindowName ConversionPageTwoName{"Convers2"};
 
-} // namespace quantera
+} // namespace quantera::conversions

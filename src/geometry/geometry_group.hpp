@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/window_names.hpp"
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 
 namespace quantera::geometry {
 

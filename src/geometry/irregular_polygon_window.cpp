@@ -86,7 +86,7 @@ void IrregularPolygonWindow::compute() {
         return polygonAreaText(data_->text());
     }();
     const std::string* text =
-        acceptedValue(area, [this](const Refusal& refusal) { data_->showRefusal(refusal); });
+        acceptedValue(area, [this](const Refusal& refusal) { data_->pointOutRefusal(refusal); });
     if (text != nullptr) {
         area_->setText(toQt(*text));
     }

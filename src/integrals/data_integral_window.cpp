@@ -88,7 +88,7 @@ QWidget* DataIntegralWindow::buildSide(QWidget* parent) {
     QGroupBox* valuePanel = buildValuePanel(side);
     QPushButton* graphical =
         makeButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side, this,
-                   &DataIntegralWindow::showGraph);
+                   &DataIntegralWindow::displayGraph);
     QPushButton* tabular = makeButton(QStringLiteral("&Tabular Display"), QStringLiteral("Tabular"),
                                       side, this, &DataIntegralWindow::showTable);
     auto* column = new QVBoxLayout(side);
@@ -121,7 +121,7 @@ void DataIntegralWindow::compute() {
         return integrateBoxText(text);
     }();
     const DataIntegral* result =
-        acceptedValue(outcome, [this](const Refusal& refusal) { data_->showRefusal(refusal); });
+        acceptedValue(outcome, [this](const Refusal& refusal) { data_->pointOutRefusal(refusal); });
     if (result == nullptr) {
         return;
     }
@@ -140,7 +140,7 @@ void DataIntegralWindow::showTable() {
     }
 }
 
-void DataIntegralWindow::showGraph() {
+void DataIntegralWindow::displayGraph() {
     if (!refused(displayRefusal(toStd(value_->text())))) {
         ShowGraph(context(), GraphSource::Measurements);
     }

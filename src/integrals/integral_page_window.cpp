@@ -68,7 +68,7 @@ QWidget* IntegralPageWindow::buildPanels() {
     QPushButton* tabular = makeButton(toQt(Tabular), QStringLiteral("Tabular"), this, this,
                                       &IntegralPageWindow::showTable);
     QPushButton* graphical = makeButton(toQt(Graphical), QStringLiteral("Graphical"), this, this,
-                                        &IntegralPageWindow::showGraph);
+                                        &IntegralPageWindow::displayGraph);
     QGroupBox* dataPoints = buildDataPointsPanel();
 
     auto* boundsColumn = new QVBoxLayout;
@@ -224,7 +224,7 @@ void IntegralPageWindow::showTable() {
     }
 }
 
-void IntegralPageWindow::showGraph() {
+void IntegralPageWindow::displayGraph() {
     if (!refused(displayRefusal(lastRun_))) {
         ShowGraph(context());
     }

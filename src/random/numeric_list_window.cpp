@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 // Wide enough for a bound like -1234.56789 and the box's frame, at any font size.
@@ -74,7 +74,7 @@ NumericListWindow::NumericListWindow(AppContext& context)
                                        separator(), contentsPanelItem(), exitItem()}),
         // The help of the job the mode request names at the time of the choice.
         menu(QStringLiteral("&Help"),
-             {helpCommand(toQt(job.help.menuCaption), [this] { showHelp(currentJob().help); }),
+             {helpCommand(toQt(job.help.menuCaption), [this] { presentHelp(currentJob().help); }),
               aboutItem()}),
     });
     auto* central = new QWidget(this);
@@ -239,4 +239,4 @@ void NumericListWindow::print() {
     printTextBlock(context().platform(), output_->toPlainText());
 }
 
-} // namespace quantera
+} // namespace quantera::random

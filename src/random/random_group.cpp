@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace quantera {
+namespace quantera::random {
 
 void openRandomGroup(AppContext& context) {
     context.state().modeRequest = ModeRequest::Random;
@@ -22,4 +22,4 @@ std::span<const NamedWindow> randomWindows() {
     return windows;
 }
 
-} // namespace quantera
+} // namespace quantera::random

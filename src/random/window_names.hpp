@@ -4,8 +4,8 @@
 
 #include "shell/window_names.hpp"
 
-namespace quantera {
+namespace quantera::random {
 
 inline constexpr WindowName NumericListWindowName = NumericListHandOverName;
 
-} // namespace quantera
+} // namespace quantera::random

@@ -38,11 +38,11 @@ MenuEntry AppWindow::aboutItem() {
 }
 
 MenuEntry AppWindow::helpItem(const HelpText& help) {
-    return helpCommand(toQt(help.menuCaption), [this, &help] { showHelp(help); });
+    return helpCommand(toQt(help.menuCaption), [this, &help] { presentHelp(help); });
 }
 
-void AppWindow::showHelp(const HelpText& help) {
-    quantera::showHelp(context_.platform().messages, help);
+void AppWindow::presentHelp(const HelpText& help) {
+    showHelp(context_.platform().messages, help);
 }
 
 void AppWindow::closeToPanel(WindowName panelName) {
@@ -51,12 +51,12 @@ void AppWindow::closeToPanel(WindowName panelName) {
 
 bool AppWindow::refused(const std::optional<Refusal>& refusal) {
     if (refusal) {
-        tellRefusal(*refusal);
+        presentRefusal(*refusal);
     }
     return refusal.has_value();
 }
 
-void AppWindow::tellRefusal(const Refusal& refusal) {
+void AppWindow::presentRefusal(const Refusal& refusal) {
     showRefusal(context_.platform().messages, refusal);
 }
 

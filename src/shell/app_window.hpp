@@ -53,14 +53,14 @@ protected:
     MenuEntry aboutItem();
     // The item named by the help message, showing it.
     MenuEntry helpItem(const HelpText& help);
-    void showHelp(const HelpText& help);
+    void presentHelp(const HelpText& help);
 
     // Goes back to the panel of that object name, opening it by name, and closes this window.
     void closeToPanel(WindowName panelName);
     // The value of the outcome, or nullptr when it is a refusal, which a message box then
     // shows: a command refused shows no result and leaves the window's results as they are.
     template <class Result> const Result* accepted(const Outcome<Result>& outcome) {
-        return acceptedValue(outcome, [this](const Refusal& refusal) { tellRefusal(refusal); });
+        return acceptedValue(outcome, [this](const Refusal& refusal) { presentRefusal(refusal); });
     }
     template <class Result> const Result* accepted(const Outcome<Result>&&) = delete;
     // The same for a step that has no value: shows the refusal, when there is one, and says
@@ -84,7 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void tellRefusal(const Refusal& refusal);
+    void presentRefusal(const Refusal& refusal);
 
     AppContext& context_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ public:
 
     void moveTo(QWidget* target, const QList<QWidget*>& leaving);
     // Opens a window by its object name, one a group lets others open or one of the shell's
-    // (see shell/groups.hpp), shows it, and closes the windows left. A name no table holds is
+    // (see shell/group.hpp), shows it, and closes the windows left. A name no table holds is
     // a mistake of the program: it is logged as a warning, which fails any window test, and
     // nothing opens or closes (nullptr).
     QWidget* moveTo(WindowName windowName, const QList<QWidget*>& leaving);

@@ -7,7 +7,7 @@
 //     void init() { fx = std::make_unique<WindowFixture>(); }
 //     void cleanup() { fx.reset(); }
 
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "services/focus_style.hpp"

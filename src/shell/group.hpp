@@ -1,8 +1,8 @@
 #pragma once
 // The groups of calculators as the contents panel shows them, and the windows each group lets
 // other groups open by name. The list of groups, and the shell's own named windows, are
-// assembled where the application is composed (src/app/groups.cpp), so the shell never
-// includes a group and the navigator never includes the windows it opens.
+// assembled where the application is composed (src/app/application_groups.cpp), so the shell
+// never includes a group and the navigator never includes the windows it opens.
 
 #include "core/window_name.hpp"
 
