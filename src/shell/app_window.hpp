@@ -21,8 +21,9 @@ namespace quantera {
 class AppContext;
 
 // The one way to take a calculation's outcome: its value, or nullptr when it is a refusal, which
-// `show` has then shown. A window shows it with AppWindow::accepted, or here with its own
-// `show` (a data box's, which also selects the line the refusal names).
+// `show` has then shown. A window takes its outcomes with AppWindow::accepted, which shows a
+// refusal in a message box; this form is for a refusal shown elsewhere (a data box, which also
+// selects the line the refusal names) or by a control that is no window.
 template <class Result>
 const Result* acceptedValue(const Outcome<Result>& outcome,
                             const std::function<void(const Refusal&)>& show) {
