@@ -1,7 +1,7 @@
 // The graph window with the most points the program hands it: opening it until it is painted,
 // and one zoom step, one pan step, one trace step, Value at X and Set View from the event until
 // the changed view is painted (the last three as medians of nine runs).
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "integrals/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"

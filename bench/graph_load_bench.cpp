@@ -3,7 +3,7 @@
 // in the program, the graph opens from an integral page already on the screen. A first load
 // happens once a process: the program starts itself afresh for each of them and prints the
 // medians as rows of the benchmark table (CSV, in milliseconds).
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "core/graph_data.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"

@@ -9,8 +9,11 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace quantera {
-
 class OptionGroup;
+} // namespace quantera
+
+namespace quantera::conversions {
+
 struct ConversionPageRow;
 struct UnitGroup;
 struct UnitTable;
@@ -47,4 +50,4 @@ private:
     QPlainTextEdit* output_ = nullptr;
 };
 
-} // namespace quantera
+} // namespace quantera::conversions

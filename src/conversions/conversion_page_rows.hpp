@@ -3,12 +3,13 @@
 // ConversionPage class builds either page from its row and the page's unit table.
 
 #include "conversions/units.hpp"
+#include "conversions/window_names.hpp"
 #include "core/help_text.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 
 struct ConversionPageRow {
-    const char* objectName;
+    WindowName objectName;
     const char* title;
     const UnitTable& (*units)();
     // The label that names the selected unit inside the entry frame.
@@ -26,4 +27,4 @@ struct ConversionPageRow {
 const ConversionPageRow& pageOneRow();
 const ConversionPageRow& pageTwoRow();
 
-} // namespace quantera
+} // namespace quantera::conversions

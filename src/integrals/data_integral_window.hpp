@@ -31,7 +31,7 @@ private:
 
     void compute();
     void showTable();
-    void showGraph();
+    void displayGraph();
     void print();
 
     DataBox* data_ = nullptr;

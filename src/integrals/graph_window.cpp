@@ -12,6 +12,7 @@
 #include "integrals/graph_view.hpp"
 #include "integrals/integral_pages.hpp"
 #include "integrals/label_editor.hpp"
+#include "integrals/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -221,11 +222,11 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
-    if (auto* open = context.windows().find<GraphWindow>(QStringLiteral("KNOPF3"))) {
+    if (auto* open = context.windows().find<GraphWindow>(GraphWindowName)) {
         open->showPoints(points);
     }
     return context.windows().showSingle(
-        QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
+        GraphWindowName, [&context, &points] { return new GraphWindow(context, points); });
 }
 
 void GraphWindow::keepPoints(const GraphPoints& points) {
@@ -391,13 +392,10 @@ void GraphWindow::askValueAtX() {
         return;
     }
     const Outcome<GraphRow> read = reading_.rowAt(EntryNumber(toStd(answer)));
-    if (const auto* refusal = std::get_if<Refusal>(&read)) {
-        showRefusal(context().platform().messages, *refusal);
-        return;
+    if (const GraphRow* row = accepted(read)) {
+        tracedPoint_ = nearestPoint(x_, row->x);
+        showReading(*row, tracing_);
     }
-    const GraphRow& row = std::get<GraphRow>(read);
-    tracedPoint_ = nearestPoint(x_, row.x);
-    showReading(row, tracing_);
 }
 
 // The point in the status line, marked on both curves, kept in view, and told to a screen
@@ -434,11 +432,9 @@ void GraphWindow::askView() {
         texts[box] = toStd(answers->at(qsizetype(box)));
     }
     const Outcome<TypedView> typed = typedView(texts);
-    if (const auto* refusal = std::get_if<Refusal>(&typed)) {
-        showRefusal(context().platform().messages, *refusal);
-        return;
+    if (const TypedView* view = accepted(typed)) {
+        view_->showExactly(view->x, view->y);
     }
-    view_->showExactly(std::get<TypedView>(typed).x, std::get<TypedView>(typed).y);
 }
 
 void GraphWindow::copyValues() {

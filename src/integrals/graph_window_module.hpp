@@ -31,7 +31,7 @@ struct GraphPoints {
 class GraphWindowModule {
 public:
     virtual ~GraphWindowModule() = default;
-    virtual QWidget* showGraph(AppContext& context, const GraphPoints& points) = 0;
+    virtual QWidget* openGraphWindow(AppContext& context, const GraphPoints& points) = 0;
 };
 
 } // namespace integrals

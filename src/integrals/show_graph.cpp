@@ -44,10 +44,10 @@ QWidget* ShowGraph(AppContext& context, GraphSource source) {
     const auto points = [count](const std::vector<double>& values) {
         return std::span<const double>(values).first(count);
     };
-    return module->showGraph(context,
-                             {points(graph.graphXValues), points(graph.graphFunctionValues),
-                              points(graph.graphIntegralValues),
-                              source == GraphSource::Measurements, &graph.reading});
+    return module->openGraphWindow(context,
+                                   {points(graph.graphXValues), points(graph.graphFunctionValues),
+                                    points(graph.graphIntegralValues),
+                                    source == GraphSource::Measurements, &graph.reading});
 }
 
 } // namespace quantera::integrals

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::random {
 
 // The window's boxes as read: the upper box, the lower box, the quantity box and the kind of
 // value chosen (the binomial job reads A, B and N from the same boxes).
@@ -44,4 +44,4 @@ struct ListJob {
 std::span<const ListJob> listJobs();
 const ListJob& listJobFor(ModeRequest mode);
 
-} // namespace quantera
+} // namespace quantera::random

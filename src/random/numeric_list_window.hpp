@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 
-namespace quantera {
+namespace quantera::random {
 
 class NumericListWindow : public AppWindow {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     QPlainTextEdit* output_ = nullptr;
 };
 
-} // namespace quantera
+} // namespace quantera::random

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/groups.hpp"
+#include "random/window_names.hpp"
+#include "shell/group.hpp"
 
-namespace quantera {
+namespace quantera::random {
 
 // The "Random Numbers" ribbon: the numeric list window in its random-number job.
 void openRandomGroup(AppContext& context);
@@ -11,4 +12,4 @@ void openRandomGroup(AppContext& context);
 // names (set it first).
 std::span<const NamedWindow> randomWindows();
 
-} // namespace quantera
+} // namespace quantera::random

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 enum class Page { One, Two };
@@ -226,4 +226,4 @@ TEST(ConvertQuantity, IndexOutsideTheTableConvertsTheFirstUnit) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::conversions

@@ -217,7 +217,7 @@ private slots:
         QFETCH(QStringList, ends);
         QFETCH(bool, hasC);
         QWidget* window = openGroupAt(page);
-        const IntegralPage& description = *findIntegralPage(page.toStdString());
+        const IntegralPage& description = *findIntegralPage(WindowName(page.toStdString()));
         QCOMPARE(window->findChildren<QRadioButton*>().size(), 2 * perColumn);
         QCOMPARE(static_cast<int>(description.entries.size()), 2 * perColumn);
         for (int index = 0; index < 2 * perColumn; ++index) {

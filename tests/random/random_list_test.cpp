@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 constexpr auto Integer = RandomValueKind::Integer;
@@ -205,4 +205,4 @@ TEST(RandomListText, ExtremeDecimalBoundsListTheMiddle) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::random

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 struct EstimateCase {
@@ -45,4 +45,4 @@ TEST(SheetEstimate, QuestionTitle) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::random

@@ -17,6 +17,8 @@
 #include <optional>
 
 using namespace quantera;
+using quantera::conversions::ConversionPage;
+using quantera::conversions::pageOneRow;
 
 namespace {
 

@@ -69,18 +69,24 @@ inline std::vector<WindowOpening> everyWindow() {
         {"RANDUM random",
          [](AppContext& c) {
              c.state().modeRequest = ModeRequest::Random;
-             return NumericListWindow::open(c);
+             return random::NumericListWindow::open(c);
          }},
         {"RANDUM binomial",
          [](AppContext& c) {
              c.state().modeRequest = ModeRequest::Binomial;
-             return NumericListWindow::open(c);
+             return random::NumericListWindow::open(c);
          }},
         {"GEOTRIG", [](AppContext& c) { return geometry::GeometryPanel::open(c); }},
         {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
         {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
-        {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
-        {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
+        {"Conversn",
+         [](AppContext& c) {
+             return conversions::ConversionPage::open(c, conversions::pageOneRow());
+         }},
+        {"Convers2",
+         [](AppContext& c) {
+             return conversions::ConversionPage::open(c, conversions::pageTwoRow());
+         }},
         {"INTEGRAL",
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::algebraicPage());

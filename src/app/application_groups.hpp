@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 
 namespace quantera {
 
