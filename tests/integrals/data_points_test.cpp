@@ -1,4 +1,5 @@
 #include "integrals/data_points.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -7,6 +8,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal TooFewPairs{"At least two data pairs are required. ", "Insufficient data",
                           MessageIcon::Exclamation};
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{" 4.", {0, 4}, "0.0,1.0\r\n4.0,1.0\r\n", true}},
         IntegralCase{"SinglePair", {{3, 9}}, false, std::nullopt},
         IntegralCase{"NoPairs", {}, false, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // Pair k of n has X = n + 1 - k and Y = 1.
 std::vector<DataPoint> descendingOnes(int n) {

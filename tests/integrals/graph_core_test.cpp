@@ -1,6 +1,7 @@
 #include "integrals/axis_scale.hpp"
 #include "integrals/graph_area.hpp"
 #include "integrals/graph_labels.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 using namespace quantera::integrals;
 
 namespace {
+
+using quantera::NameOf;
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"ConstantZero", 0, 0, -1, 1, 5},
                     ScaleCase{"ReversedEndsGiveDefault", 2, 1, 0, 1, 2},
                     ScaleCase{"NotANumberGivesDefault", std::nan(""), 1, 0, 1, 2}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     for (const auto& [lowest, highest] :

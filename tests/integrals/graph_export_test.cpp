@@ -1,4 +1,5 @@
 #include "integrals/graph_export.hpp"
+#include "named_rows.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,8 @@
 using namespace quantera::integrals;
 
 namespace {
+
+using quantera::NameOf;
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
@@ -102,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OtherSuffix", "graph.jpg", PictureFormat::Png, PictureFormat::Png},
         FormatCase{"SuffixWithoutDot", "graphsvg", PictureFormat::Png, PictureFormat::Png},
         FormatCase{"DotsInName", "my.svg.graph.png", PictureFormat::Svg, PictureFormat::Png}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 } // namespace

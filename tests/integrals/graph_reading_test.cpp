@@ -6,6 +6,7 @@
 #include "integral_test_support.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/graph_reading.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <string>
@@ -14,6 +15,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 // The three columns of a table row: X at 10, F(X) at 30 and the integral at 50 characters in.
 struct RowTexts {
@@ -49,10 +52,6 @@ struct PageCase {
     std::string_view position;
     IntegralInputs inputs;
 };
-
-void PrintTo(const PageCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ReadingAgreesWithTheTable : public testing::TestWithParam<PageCase> {};
 
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Page::Trigonometric,
                  "R1",
                  {.n = 2, .a = 1, .b = 2, .upper = 1.3, .lower = 0.2}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 GraphData squareOnUnit() {
     GraphData graph;
@@ -144,10 +143,6 @@ struct RefusedCase {
     std::string text;
 };
 
-void PrintTo(const RefusedCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ValueAtXRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(ValueAtXRefused, WhereTheTableOrTheDomainCheckWould) {
@@ -177,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.n = 2, .upper = 1, .lower = 0},
                                 1e10,
                                 "F(X) cannot be found at X = 10000000000."}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(ValueAtX, AFailedComputationLeavesNothingToRead) {
     GraphData graph = squareOnUnit();
@@ -199,10 +194,6 @@ struct BetweenCase {
     const char* text;
 };
 
-void PrintTo(const BetweenCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class MeasuredPointsRead : public testing::TestWithParam<BetweenCase> {};
 
 // Between 1 and 2 the line rises by 3; the trapezoid from 1 to 1.5 is 0.5 * (1 + 2.5) / 2.
@@ -220,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BetweenCase{"AMeasuredPoint", 2, "X = 2.   F(X) = 4.   Integral = 3."},
                     // The page's value label, " 9.5", without its blank.
                     BetweenCase{"Last", 3, "X = 3.   F(X) = 9.   Integral = 9.5"}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(MeasuredPointsRead, OutsideTheMeasuredRangeIsRefused) {
     const GraphData graph = measuredSquares();

@@ -3,12 +3,15 @@
 
 #include "core/refusal.hpp"
 #include "integral_test_support.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <string>
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NoSolution{GeneralFailure, "Sorry.", MessageIcon::None};
 const Refusal Discontinuous{"Discontinuous at X = 0.", "Sorry.", MessageIcon::None};
@@ -51,10 +54,6 @@ struct ExampleCase {
     std::string text;
 };
 
-void PrintTo(const ExampleCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class WorkedExamples : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(WorkedExamples, ShowTheirValueAndText) {
@@ -66,8 +65,6 @@ TEST_P(WorkedExamples, ShowTheirValueAndText) {
     EXPECT_EQ(run.antiderivativeText, row.text);
     EXPECT_EQ(graph.graphPointCount, 21);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     Algebraic, WorkedExamples,
@@ -115,10 +112,6 @@ struct RefusedCase {
     IntegralInputs inputs;
     Refusal message;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class RefusedRuns : public testing::TestWithParam<RefusedCase> {};
 
@@ -355,10 +348,6 @@ struct RowCountCase {
     int rows;
     double lastX;
 };
-
-void PrintTo(const RowCountCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ToleranceRowCounts : public testing::TestWithParam<RowCountCase> {};
 

@@ -3,6 +3,7 @@
 // domain. The F(X) column is checked against the same integrand at every table point.
 
 #include "integral_test_support.hpp"
+#include "named_rows.hpp"
 #include "quadrature.hpp"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 using Integrand = double (*)(const IntegralInputs& k, double X);
 
@@ -21,10 +24,6 @@ struct RowCase {
     IntegralInputs inputs;
     Integrand integrand;
 };
-
-void PrintTo(const RowCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 IntegralInputs bounds(double lower, double upper) {
     return {.upper = upper, .lower = lower};
@@ -292,8 +291,6 @@ TEST_P(IntegralRows, AgreeWithANumericalIntegral) {
             << "F(X) at row " << k + 1 << ", X = " << x;
     }
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(Algebraic, IntegralRows, testing::ValuesIn(algebraicCases()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Trigonometric, IntegralRows, testing::ValuesIn(trigonometricCases()),
