@@ -2,16 +2,10 @@
 // Every window of the program, each opened the way the program opens it, for the tests that
 // hold every window to the same conventions.
 
-#include "algebra/algebra_window.hpp"
-#include "algebra/linear_equations_window.hpp"
-#include "conversions/conversion_page.hpp"
-#include "conversions/conversion_page_rows.hpp"
+#include "app/groups.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
-#include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
-#include "geometry/triangle_window.hpp"
-#include "integrals/data_integral_window.hpp"
 #include "integrals/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
@@ -21,7 +15,6 @@
 #include "services/data_box.hpp"
 #include "services/import_dialog.hpp"
 #include "shell/app_context.hpp"
-#include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
 #include "shell/text_output_window.hpp"
 
@@ -30,7 +23,10 @@
 #include <QScrollArea>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace quantera {
@@ -58,29 +54,32 @@ struct WindowOpening {
     std::function<QWidget*(AppContext&)> open;
 };
 
-inline std::vector<WindowOpening> everyWindow() {
+// The windows the program opens by name, from its own table: the groups' and the shell's.
+inline std::vector<WindowOpening> registeredWindows() {
+    std::vector<WindowOpening> windows;
+    const auto add = [&windows](std::span<const NamedWindow> named) {
+        for (const NamedWindow& window : named) {
+            windows.push_back({QString::fromUtf8(window.name), window.open});
+        }
+    };
+    for (const Group& group : applicationGroups()) {
+        add(group.windows);
+    }
+    add(shellWindows());
+    return windows;
+}
+
+// The windows that no one opens by name, and the second way into the numeric list window.
+inline std::vector<WindowOpening> windowsOpenedOtherwise() {
     std::vector<WindowOpening> windows{
         {"Cover", [](AppContext& c) { return Cover::open(c); }},
-        {"Form3", [](AppContext& c) { return ContentsPanel::open(c); }},
         {"Blank",
          [](AppContext& c) { return TextOutputWindow::showText(c, QStringLiteral("1\r\n2")); }},
-        {"PERMUTE", [](AppContext& c) { return algebra::AlgebraWindow::open(c); }},
-        {"SIMTAN", [](AppContext& c) { return algebra::LinearEquationsWindow::open(c); }},
-        {"RANDUM random",
-         [](AppContext& c) {
-             c.state().modeRequest = ModeRequest::Random;
-             return NumericListWindow::open(c);
-         }},
         {"RANDUM binomial",
          [](AppContext& c) {
              c.state().modeRequest = ModeRequest::Binomial;
              return NumericListWindow::open(c);
          }},
-        {"GEOTRIG", [](AppContext& c) { return geometry::GeometryPanel::open(c); }},
-        {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
-        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
-        {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
-        {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::algebraicPage());
@@ -89,7 +88,6 @@ inline std::vector<WindowOpening> everyWindow() {
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::trigonometricPage());
          }},
-        {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"ImportData", openImportDialog},
         {"G_LABELS",
@@ -100,6 +98,14 @@ inline std::vector<WindowOpening> everyWindow() {
             {QString::fromUtf8(figure.name.data(), figure.name.size()),
              [&figure](AppContext& c) { return geometry::FigureWindow::open(c, figure); }});
     }
+    return windows;
+}
+
+// Every window of the program: a window added to the program's table of named windows is
+// among them without a word here.
+inline std::vector<WindowOpening> everyWindow() {
+    std::vector<WindowOpening> windows = registeredWindows();
+    std::ranges::move(windowsOpenedOtherwise(), std::back_inserter(windows));
     return windows;
 }
 
