@@ -1,3 +1,4 @@
+#include "graph_rows.hpp"
 #include "integrals/axis_scale.hpp"
 #include "integrals/graph_area.hpp"
 #include "integrals/graph_labels.hpp"
@@ -104,7 +105,7 @@ TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
 TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
     const std::vector<double> x{0, 1, 2, 3};
     const std::vector<double> f{-1, 1, 3, -1};
-    const AreaOutline outline = areaOutline(x, f);
+    const AreaOutline outline = areaOutline(graphRows(x, f));
     EXPECT_EQ(outline.x, (std::vector<double>{0, 0.5, 1, 2, 2.75, 3}));
     EXPECT_EQ(outline.above, (std::vector<double>{0, 0, 1, 3, 0, 0}));
     EXPECT_EQ(outline.below, (std::vector<double>{-1, 0, 0, 0, 0, -1}));
@@ -113,14 +114,14 @@ TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
 TEST(AreaOutline, TouchingTheAxisOrLeavingOutPointsAddsNoCrossing) {
     const std::vector<double> x{0, 1, 2, 3, 4};
     const std::vector<double> f{1, 0, -1, std::nan(""), 2};
-    const AreaOutline outline = areaOutline(x, f);
+    const AreaOutline outline = areaOutline(graphRows(x, f));
     // From -1 at 2 to 2 at 4 the line crosses at 8/3; the point at 3 is left out.
     ASSERT_EQ(outline.x.size(), 5u);
     EXPECT_EQ(outline.x[0], 0);
     EXPECT_EQ(outline.x[2], 2);
     EXPECT_DOUBLE_EQ(outline.x[3], 2 + 2.0 / 3);
     EXPECT_EQ(outline.above, (std::vector<double>{1, 0, 0, 0, 2}));
-    EXPECT_TRUE(areaOutline({}, {}).x.empty());
+    EXPECT_TRUE(areaOutline({}).x.empty());
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {

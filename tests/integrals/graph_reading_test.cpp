@@ -3,6 +3,7 @@
 // measured points read between them.
 
 #include "core/numbers.hpp"
+#include "graph_rows.hpp"
 #include "integral_test_support.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/graph_reading.hpp"
@@ -64,11 +65,11 @@ TEST_P(ReadingAgreesWithTheTable, RowByRowAndAtTheUpperBound) {
     const std::vector<RowTexts> table = tableRows(run.tableText);
     ASSERT_EQ(table.size(), 21u);
     for (std::size_t k = 0; k < table.size(); ++k) {
-        const Outcome<GraphRow> read = graph.reading.rowAt(graph.graphXValues[k]);
+        const Outcome<GraphRow> read = graph.reading.rowAt(graph.graphPoints[k].x);
         ASSERT_TRUE(std::holds_alternative<GraphRow>(read)) << "row " << k;
         const GraphRow& point = std::get<GraphRow>(read);
-        EXPECT_EQ(point.function, graph.graphFunctionValues[k]) << "row " << k;
-        EXPECT_EQ(point.integral, graph.graphIntegralValues[k]) << "row " << k;
+        EXPECT_EQ(point.function, graph.graphPoints[k].function) << "row " << k;
+        EXPECT_EQ(point.integral, graph.graphPoints[k].integral) << "row " << k;
         const std::string text = pointReadingText(point, graph.reading);
         const std::string function = graph.reading.valueText(point.function);
         const std::string integral = graph.reading.valueText(point.integral);
@@ -119,7 +120,7 @@ TEST(ValueAtX, ReadsAsTheStatusLineShowsIt) {
     EXPECT_EQ(pointReadingText(point, graph.reading),
               "X = 0.35   F(X) = 0.1225   Integral = 0.0142916666666667");
     // The seventh row of the table, its X summed step by step, reads the same.
-    EXPECT_EQ(pointReadingText(std::get<GraphRow>(graph.reading.rowAt(graph.graphXValues[7])),
+    EXPECT_EQ(pointReadingText(std::get<GraphRow>(graph.reading.rowAt(graph.graphPoints[7].x)),
                                graph.reading),
               "X = 0.35   F(X) = 0.1225   Integral = 0.0142916666666667");
 }
@@ -236,11 +237,11 @@ TEST(SignificantText, WritesFifteenDigitsInPlaces) {
 }
 
 TEST(NearestPoint, IsTheFirstOfTheClosest) {
-    const std::vector<double> x{0, 0.5, 1, 1, 2};
-    EXPECT_EQ(nearestPoint(x, -3), 0u);
-    EXPECT_EQ(nearestPoint(x, 0.7), 1u);
-    EXPECT_EQ(nearestPoint(x, 0.9), 2u);
-    EXPECT_EQ(nearestPoint(x, 9), 4u);
+    const std::vector<GraphRow> points = graphRows(std::vector<double>{0, 0.5, 1, 1, 2});
+    EXPECT_EQ(nearestPoint(points, -3), 0u);
+    EXPECT_EQ(nearestPoint(points, 0.7), 1u);
+    EXPECT_EQ(nearestPoint(points, 0.9), 2u);
+    EXPECT_EQ(nearestPoint(points, 9), 4u);
     EXPECT_EQ(nearestPoint({}, 1), 0u);
 }
 

@@ -532,9 +532,9 @@ private slots:
         compute(window, "R3", {"", "1", "1", "", "1", "-1"});
         const GraphData& graph = fx->context.state().graph;
         for (std::size_t k = 0; k < 21; ++k) {
-            QCOMPARE(graph.graphXValues[k], 0.0);
-            QCOMPARE(graph.graphFunctionValues[k], 0.0);
-            QCOMPARE(graph.graphIntegralValues[k], 0.0);
+            QCOMPARE(graph.graphPoints[k].x, 0.0);
+            QCOMPARE(graph.graphPoints[k].function, 0.0);
+            QCOMPARE(graph.graphPoints[k].integral, 0.0);
         }
         // The table of the run before stays in the text output window until the next display.
         QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').size(),
@@ -545,7 +545,7 @@ private slots:
         QWidget* window = openGroupAt(Trigonometric);
         GraphData& graph = fx->context.state().graph;
         graph.graphPointCount = 7;
-        graph.graphXValues[0] = 5;
+        graph.graphPoints[0].x = 5;
         type(window, {"", "", "", "", "1", "0"});
         press(window, "Compute");
         QCOMPARE(shown().size(), 1);
@@ -554,7 +554,7 @@ private slots:
         QVERIFY(value(window).isEmpty());
         QVERIFY(antiderivative(window).isEmpty());
         QCOMPARE(graph.graphPointCount, 7);
-        QCOMPARE(graph.graphXValues[0], 0.0);
+        QCOMPARE(graph.graphPoints[0].x, 0.0);
     }
 
     void displaysWithoutAResultAskForAComputation_data() {

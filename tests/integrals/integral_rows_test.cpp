@@ -286,8 +286,8 @@ TEST_P(IntegralRows, AgreeWithANumericalIntegral) {
 
     ASSERT_EQ(tableRowCount(run.tableText), 21);
     for (std::size_t k = 0; k < 21; ++k) {
-        const double x = graph.graphXValues[k];
-        EXPECT_NEAR(graph.graphFunctionValues[k], f(x), 1e-12 * std::max(1.0, std::fabs(f(x))))
+        const double x = graph.graphPoints[k].x;
+        EXPECT_NEAR(graph.graphPoints[k].function, f(x), 1e-12 * std::max(1.0, std::fabs(f(x))))
             << "F(X) at row " << k + 1 << ", X = " << x;
     }
 }

@@ -176,7 +176,7 @@ TEST(TableCorrections, NotRealBetweenTablePointsLeavesTheTableItBuilt) {
                         {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(tableRowCount(run.tableText), 21);
-    EXPECT_EQ(graph.graphXValues[20], 48.75);
+    EXPECT_EQ(graph.graphPoints[20].x, 48.75);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -188,8 +188,8 @@ TEST(TableCorrections, ATablePointWhereTheIntegrandIsNotRealEndsTheTableThere) {
                         {.a = -1, .b = 0, .c = 1, .upper = 3, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(tableRowCount(run.tableText), 2);
-    EXPECT_NEAR(graph.graphXValues[2], -0.825, 1e-15);
-    EXPECT_EQ(graph.graphFunctionValues[2], 0);
+    EXPECT_NEAR(graph.graphPoints[2].x, -0.825, 1e-15);
+    EXPECT_EQ(graph.graphPoints[2].function, 0);
 }
 
 // Beside the part where the integrand is not real the integral exists. The integral of

@@ -33,8 +33,8 @@ namespace quantera {
 
 // A graph of a few points, as the integral pages hand it over.
 inline integrals::GraphWindow* openSmallGraph(AppContext& context) {
-    static const std::vector<double> x{0, 0.5, 1}, function{0, 0.25, 1}, integral{0, 0.04, 0.33};
-    return integrals::GraphWindow::open(context, {x, function, integral});
+    static const std::vector<GraphRow> rows{{0, 0, 0}, {0.5, 0.25, 0.04}, {1, 1, 0.33}};
+    return integrals::GraphWindow::open(context, {rows});
 }
 
 // The import dialog of the polygon window on a logger's table of three columns.
