@@ -42,11 +42,8 @@ void paintPending() {
 void fillLargestGraph(GraphData& graph) {
     graph.graphPointCount = GraphData::Capacity;
     for (int i = 0; i < GraphData::Capacity; ++i) {
-        const auto point = static_cast<std::size_t>(i);
         const double x = i / 10.0;
-        graph.graphXValues[point] = x;
-        graph.graphFunctionValues[point] = std::sin(x);
-        graph.graphIntegralValues[point] = 1 - std::cos(x);
+        graph.graphPoints[static_cast<std::size_t>(i)] = {x, std::sin(x), 1 - std::cos(x)};
     }
 }
 

@@ -2,6 +2,8 @@
 // The area between a graph's function and the X axis, in two parts: above the axis and below
 // it, each bounded by the function and the axis, meeting where the function crosses the axis.
 
+#include "core/graph_data.hpp"
+
 #include <span>
 #include <vector>
 
@@ -18,6 +20,6 @@ struct AreaOutline {
 
 // From the first point to the last, in their order; points that are not finite numbers are
 // left out, as the line leaves them out.
-AreaOutline areaOutline(std::span<const double> x, std::span<const double> function);
+AreaOutline areaOutline(std::span<const GraphRow> rows);
 
 } // namespace quantera::integrals

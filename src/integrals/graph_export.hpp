@@ -2,6 +2,8 @@
 // What a graph is kept as outside the program: its table of points as comma-separated values
 // that read back to the same numbers, and the kind of picture a chosen file name asks for.
 
+#include "core/graph_data.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,9 +14,7 @@ inline constexpr std::string_view GraphCsvHeader = "X,F(X),Integral";
 
 // The header line, then one line per point: X, the function's value and the running
 // integral's, each the shortest text that reads back to the same double. Lines end with CR LF.
-// The three spans have the same length.
-std::string graphCsvText(std::span<const double> x, std::span<const double> function,
-                         std::span<const double> integral);
+std::string graphCsvText(std::span<const GraphRow> rows);
 
 enum class PictureFormat { Png, Svg };
 

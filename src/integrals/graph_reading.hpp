@@ -19,6 +19,6 @@ std::string significantText(double value);
 std::string pointReadingText(const GraphRow& row, const GraphReading& reading);
 
 // The point whose X lies nearest `at`, the first of equals; 0 for no points.
-std::size_t nearestPoint(std::span<const double> x, double at);
+std::size_t nearestPoint(std::span<const GraphRow> points, double at);
 
 } // namespace quantera::integrals

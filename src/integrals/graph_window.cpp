@@ -97,6 +97,17 @@ QList<QPointF> finitePoints(std::span<const double> x, std::span<const double> y
     return points;
 }
 
+QList<QPointF> finitePoints(std::span<const GraphRow> rows, double GraphRow::*value) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(rows.size()));
+    for (const GraphRow& row : rows) {
+        if (std::isfinite(row.x) && std::isfinite(row.*value)) {
+            points.append({row.x, row.*value});
+        }
+    }
+    return points;
+}
+
 double xOf(const QPointF& point) {
     return point.x();
 }
@@ -146,17 +157,12 @@ QString numberText(double value) {
     return toQt(GeneralNumberText(value));
 }
 
-// The reading handed over with the points, or, without one, the points read between them.
-GraphReading readingOf(const GraphPoints& points) {
+// The reading handed over with the points, or, without one, the kept points read between them.
+GraphReading readingOf(const GraphPoints& points, std::span<const GraphRow> kept) {
     if (points.reading != nullptr && points.reading->rowAt) {
         return *points.reading;
     }
-    std::vector<DataPoint> measured;
-    for (std::size_t i = 0; i < std::min(points.x.size(), points.function.size()); ++i) {
-        measured.push_back({points.x[i], points.function[i]});
-    }
-    std::vector<double> running(points.integral.begin(), points.integral.end());
-    return {[measured, running](double x) { return interpolatedRow(measured, running, x); },
+    return {[kept](double x) { return interpolatedRow(kept, x); },
             points.measured ? &dataValueText : nullptr};
 }
 
@@ -230,17 +236,15 @@ GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
 }
 
 void GraphWindow::keepPoints(const GraphPoints& points) {
-    x_.assign(points.x.begin(), points.x.end());
-    functionValues_.assign(points.function.begin(), points.function.end());
-    integralValues_.assign(points.integral.begin(), points.integral.end());
+    points_.assign(points.rows.begin(), points.rows.end());
     measured_ = points.measured;
-    reading_ = readingOf(points);
+    reading_ = readingOf(points, points_);
     tracing_ = false;
     tracedPoint_ = 0;
     read_.reset();
-    functionPoints_ = finitePoints(points.x, points.function);
-    integralPoints_ = finitePoints(points.x, points.integral);
-    const AreaOutline outline = areaOutline(points.x, points.function);
+    functionPoints_ = finitePoints(points_, &GraphRow::function);
+    integralPoints_ = finitePoints(points_, &GraphRow::integral);
+    const AreaOutline outline = areaOutline(points_);
     const std::vector<double> axis(outline.x.size(), 0.0);
     areaX_ = finitePoints(outline.x, axis);
     aboveEdge_ = finitePoints(outline.x, outline.above);
@@ -318,8 +322,7 @@ void GraphWindow::buildContextMenu() {
     connect(addContextItem(QStringLiteral("Save &Picture As…"), QStringLiteral("SavePicture")),
             &QAction::triggered, this, [this] { files_.savePicture(drawing(), *view_, Title); });
     connect(addContextItem(QStringLiteral("Save &Data As…"), QStringLiteral("SaveData")),
-            &QAction::triggered, this,
-            [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
+            &QAction::triggered, this, [this] { files_.saveData(graphCsvText(points_)); });
     contextMenu_->addSeparator();
     connect(addContextItem(QStringLiteral("&Reset View"), QStringLiteral("ResetView")),
             &QAction::triggered, view_, &GraphChartView::resetView);
@@ -333,13 +336,14 @@ void GraphWindow::buildContextMenu() {
 
 // The cursor starts at the table point nearest the middle of the view, or where it stood.
 void GraphWindow::startTrace() {
-    if (x_.empty()) {
+    if (points_.empty()) {
         traceItem_->setChecked(false);
         return;
     }
     tracing_ = true;
     const ViewRange x = view_->xRange();
-    traceTo(read_ ? nearestPoint(x_, read_->x) : nearestPoint(x_, x.low / 2 + x.high / 2));
+    traceTo(read_ ? nearestPoint(points_, read_->x)
+                  : nearestPoint(points_, x.low / 2 + x.high / 2));
 }
 
 // Escape ends the trace by unchecking its item, whose change ends it.
@@ -363,13 +367,13 @@ bool GraphWindow::traceKey(const QKeyEvent& key) {
         traceTo(tracedPoint_ > 0 ? tracedPoint_ - 1 : 0);
         return true;
     case Qt::Key_Right:
-        traceTo(std::min(tracedPoint_ + 1, x_.size() - 1));
+        traceTo(std::min(tracedPoint_ + 1, points_.size() - 1));
         return true;
     case Qt::Key_Home:
         traceTo(0);
         return true;
     case Qt::Key_End:
-        traceTo(x_.size() - 1);
+        traceTo(points_.size() - 1);
         return true;
     case Qt::Key_Escape:
         endTrace();
@@ -381,7 +385,7 @@ bool GraphWindow::traceKey(const QKeyEvent& key) {
 
 void GraphWindow::traceTo(std::size_t point) {
     tracedPoint_ = point;
-    showReading({x_[point], functionValues_[point], integralValues_[point]}, true);
+    showReading(points_[point], true);
 }
 
 void GraphWindow::askValueAtX() {
@@ -393,7 +397,7 @@ void GraphWindow::askValueAtX() {
     }
     const Outcome<GraphRow> read = reading_.rowAt(EntryNumber(toStd(answer)));
     if (const GraphRow* row = accepted(read)) {
-        tracedPoint_ = nearestPoint(x_, row->x);
+        tracedPoint_ = nearestPoint(points_, row->x);
         showReading(*row, tracing_);
     }
 }
@@ -446,7 +450,7 @@ void GraphWindow::describeChart() {
     const std::string shows =
         graphDescription(labels_.functionLegend, labels_.integralLegend,
                          roundViewAxis(view_->xRange().low, view_->xRange().high),
-                         roundViewAxis(view_->yRange().low, view_->yRange().high), x_.size());
+                         roundViewAxis(view_->yRange().low, view_->yRange().high), points_.size());
     const QString description =
         read_ ? readingText_->text() + QStringLiteral(". ") + toQt(shows) : toQt(shows);
     if (view_->accessibleDescription() != description) {
@@ -473,7 +477,7 @@ void GraphWindow::buildStatusLine() {
 
 void GraphWindow::showPointer(QPointF value) {
     if (tracing_) {
-        const std::size_t nearest = nearestPoint(x_, value.x());
+        const std::size_t nearest = nearestPoint(points_, value.x());
         if (nearest != tracedPoint_) {
             traceTo(nearest);
         }
