@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  " V = PI * R^2 * H : CSA = 2 * PI * R * H",
                                  {"Volume", "Curved Surface Area"},
                                  "Cylinder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOf);
 
 TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     std::set<std::string_view> names;

@@ -1,3 +1,4 @@
+#include "named_rows.hpp"
 #include "random/sheet_estimate.hpp"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SheetEstimateTest,
                                          EstimateCase{"FiveHundred", 500, question("8")},
                                          EstimateCase{"TwoThousand", 2000, question("33")},
                                          EstimateCase{"AboveTheListLimit", 6000, question("100")}),
-                         [](const testing::TestParamInfo<EstimateCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameOf);
 
 TEST(SheetEstimate, QuestionTitle) {
     EXPECT_EQ(SheetQuestionTitle, "Save a tree?");
