@@ -1,4 +1,5 @@
 #include "contrast_check.hpp"
+#include "every_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
 #include "window_fixture.hpp"
@@ -249,19 +250,7 @@ private slots:
     }
 
     // Each name a group or the shell lets others open by opens the window of that very name.
-    void everyNamedWindowOpensUnderItsName_data() {
-        QTest::addColumn<QString>("name");
-        const auto addRows = [](std::span<const NamedWindow> windows) {
-            for (const NamedWindow& window : windows) {
-                const QString name = toQt(window.name);
-                QTest::newRow(qPrintable(name)) << name;
-            }
-        };
-        for (const Group& group : applicationGroups()) {
-            addRows(group.windows);
-        }
-        addRows(shellWindows());
-    }
+    void everyNamedWindowOpensUnderItsName_data() { addNamedWindowRows(); }
 
     void everyNamedWindowOpensUnderItsName() {
         QFETCH(QString, name);

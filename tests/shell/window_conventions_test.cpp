@@ -151,18 +151,7 @@ private slots:
 
     void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
 
-    void everyNamedWindowHasItsRow_data() {
-        QTest::addColumn<QString>("name");
-        const auto addRows = [](std::span<const NamedWindow> windows) {
-            for (const NamedWindow& window : windows) {
-                QTest::newRow(qPrintable(toQt(window.name))) << toQt(window.name);
-            }
-        };
-        for (const Group& group : applicationGroups()) {
-            addRows(group.windows);
-        }
-        addRows(shellWindows());
-    }
+    void everyNamedWindowHasItsRow_data() { addNamedWindowRows(); }
 
     // A window the program opens by name is held to every convention of these tests under
     // that name, and its row opens the window the navigator finds by it.

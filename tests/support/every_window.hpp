@@ -118,6 +118,14 @@ inline void addEveryWindowRows() {
     }
 }
 
+// One row for each window the program opens by name, that name as the tag and in a column "name".
+inline void addNamedWindowRows() {
+    QTest::addColumn<QString>("name");
+    for (const WindowOpening& window : registeredWindows()) {
+        QTest::newRow(qPrintable(window.name)) << window.name;
+    }
+}
+
 // Rows for some windows only: one for each name that `names` gives for the opened window (the
 // object names of its text boxes, say), tagged by the window's name and that name, in columns
 // "window", as addEveryWindowRows, and "name". `context` opens the windows and closes them again.
