@@ -1,7 +1,7 @@
 // The integrals-from-data window with 500 points: Compute from the typed box to the value on
 // view, the box rewritten and the window painted, in the orders that cost the sort most
 // (already sorted, all with the same X) beside a shuffled order.
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "integrals/data_integral_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"

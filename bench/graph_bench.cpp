@@ -1,7 +1,7 @@
 // The graph window with the most points the program hands it: opening it until it is painted,
 // and one zoom step, one pan step, one trace step, Value at X and Set View from the event until
 // the changed view is painted (the last three as medians of nine runs).
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "integrals/graph/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
@@ -21,11 +21,10 @@ using namespace quantera;
 namespace {
 
 struct LargestGraph {
-    LargestGraph() : x(500), function(500), integral(500) {
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            x[i] = static_cast<double>(i) / 10;
-            function[i] = std::sin(x[i]);
-            integral[i] = 1 - std::cos(x[i]);
+    LargestGraph() {
+        for (int i = 0; i < 500; ++i) {
+            const double x = i / 10.0;
+            rows.push_back({x, std::sin(x), 1 - std::cos(x)});
         }
     }
     ~LargestGraph() {
@@ -33,11 +32,9 @@ struct LargestGraph {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    integrals::GraphWindow* open() {
-        return integrals::GraphWindow::open(context, {x, function, integral, true});
-    }
+    integrals::GraphWindow* open() { return integrals::GraphWindow::open(context, {rows, true}); }
 
-    std::vector<double> x, function, integral;
+    std::vector<GraphRow> rows;
     RecordingPlatform platform;
     AppContext context{platform.services(), applicationGroups(), shellWindows()};
 };

@@ -3,7 +3,7 @@
 // in the program, the graph opens from an integral page already on the screen. A first load
 // happens once a process: the program starts itself afresh for each of them and prints the
 // medians as rows of the benchmark table (CSV, in milliseconds).
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "core/graph_data.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
@@ -42,11 +42,8 @@ void paintPending() {
 void fillLargestGraph(GraphData& graph) {
     graph.graphPointCount = GraphData::Capacity;
     for (int i = 0; i < GraphData::Capacity; ++i) {
-        const auto point = static_cast<std::size_t>(i);
         const double x = i / 10.0;
-        graph.graphXValues[point] = x;
-        graph.graphFunctionValues[point] = std::sin(x);
-        graph.graphIntegralValues[point] = 1 - std::cos(x);
+        graph.graphPoints[static_cast<std::size_t>(i)] = {x, std::sin(x), 1 - std::cos(x)};
     }
 }
 

@@ -2,7 +2,7 @@
 // and for a 60 000-byte one: from the menu item to the dialog's preview on the screen, and
 // from OK to the box filled and painted (the larger file's 500 pairs with the limit's message,
 // which the recording double answers at once).
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"

@@ -3,7 +3,7 @@
 // platform doubles. It prints, as rows of the benchmark table (CSV), the resident memory after
 // the first round and after the last, and the growth a round over the last half of the rounds.
 // With --rounds it prints the resident memory after every round, for finding where memory goes.
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "every_window_walk.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "services/focus_style.hpp"

@@ -5,7 +5,7 @@
 // display it is given, the graph module loaded from the build as the program loads it, and
 // prints the two figures, in MiB, as rows of the benchmark table (CSV). With --steps it also
 // prints the resident and peak memory after each step, for finding where memory goes.
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "every_window_walk.hpp"
 #include "platform/qt_platform.hpp"
 #include "shell/app_context.hpp"

@@ -1,6 +1,6 @@
 // The polygon window with 100 000 vertices: pasting them into the data box, computing the area
 // of them all, and clearing the box, each until the window has painted.
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"

@@ -1,7 +1,7 @@
 // Every action of the windows at its largest, from the press to the result on the screen.
 #include "algebra/algebra_window.hpp"
 #include "algebra/linear_equations_window.hpp"
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "conversions/conversion_page.hpp"
 #include "conversions/conversion_page_rows.hpp"
 #include "geometry/figure_window.hpp"
@@ -123,7 +123,7 @@ BENCHMARK(linearSystemOfSeven)->Unit(benchmark::kMillisecond);
 void listOf(benchmark::State& state, ModeRequest mode, const Entries& entries) {
     Program program;
     program.context.state().modeRequest = mode;
-    pressToResult(state, NumericListWindow::open(program.context), entries, "OkButton");
+    pressToResult(state, random::NumericListWindow::open(program.context), entries, "OkButton");
 }
 
 void randomNumbers2000(benchmark::State& state) {
@@ -140,7 +140,7 @@ BENCHMARK(binomialExpansionAt170)->Unit(benchmark::kMillisecond);
 
 void conversion(benchmark::State& state) {
     Program program;
-    QWidget* page = ConversionPage::open(program.context, pageOneRow());
+    QWidget* page = conversions::ConversionPage::open(program.context, conversions::pageOneRow());
     page->findChild<QRadioButton*>(QStringLiteral("Option3D1_0"))->click();
     pressToResult(state, page, {{"Text1", "1E300"}}, "Command3D1");
     requireNoMessage(state, program);

@@ -2,6 +2,7 @@
 
 #include "algebra/algebra_window.hpp"
 #include "algebra/linear_equations_window.hpp"
+#include "algebra/window_names.hpp"
 
 #include <array>
 
@@ -13,8 +14,9 @@ void openAlgebraGroup(AppContext& context) {
 
 std::span<const NamedWindow> algebraWindows() {
     static constexpr std::array windows{
-        NamedWindow{"PERMUTE", [](AppContext& c) -> QWidget* { return AlgebraWindow::open(c); }},
-        NamedWindow{"SIMTAN",
+        NamedWindow{AlgebraWindowName,
+                    [](AppContext& c) -> QWidget* { return AlgebraWindow::open(c); }},
+        NamedWindow{LinearEquationsWindowName,
                     [](AppContext& c) -> QWidget* { return LinearEquationsWindow::open(c); }},
     };
     return windows;

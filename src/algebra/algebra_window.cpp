@@ -4,9 +4,11 @@
 #include "algebra/calculator_table.hpp"
 #include "algebra/help_texts.hpp"
 #include "algebra/linear_equations_window.hpp"
+#include "algebra/window_names.hpp"
 #include "core/mode_request.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_names.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +28,7 @@ AlgebraWindow::AlgebraWindow(AppContext& context)
 }
 
 AlgebraWindow* AlgebraWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("PERMUTE"),
+    return context.windows().showSingle(AlgebraWindowName,
                                         [&context] { return new AlgebraWindow(context); });
 }
 
@@ -118,7 +120,7 @@ void AlgebraWindow::openLinearEquations() {
 // from the mode request when it opens.
 void AlgebraWindow::openBinomialExpansion() {
     context().state().modeRequest = ModeRequest::Binomial;
-    context().navigator().moveTo(QStringLiteral("RANDUM"), {this});
+    context().navigator().moveTo(NumericListHandOverName, {this});
 }
 
 } // namespace quantera::algebra

@@ -4,6 +4,7 @@
 #include "platform/message_boxes.hpp"
 #include "services/box_ground.hpp"
 #include "services/form_widgets.hpp"
+#include "shell/app_window.hpp"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -112,13 +113,13 @@ void CalculatorPanel::process() {
         texts.push_back(toStd(entry->text()));
     }
     const CalculatorTexts outcome = calculator_.compute(texts);
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(messages_, *refusal);
+    const auto* shown =
+        acceptedValue(outcome, [this](const Refusal& refusal) { showRefusal(messages_, refusal); });
+    if (shown == nullptr) {
         return;
     }
-    const auto& shown = std::get<std::vector<std::string>>(outcome);
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        results_[i]->setText(toQt(shown[i]));
+        results_[i]->setText(toQt((*shown)[i]));
         results_[i]->show();
     }
 }

@@ -1,6 +1,7 @@
 #include "algebra/linear_equations_window.hpp"
 
 #include "algebra/help_texts.hpp"
+#include "algebra/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "shell/app_context.hpp"
@@ -72,7 +73,7 @@ LinearEquationsWindow::LinearEquationsWindow(AppContext& context)
 }
 
 LinearEquationsWindow* LinearEquationsWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("SIMTAN"),
+    return context.windows().showSingle(LinearEquationsWindowName,
                                         [&context] { return new LinearEquationsWindow(context); });
 }
 
@@ -170,16 +171,15 @@ void LinearEquationsWindow::solve() {
         BusyCursor busy(context().platform().cursor);
         return linearSolutionTexts(gridTexts(), unknowns_);
     }();
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const auto* solution = accepted(outcome);
+    if (solution == nullptr) {
         return;
     }
     for (QLineEdit* result : results_) {
         result->clear();
     }
-    const auto& solution = std::get<std::vector<std::string>>(outcome);
-    for (std::size_t r = 0; r < solution.size(); ++r) {
-        results_[r]->setText(toQt(solution[r]));
+    for (std::size_t r = 0; r < solution->size(); ++r) {
+        results_[r]->setText(toQt((*solution)[r]));
     }
 }
 

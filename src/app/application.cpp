@@ -1,7 +1,7 @@
 #include "app/application.hpp"
 
+#include "app/application_groups.hpp"
 #include "app/display_check.hpp"
-#include "app/groups.hpp"
 #include "app/install_layout.hpp"
 #include "platform/qt_platform.hpp"
 #include "services/focus_style.hpp"

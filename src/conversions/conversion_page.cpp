@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 const QString EntryCaption = QStringLiteral("Enter Number of");
@@ -65,7 +65,7 @@ ConversionPage::ConversionPage(AppContext& context, const ConversionPageRow& row
 
 ConversionPage* ConversionPage::open(AppContext& context, const ConversionPageRow& row) {
     return context.windows().showSingle(
-        toQt(row.objectName), [&context, &row] { return new ConversionPage(context, row); });
+        row.objectName, [&context, &row] { return new ConversionPage(context, row); });
 }
 
 // Contents Panel closes both pages.
@@ -75,9 +75,8 @@ std::vector<MenuEntry> ConversionPage::menus() {
     if (row_.separatorBeforeContents) {
         file.push_back(separator());
     }
-    file.push_back(contentsPanelItem([this] {
-        return QList<QWidget*>{context().windows().find(toQt(row_.otherPage().objectName))};
-    }));
+    file.push_back(contentsPanelItem(
+        [this] { return QList<QWidget*>{context().windows().find(row_.otherPage().objectName)}; }));
     file.push_back(exitItem());
     return {
         menu(QStringLiteral("&File"), file),
@@ -198,4 +197,4 @@ void ConversionPage::showOtherPage() {
     ConversionPage::open(context(), row_.otherPage());
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

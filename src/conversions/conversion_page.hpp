@@ -10,8 +10,11 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace quantera {
-
 class OptionGroup;
+} // namespace quantera
+
+namespace quantera::conversions {
+
 struct ConversionPageRow;
 struct UnitGroup;
 struct UnitTable;
@@ -48,4 +51,4 @@ private:
     QPlainTextEdit* output_ = nullptr;
 };
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -1,6 +1,6 @@
 #include "conversions/conversion_page_rows.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 // Word for word as users have always read it, doubled words included.
@@ -29,7 +29,7 @@ constexpr std::string_view AbbreviationsHelp = "BTU - British Thermal Unit\r\n"
                                                "Sec. - Seconds\r\n";
 
 constexpr ConversionPageRow pageOne{
-    .objectName = "Conversn",
+    .objectName = ConversionPageOneName,
     .title = "U.S. and Metric Conversions",
     .units = &conversionPage1,
     .unitLabelName = "Label5",
@@ -43,7 +43,7 @@ constexpr ConversionPageRow pageOne{
 };
 
 constexpr ConversionPageRow pageTwo{
-    .objectName = "Convers2",
+    .objectName = ConversionPageTwoName,
     .title = "U.S. and Metric Conversions - Page 2",
     .units = &conversionPage2,
     .unitLabelName = "Label4",
@@ -66,4 +66,4 @@ const ConversionPageRow& pageTwoRow() {
     return pageTwo;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

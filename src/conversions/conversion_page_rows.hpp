@@ -3,13 +3,14 @@
 // ConversionPage class builds either page from its row and the page's unit table.
 
 #include "conversions/units.hpp"
+#include "conversions/window_names.hpp"
 #include "core/export.hpp"
 #include "core/help_text.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 
 struct ConversionPageRow {
-    const char* objectName;
+    WindowName objectName;
     const char* title;
     const UnitTable& (*units)();
     // The label that names the selected unit inside the entry frame.
@@ -25,6 +26,6 @@ struct ConversionPageRow {
 };
 
 QUANTERA_EXPORT const ConversionPageRow& pageOneRow();
-QUANTERA_EXPORT const ConversionPageRow& pageTwoRow();
+const ConversionPageRow& pageTwoRow();
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -2,10 +2,11 @@
 
 #include "conversions/conversion_page.hpp"
 #include "conversions/conversion_page_rows.hpp"
+#include "conversions/window_names.hpp"
 
 #include <array>
 
-namespace quantera {
+namespace quantera::conversions {
 
 void openConversionsGroup(AppContext& context) {
     ConversionPage::open(context, pageTwoRow());
@@ -15,13 +16,13 @@ void openConversionsGroup(AppContext& context) {
 std::span<const NamedWindow> conversionsWindows() {
     static constexpr std::array windows{
         NamedWindow{
-            "Conversn",
+            ConversionPageOneName,
             [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageOneRow()); }},
         NamedWindow{
-            "Convers2",
+            ConversionPageTwoName,
             [](AppContext& c) -> QWidget* { return ConversionPage::open(c, pageTwoRow()); }},
     };
     return windows;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/groups.hpp"
+#include "conversions/window_names.hpp"
+#include "shell/group.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 
 // The "U.S. and Metric Conversions" ribbon: both pages, page 1 in front.
 void openConversionsGroup(AppContext& context);
@@ -10,4 +11,4 @@ void openConversionsGroup(AppContext& context);
 // The conversion pages other groups may open by name: "Conversn" and "Convers2".
 std::span<const NamedWindow> conversionsWindows();
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -1,7 +1,7 @@
 #include "conversions/units.hpp"
 #include "core/numbers.hpp"
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
@@ -68,4 +68,4 @@ std::string ConvertQuantity(const UnitTable& table, int selectedIndex, std::stri
     return block;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 using enum UnitRule;
@@ -100,4 +100,4 @@ const UnitTable& conversionPage2() {
     return page2;
 }
 
-} // namespace quantera
+} // namespace quantera::conversions

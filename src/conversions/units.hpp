@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::conversions {
 
 // How a quantity in a unit reaches the group's base unit: base = q * factor (Times),
 // base = q / factor (DividedBy) or base = q (Base). Values return the opposite way.
@@ -58,4 +58,4 @@ const UnitGroup& groupOfUnit(const UnitTable& table, int index);
 // line, then one line per unit of the group. Every line ends with "\r\n".
 std::string ConvertQuantity(const UnitTable& table, int selectedIndex, std::string_view entryText);
 
-} // namespace quantera
+} // namespace quantera::conversions

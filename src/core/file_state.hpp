@@ -7,12 +7,12 @@
 namespace quantera {
 
 struct FileState {
-    // CurrentFileName: the full path that saving and opening work on; empty at start.
+    // The full path that saving and opening work on; empty at start.
     std::string currentFileName;
-    // FileLoadedFlag: a data file was loaded or saved; cleared when the user declines to save.
+    // A data file was loaded or saved; cleared when the user declines to save.
     bool fileLoadedFlag = false;
-    // DialogTitle, DialogPath, DialogFile: the open dialog's title and what it gave; the path
-    // ends with a separator, and both are empty after Cancel.
+    // The open dialog's title and what it gave: dialogPath ends with a separator, and it and
+    // dialogFile are empty after Cancel.
     std::string dialogTitle;
     std::string dialogPath;
     std::string dialogFile;

@@ -40,7 +40,7 @@ FigureWindow::FigureWindow(AppContext& context, const Figure& figure)
 
 FigureWindow* FigureWindow::open(AppContext& context, const Figure& figure) {
     return context.windows().showSingle(
-        toQt(figure.name), [&context, &figure] { return new FigureWindow(context, figure); });
+        WindowName(figure.name), [&context, &figure] { return new FigureWindow(context, figure); });
 }
 
 // The drawing on top; under it the boxes, each with its label to the left; OK at the right.
@@ -102,13 +102,12 @@ void FigureWindow::compute() {
         texts.push_back(toStd(box->text()));
     }
     const auto outcome = figureResultTexts(figure_, texts);
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const auto* results = accepted(outcome);
+    if (results == nullptr) {
         return;
     }
-    const auto& results = std::get<std::vector<std::string>>(outcome);
-    for (std::size_t i = 0; i < outputs_.size() && i < results.size(); ++i) {
-        outputs_[i]->setText(toQt(results[i]));
+    for (std::size_t i = 0; i < outputs_.size() && i < results->size(); ++i) {
+        outputs_[i]->setText(toQt((*results)[i]));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/groups.hpp"
+#include "geometry/window_names.hpp"
+#include "shell/group.hpp"
 
 namespace quantera::geometry {
 

@@ -68,7 +68,7 @@ GeometryPanel::GeometryPanel(AppContext& context)
 }
 
 GeometryPanel* GeometryPanel::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(GeometryPanelName),
+    return context.windows().showSingle(GeometryPanelName,
                                         [&context] { return new GeometryPanel(context); });
 }
 

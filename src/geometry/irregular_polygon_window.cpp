@@ -35,8 +35,7 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
         menu(QStringLiteral("&File"),
              {data_->openItem(), data_->importItem(), data_->saveItem(), separator(),
               data_->clearItem(), separator(),
-              command(QStringLiteral("&Close"),
-                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
+              command(QStringLiteral("&Close"), [this] { closeToPanel(GeometryPanelName); })}),
         data_->editMenu(),
         menu(QStringLiteral("&Help"), {helpItem(PolygonDataHelp), helpItem(PolygonFileHelp)}),
     });
@@ -48,7 +47,7 @@ IrregularPolygonWindow::IrregularPolygonWindow(AppContext& context)
 }
 
 IrregularPolygonWindow* IrregularPolygonWindow::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(PolygonWindowName),
+    return context.windows().showSingle(PolygonWindowName,
                                         [&context] { return new IrregularPolygonWindow(context); });
 }
 
@@ -79,19 +78,18 @@ QGroupBox* IrregularPolygonWindow::buildAreaPanel(QWidget* parent) {
 
 // The refusal is shown after the hourglass has gone; the box then selects the line it names.
 void IrregularPolygonWindow::compute() {
-    if (data_->isEmpty()) {
-        showRefusal(context().platform().messages, emptyDisplay());
+    if (data_->isEmpty() && refused(emptyDisplay())) {
         return;
     }
     const Outcome<std::string> area = [this] {
         BusyCursor busy(context().platform().cursor);
         return polygonAreaText(data_->text());
     }();
-    if (const auto* refusal = std::get_if<Refusal>(&area)) {
-        data_->showRefusal(*refusal);
-        return;
+    const std::string* text =
+        acceptedValue(area, [this](const Refusal& refusal) { data_->pointOutRefusal(refusal); });
+    if (text != nullptr) {
+        area_->setText(toQt(*text));
     }
-    area_->setText(toQt(std::get<std::string>(area)));
 }
 
 } // namespace quantera::geometry

@@ -20,8 +20,7 @@ TriangleWindow::TriangleWindow(AppContext& context)
     setMenus({
         menu(QStringLiteral("&File"),
              {command(QStringLiteral("C&lear"), [this] { clear(); }),
-              command(QStringLiteral("&Close"),
-                      [this] { closeToPanel(QLatin1String(GeometryPanelName)); })}),
+              command(QStringLiteral("&Close"), [this] { closeToPanel(GeometryPanelName); })}),
         helpItem(TriangleHelp),
     });
     auto* central = new QWidget(this);
@@ -48,7 +47,7 @@ TriangleWindow::TriangleWindow(AppContext& context)
 }
 
 TriangleWindow* TriangleWindow::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(TriangleWindowName),
+    return context.windows().showSingle(TriangleWindowName,
                                         [&context] { return new TriangleWindow(context); });
 }
 
@@ -81,15 +80,14 @@ void TriangleWindow::solve() {
     if (!outcome) {
         return;
     }
-    if (const auto* refusal = std::get_if<Refusal>(&*outcome)) {
-        showRefusal(context().platform().messages, *refusal);
+    const TriangleSolution* solution = accepted(*outcome);
+    if (solution == nullptr) {
         return;
     }
-    const auto& solution = std::get<TriangleSolution>(*outcome);
-    for (const TriangleBoxText& written : solution.boxes) {
+    for (const TriangleBoxText& written : solution->boxes) {
         board_->box(written.part)->setText(toQt(written.text));
     }
-    area_->setText(toQt(solution.area));
+    area_->setText(toQt(solution->area));
 }
 
 void TriangleWindow::clear() {

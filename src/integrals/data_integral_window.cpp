@@ -5,6 +5,7 @@
 #include "integrals/data_points_texts.hpp"
 #include "integrals/group_windows.hpp"
 #include "integrals/show_graph.hpp"
+#include "integrals/window_names.hpp"
 #include "services/data_box.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -62,7 +63,7 @@ DataIntegralWindow::DataIntegralWindow(AppContext& context)
 }
 
 DataIntegralWindow* DataIntegralWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("INTGRAL3"),
+    return context.windows().showSingle(DataPointsWindowName,
                                         [&context] { return new DataIntegralWindow(context); });
 }
 
@@ -87,7 +88,7 @@ QWidget* DataIntegralWindow::buildSide(QWidget* parent) {
     QGroupBox* valuePanel = buildValuePanel(side);
     QPushButton* graphical =
         makeButton(QStringLiteral("&Graphical Display"), QStringLiteral("Graphical"), side, this,
-                   &DataIntegralWindow::showGraph);
+                   &DataIntegralWindow::displayGraph);
     QPushButton* tabular = makeButton(QStringLiteral("&Tabular Display"), QStringLiteral("Tabular"),
                                       side, this, &DataIntegralWindow::showTable);
     auto* column = new QVBoxLayout(side);
@@ -112,26 +113,23 @@ QGroupBox* DataIntegralWindow::buildValuePanel(QWidget* parent) {
 // box selects the line it names. Messages show after the hourglass has gone.
 void DataIntegralWindow::compute() {
     const std::string text = data_->text();
-    if (const std::optional<Refusal> empty = emptyDataBoxRefusal(text)) {
-        showRefusal(context().platform().messages, *empty);
+    if (refused(emptyDataBoxRefusal(text))) {
         return;
     }
     const Outcome<DataIntegral> outcome = [this, &text] {
         BusyCursor busy(context().platform().cursor);
         return integrateBoxText(text);
     }();
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        data_->showRefusal(*refusal);
+    const DataIntegral* result =
+        acceptedValue(outcome, [this](const Refusal& refusal) { data_->pointOutRefusal(refusal); });
+    if (result == nullptr) {
         return;
     }
-    const auto& result = std::get<DataIntegral>(outcome);
-    if (result.limitNotice) {
-        showRefusal(context().platform().messages, *result.limitNotice);
-    }
-    data_->setText(result.boxText);
-    storeGraphPoints(result, context().state().graph);
-    tableText_ = result.tableText;
-    value_->setText(toQt(result.valueText));
+    refused(result->limitNotice);
+    data_->setText(result->boxText);
+    storeGraphPoints(*result, context().state().graph);
+    tableText_ = result->tableText;
+    value_->setText(toQt(result->valueText));
 }
 
 // Without a result the displays show nothing and ask for a computation instead. Clearing the
@@ -142,7 +140,7 @@ void DataIntegralWindow::showTable() {
     }
 }
 
-void DataIntegralWindow::showGraph() {
+void DataIntegralWindow::displayGraph() {
     if (!refused(displayRefusal(toStd(value_->text())))) {
         ShowGraph(context(), GraphSource::Measurements);
     }

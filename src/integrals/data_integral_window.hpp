@@ -32,7 +32,7 @@ private:
 
     void compute();
     void showTable();
-    void showGraph();
+    void displayGraph();
     void print();
 
     DataBox* data_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/numbers.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace quantera::integrals {
@@ -63,25 +64,24 @@ static_assert(MaxDataPoints <= GraphData::Capacity, "every computation fits the 
 
 void storeGraphPoints(const DataIntegral& integral, GraphData& graph) {
     const std::size_t count = std::min(integral.points.size(), integral.runningIntegral.size());
+    auto rows = std::make_shared<std::vector<GraphRow>>();
+    rows->reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
-        graph.graphXValues[k] = integral.points[k].x;
-        graph.graphFunctionValues[k] = integral.points[k].y;
-        graph.graphIntegralValues[k] = integral.runningIntegral[k];
+        rows->push_back({integral.points[k].x, integral.points[k].y, integral.runningIntegral[k]});
     }
+    std::ranges::copy(*rows, graph.graphPoints.begin());
     graph.graphPointCount = static_cast<int>(count);
-    graph.reading = {[points = integral.points, running = integral.runningIntegral](double x) {
-                         return interpolatedRow(points, running, x);
-                     },
+    // The reading shares its rows, so that whoever copies the reading copies no points.
+    graph.reading = {[rows = std::shared_ptr<const std::vector<GraphRow>>(std::move(rows))](
+                         double x) { return interpolatedRow(*rows, x); },
                      &dataValueText};
 }
 
-Outcome<GraphRow> interpolatedRow(std::span<const DataPoint> sorted,
-                                  std::span<const double> running, double x) {
-    const std::size_t count = std::min(sorted.size(), running.size());
-    if (count == 0 || !(x >= sorted.front().x && x <= sorted[count - 1].x)) {
-        const std::string range = count == 0 ? std::string()
-                                             : ", from " + GeneralNumberText(sorted.front().x) +
-                                                   " to " + GeneralNumberText(sorted[count - 1].x);
+Outcome<GraphRow> interpolatedRow(std::span<const GraphRow> sorted, double x) {
+    if (sorted.empty() || !(x >= sorted.front().x && x <= sorted.back().x)) {
+        const std::string range = sorted.empty() ? std::string()
+                                                 : ", from " + GeneralNumberText(sorted.front().x) +
+                                                       " to " + GeneralNumberText(sorted.back().x);
         return exclamation("X = " + GeneralNumberText(x) + " lies outside the measured points" +
                                range + ".",
                            "Value at X");
@@ -92,13 +92,13 @@ Outcome<GraphRow> interpolatedRow(std::span<const DataPoint> sorted,
         ++next;
     }
     if (sorted[next].x == x) {
-        return GraphRow{x, sorted[next].y, running[next]};
+        return GraphRow{x, sorted[next].function, sorted[next].integral};
     }
-    const DataPoint& before = sorted[next - 1];
-    const DataPoint& after = sorted[next];
+    const GraphRow& before = sorted[next - 1];
+    const GraphRow& after = sorted[next];
     const double share = (x - before.x) / (after.x - before.x);
-    const double function = before.y + share * (after.y - before.y);
-    const double integral = running[next - 1] + (x - before.x) * (before.y + function) / 2;
+    const double function = before.function + share * (after.function - before.function);
+    const double integral = before.integral + (x - before.x) * (before.function + function) / 2;
     return GraphRow{x, function, integral};
 }
 

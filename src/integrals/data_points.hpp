@@ -50,13 +50,13 @@ QUANTERA_EXPORT Outcome<DataIntegral> integrateDataPoints(std::span<const DataPo
 
 // The sorted points and their running integral into the shared graph data, point k at index k
 // from 1; the count becomes the number of points. What lies beyond them is left as it was.
-// The graph reads any X between the points by interpolatedRow, its values as dataValueText.
+// The graph reads any X between the points by interpolatedRow, its values as dataValueText;
+// the reading shares the points with every copy of it.
 QUANTERA_EXPORT void storeGraphPoints(const DataIntegral& integral, GraphData& graph);
 
-// F(X) at `x` on the straight line between the neighbouring points, and the running integral
-// by trapezoids up to it; refused outside the measured X.
-QUANTERA_EXPORT Outcome<GraphRow> interpolatedRow(std::span<const DataPoint> sorted,
-                                                  std::span<const double> running, double x);
+// F(X) at `x` on the straight line between the neighbouring points, sorted by X, and the
+// running integral by trapezoids up to it; refused outside the measured X.
+QUANTERA_EXPORT Outcome<GraphRow> interpolatedRow(std::span<const GraphRow> sorted, double x);
 
 // A value as the value label writes the definite integral, without its leading blank.
 QUANTERA_EXPORT std::string dataValueText(double value);

@@ -41,10 +41,10 @@ std::string pointReadingText(const GraphRow& row, const GraphReading& reading) {
            "   Integral = " + value(row.integral);
 }
 
-std::size_t nearestPoint(std::span<const double> x, double at) {
+std::size_t nearestPoint(std::span<const GraphRow> points, double at) {
     std::size_t nearest = 0;
-    for (std::size_t i = 1; i < x.size(); ++i) {
-        if (std::abs(x[i] - at) < std::abs(x[nearest] - at)) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (std::abs(points[i].x - at) < std::abs(points[nearest].x - at)) {
             nearest = i;
         }
     }

@@ -20,6 +20,6 @@ QUANTERA_EXPORT std::string significantText(double value);
 QUANTERA_EXPORT std::string pointReadingText(const GraphRow& row, const GraphReading& reading);
 
 // The point whose X lies nearest `at`, the first of equals; 0 for no points.
-QUANTERA_EXPORT std::size_t nearestPoint(std::span<const double> x, double at);
+QUANTERA_EXPORT std::size_t nearestPoint(std::span<const GraphRow> points, double at);
 
 } // namespace quantera::integrals

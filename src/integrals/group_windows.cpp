@@ -1,8 +1,8 @@
 #include "integrals/group_windows.hpp"
 
-#include "integrals/integral_pages.hpp"
-#include "services/form_widgets.hpp"
+#include "integrals/window_names.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_names.hpp"
 
 #include <array>
 
@@ -10,12 +10,12 @@ namespace quantera::integrals {
 
 std::function<QList<QWidget*>()> restOfGroup(AppContext& context, const QWidget* window) {
     return [&context, window] {
-        // "Blank" is the text output window, which shows the group's tables.
-        const std::array names{algebraicPage().objectName, trigonometricPage().objectName,
-                               DataPointsWindowName, GraphWindowName, std::string_view("Blank")};
+        // The text output window shows the group's tables.
+        const std::array names{AlgebraicPageName, TrigonometricPageName, DataPointsWindowName,
+                               GraphWindowName, TextOutputWindowName};
         QList<QWidget*> open;
-        for (std::string_view name : names) {
-            QWidget* found = context.windows().find(toQt(name));
+        for (WindowName name : names) {
+            QWidget* found = context.windows().find(name);
             if (found != nullptr && found != window) {
                 open.append(found);
             }

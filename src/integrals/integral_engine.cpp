@@ -49,9 +49,7 @@ bool isRealBetween(const IntegralEntry& entry, const Constants& k, Real upper, R
 
 void clearGraphValues(GraphData& graph) {
     graph.reading = {};
-    std::ranges::fill(graph.graphXValues, 0);
-    std::ranges::fill(graph.graphFunctionValues, 0);
-    std::ranges::fill(graph.graphIntegralValues, 0);
+    std::ranges::fill(graph.graphPoints, GraphRow{});
 }
 
 // A table longer than the graph has points fails.
@@ -68,12 +66,13 @@ void buildTable(const IntegralEntry& entry, const Constants& k, const Antideriva
                 Real lower, Real limit, Real h, Real FL, GraphData& graph, std::string& table) {
     std::size_t rows = 0;
     for (Real x = lower; h >= 0 ? x <= limit : x >= limit; x = x + h) {
-        const std::size_t point = checkedGraphPoint(rows++);
-        graph.graphXValues[point] = x.value();
+        // Each value is kept as soon as it is known, so a failure keeps what came before it.
+        GraphRow& point = graph.graphPoints[checkedGraphPoint(rows++)];
+        point.x = x.value();
         const Real function = entry.integrand(k, x);
-        graph.graphFunctionValues[point] = function.value();
+        point.function = function.value();
         const Real integral = form.formula(k, x) - FL;
-        graph.graphIntegralValues[point] = integral.value();
+        point.integral = integral.value();
         appendTableRow(table, x.value(), function.value(), integral.value());
     }
 }

@@ -93,7 +93,7 @@ IntegralInputs readIntegralInputs(const IntegralInputTexts& texts);
 struct IntegralRun {
     std::string antiderivativeText; // what the "Indefinite Integral, F'(X)" box shows after the run
     std::string valueText;          // what the value label shows after the run ("" when none)
-    std::string tableText;          // TableText after the run, CRLF line breaks
+    std::string tableText;          // what "&Tabular Display" shows after the run, CRLF line breaks
     std::optional<Refusal> message; // the message box the run ends with, if any
 };
 

@@ -37,7 +37,7 @@ IntegralPageWindow::IntegralPageWindow(AppContext& context, const IntegralPage& 
 
 IntegralPageWindow* IntegralPageWindow::open(AppContext& context, const IntegralPage& page) {
     return context.windows().showSingle(
-        toQt(page.objectName), [&context, &page] { return new IntegralPageWindow(context, page); });
+        page.objectName, [&context, &page] { return new IntegralPageWindow(context, page); });
 }
 
 // Contents Panel closes the group's windows.
@@ -68,7 +68,7 @@ QWidget* IntegralPageWindow::buildPanels() {
     QPushButton* tabular = makeButton(toQt(Tabular), QStringLiteral("Tabular"), this, this,
                                       &IntegralPageWindow::showTable);
     QPushButton* graphical = makeButton(toQt(Graphical), QStringLiteral("Graphical"), this, this,
-                                        &IntegralPageWindow::showGraph);
+                                        &IntegralPageWindow::displayGraph);
     QGroupBox* dataPoints = buildDataPointsPanel();
 
     auto* boundsColumn = new QVBoxLayout;
@@ -214,9 +214,7 @@ void IntegralPageWindow::compute() {
     // The longest texts are wider than the field: the whole text shows when the pointer rests.
     antiderivative_->setToolTip(antiderivative_->text());
     value_->setText(toQt(lastRun_.valueText));
-    if (lastRun_.message) {
-        showRefusal(context().platform().messages, *lastRun_.message);
-    }
+    refused(lastRun_.message);
 }
 
 // Without a result the displays show nothing and ask for a computation instead.
@@ -226,7 +224,7 @@ void IntegralPageWindow::showTable() {
     }
 }
 
-void IntegralPageWindow::showGraph() {
+void IntegralPageWindow::displayGraph() {
     if (!refused(displayRefusal(lastRun_))) {
         ShowGraph(context());
     }
@@ -239,12 +237,12 @@ void IntegralPageWindow::showOtherPage() {
 }
 
 QWidget* IntegralPageWindow::otherPage() const {
-    return context().windows().find(toQt(page_.otherPageObjectName));
+    return context().windows().find(page_.otherPageObjectName);
 }
 
 // The data points take over from both pages.
 void IntegralPageWindow::openDataPoints() {
-    context().navigator().moveTo(toQt(DataPointsWindowName), {this, otherPage()});
+    context().navigator().moveTo(DataPointsWindowName, {this, otherPage()});
 }
 
 } // namespace quantera::integrals

@@ -40,7 +40,7 @@ private:
     IntegralInputs readInputs() const;
     void compute();
     void showTable();
-    void showGraph();
+    void displayGraph();
     void showOtherPage();
     QWidget* otherPage() const;
     void openDataPoints();

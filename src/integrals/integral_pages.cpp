@@ -73,7 +73,7 @@ constexpr std::string_view TrigonometricSymbols = "Meaning of Symbols\r\n"
 const IntegralPage& algebraicPage() {
     static const std::string instructions = instructionsFrom(AlgebraicSteps);
     static const IntegralPage page{
-        .objectName = "INTEGRAL",
+        .objectName = AlgebraicPageName,
         .title = "Integral Calculus",
         .entries = algebraicIntegrals(),
         .entriesPerColumn = 25,
@@ -81,7 +81,7 @@ const IntegralPage& algebraicPage() {
         .symbols = {page_captions::SymbolsItem, "Symbols", AlgebraicSymbols},
         .instructions = {page_captions::IntegralsItem, InstructionsTitle, instructions},
         .otherPageItem = "&Display Page 2",
-        .otherPageObjectName = "INTGRLP2",
+        .otherPageObjectName = TrigonometricPageName,
     };
     return page;
 }
@@ -89,7 +89,7 @@ const IntegralPage& algebraicPage() {
 const IntegralPage& trigonometricPage() {
     static const std::string instructions = instructionsFrom(TrigonometricSteps);
     static const IntegralPage page{
-        .objectName = "INTGRLP2",
+        .objectName = TrigonometricPageName,
         .title = "Integral Calculus - Page 2",
         .entries = trigonometricIntegrals(),
         .entriesPerColumn = 20,
@@ -97,12 +97,12 @@ const IntegralPage& trigonometricPage() {
         .symbols = {page_captions::SymbolsItem, "Symbols", TrigonometricSymbols},
         .instructions = {page_captions::IntegralsItem, InstructionsTitle, instructions},
         .otherPageItem = "&Display Page 1",
-        .otherPageObjectName = "INTEGRAL",
+        .otherPageObjectName = AlgebraicPageName,
     };
     return page;
 }
 
-const IntegralPage* findIntegralPage(std::string_view objectName) {
+const IntegralPage* findIntegralPage(WindowName objectName) {
     for (const IntegralPage* page : {&algebraicPage(), &trigonometricPage()}) {
         if (page->objectName == objectName) {
             return page;

@@ -5,6 +5,7 @@
 #include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "integrals/integral_engine.hpp"
+#include "integrals/window_names.hpp"
 
 #include <span>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace quantera::integrals {
 
 struct IntegralPage {
-    std::string_view objectName;
+    WindowName objectName;
     std::string_view title;
     // The option buttons in panel order: the first entriesPerColumn top to bottom in the left
     // column, the rest in the right; also the order of Home and End.
@@ -23,17 +24,14 @@ struct IntegralPage {
     HelpText instructions; // Help > "&Integrals "
     // The menu-bar item that opens the other page, which this page leaves open.
     std::string_view otherPageItem;
-    std::string_view otherPageObjectName;
+    WindowName otherPageObjectName;
 };
 
 QUANTERA_EXPORT const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
 QUANTERA_EXPORT const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
 // nullptr when no page has that object name.
-QUANTERA_EXPORT const IntegralPage* findIntegralPage(std::string_view objectName);
+QUANTERA_EXPORT const IntegralPage* findIntegralPage(WindowName objectName);
 
-// The windows the pages hand over to.
-inline constexpr std::string_view DataPointsWindowName = "INTGRAL3";
-inline constexpr std::string_view GraphWindowName = "KNOPF3";
 inline constexpr std::string_view GraphWindowTitle = "Graphs of Function and Definite Integral";
 
 namespace page_captions {

@@ -3,6 +3,7 @@
 #include "integrals/data_integral_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
+#include "integrals/window_names.hpp"
 
 #include <array>
 
@@ -15,7 +16,7 @@ void openIntegralsGroup(AppContext& context) {
 
 std::span<const NamedWindow> integralsWindows() {
     static constexpr std::array windows{
-        NamedWindow{"INTGRAL3",
+        NamedWindow{DataPointsWindowName,
                     [](AppContext& c) -> QWidget* { return DataIntegralWindow::open(c); }},
     };
     return windows;

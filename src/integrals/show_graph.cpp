@@ -42,13 +42,8 @@ QWidget* ShowGraph(AppContext& context, GraphSource source) {
     const GraphData& graph = context.state().graph;
     const auto count =
         static_cast<std::size_t>(std::clamp(graph.graphPointCount, 0, GraphData::Capacity));
-    const auto points = [count](const std::vector<double>& values) {
-        return std::span<const double>(values).first(count);
-    };
-    return module->showGraph(context,
-                             {points(graph.graphXValues), points(graph.graphFunctionValues),
-                              points(graph.graphIntegralValues),
-                              source == GraphSource::Measurements, &graph.reading});
+    return module->openGraphWindow(context, {std::span(graph.graphPoints).first(count),
+                                             source == GraphSource::Measurements, &graph.reading});
 }
 
 } // namespace quantera::integrals

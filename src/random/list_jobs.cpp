@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace quantera {
+namespace quantera::random {
 
 namespace {
 
@@ -80,4 +80,4 @@ const ListJob& listJobFor(ModeRequest mode) {
     return mode == ModeRequest::Binomial ? Jobs[1] : Jobs[0];
 }
 
-} // namespace quantera
+} // namespace quantera::random

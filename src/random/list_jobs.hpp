@@ -3,6 +3,7 @@
 // rows: the texts the window shows for each, and what its OK and Print do. The window serves
 // the row of the program-wide mode request.
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "core/mode_request.hpp"
 #include "core/refusal.hpp"
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::random {
 
 // The window's boxes as read: the upper box, the lower box, the quantity box and the kind of
 // value chosen (the binomial job reads A, B and N from the same boxes).
@@ -42,6 +43,6 @@ struct ListJob {
 };
 
 std::span<const ListJob> listJobs();
-const ListJob& listJobFor(ModeRequest mode);
+QUANTERA_EXPORT const ListJob& listJobFor(ModeRequest mode);
 
-} // namespace quantera
+} // namespace quantera::random

@@ -3,6 +3,7 @@
 #include "core/numbers.hpp"
 #include "random/list_jobs.hpp"
 #include "random/sheet_estimate.hpp"
+#include "random/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "services/option_group.hpp"
 #include "services/print_text.hpp"
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 // Wide enough for a bound like -1234.56789 and the box's frame, at any font size.
@@ -73,7 +74,7 @@ NumericListWindow::NumericListWindow(AppContext& context)
                                        separator(), contentsPanelItem(), exitItem()}),
         // The help of the job the mode request names at the time of the choice.
         menu(QStringLiteral("&Help"),
-             {helpCommand(toQt(job.help.menuCaption), [this] { showHelp(currentJob().help); }),
+             {helpCommand(toQt(job.help.menuCaption), [this] { presentHelp(currentJob().help); }),
               aboutItem()}),
     });
     auto* central = new QWidget(this);
@@ -87,7 +88,7 @@ NumericListWindow::NumericListWindow(AppContext& context)
 }
 
 NumericListWindow* NumericListWindow::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("RANDUM"),
+    return context.windows().showSingle(NumericListWindowName,
                                         [&context] { return new NumericListWindow(context); });
 }
 
@@ -207,8 +208,7 @@ void NumericListWindow::runJob() {
         draw = context().platform().random.freshSource();
         output_->clear();
     }
-    if (const auto refusal = job.check != nullptr ? job.check(boxes) : std::nullopt) {
-        showRefusal(context().platform().messages, *refusal);
+    if (job.check != nullptr && refused(job.check(boxes))) {
         return;
     }
     std::optional<BusyCursor> busy;
@@ -216,12 +216,12 @@ void NumericListWindow::runJob() {
         busy.emplace(context().platform().cursor);
     }
     const auto list = job.list(boxes, draw);
-    if (const auto* refusal = std::get_if<Refusal>(&list)) {
+    if (std::holds_alternative<Refusal>(list)) {
         busy.reset();
-        showRefusal(context().platform().messages, *refusal);
-        return;
     }
-    output_->setPlainText(boxText(std::get<std::string>(list)));
+    if (const std::string* text = accepted(list)) {
+        output_->setPlainText(boxText(*text));
+    }
 }
 
 void NumericListWindow::print() {
@@ -239,4 +239,4 @@ void NumericListWindow::print() {
     printTextBlock(context().platform(), output_->toPlainText());
 }
 
-} // namespace quantera
+} // namespace quantera::random

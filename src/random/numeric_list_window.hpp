@@ -14,7 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 
-namespace quantera {
+namespace quantera::random {
 
 class QUANTERA_EXPORT NumericListWindow : public AppWindow {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     QPlainTextEdit* output_ = nullptr;
 };
 
-} // namespace quantera
+} // namespace quantera::random

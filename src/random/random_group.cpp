@@ -2,11 +2,12 @@
 
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
+#include "random/window_names.hpp"
 #include "shell/app_context.hpp"
 
 #include <array>
 
-namespace quantera {
+namespace quantera::random {
 
 void openRandomGroup(AppContext& context) {
     context.state().modeRequest = ModeRequest::Random;
@@ -15,9 +16,10 @@ void openRandomGroup(AppContext& context) {
 
 std::span<const NamedWindow> randomWindows() {
     static constexpr std::array windows{
-        NamedWindow{"RANDUM", [](AppContext& c) -> QWidget* { return NumericListWindow::open(c); }},
+        NamedWindow{NumericListWindowName,
+                    [](AppContext& c) -> QWidget* { return NumericListWindow::open(c); }},
     };
     return windows;
 }
 
-} // namespace quantera
+} // namespace quantera::random

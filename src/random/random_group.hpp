@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/export.hpp"
-#include "shell/groups.hpp"
+#include "random/window_names.hpp"
+#include "shell/group.hpp"
 
-namespace quantera {
+namespace quantera::random {
 
 // The "Random Numbers" ribbon: the numeric list window in its random-number job.
 QUANTERA_EXPORT void openRandomGroup(AppContext& context);
@@ -12,4 +13,4 @@ QUANTERA_EXPORT void openRandomGroup(AppContext& context);
 // names (set it first).
 std::span<const NamedWindow> randomWindows();
 
-} // namespace quantera
+} // namespace quantera::random

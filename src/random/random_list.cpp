@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace quantera {
+namespace quantera::random {
 
 namespace {
 
@@ -84,4 +84,4 @@ Outcome<std::string> randomListText(const RandomListRequest& request, const Unif
     return list;
 }
 
-} // namespace quantera
+} // namespace quantera::random

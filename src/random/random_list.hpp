@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace quantera {
+namespace quantera::random {
 
 enum class RandomValueKind { Integer, Decimal };
 
@@ -34,4 +34,4 @@ double randomValue(const RandomListRequest& request, double r);
 // The whole list text, each line PlainNumberText of a value and CRLF; a refusal above the limit.
 Outcome<std::string> randomListText(const RandomListRequest& request, const UniformSource& draw);
 
-} // namespace quantera
+} // namespace quantera::random

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace quantera {
+namespace quantera::random {
 
 std::optional<std::string> sheetQuestionText(double quantity) {
     if (quantity <= SheetEstimateThreshold) {
@@ -14,4 +14,4 @@ std::optional<std::string> sheetQuestionText(double quantity) {
            " sheets." + "\r\n\r\n" + "OK to proceed?";
 }
 
-} // namespace quantera
+} // namespace quantera::random

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::random {
 
 inline constexpr double LinesPerSheet = 60;
 inline constexpr double SheetEstimateThreshold = 180;
@@ -15,4 +15,4 @@ inline constexpr std::string_view SheetQuestionTitle = "Save a tree?";
 // The question's text for a quantity above the threshold; nothing when printing needs no question.
 std::optional<std::string> sheetQuestionText(double quantity);
 
-} // namespace quantera
+} // namespace quantera::random

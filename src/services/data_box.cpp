@@ -164,7 +164,7 @@ void DataBox::takeImport(const ImportDialog& dialog, ImportInto into) {
     }
     box_->setFocus();
     if (dialog.imported().limitReached) {
-        quantera::showRefusal(platform_.messages, pairLimitNotice());
+        showRefusal(platform_.messages, pairLimitNotice());
     }
 }
 
@@ -176,8 +176,8 @@ void DataBox::clear() {
     emit cleared();
 }
 
-void DataBox::showRefusal(const Refusal& refusal) {
-    quantera::showRefusal(platform_.messages, refusal);
+void DataBox::pointOutRefusal(const Refusal& refusal) {
+    showRefusal(platform_.messages, refusal);
     if (refusal.line) {
         selectLine(*refusal.line);
     }

@@ -68,7 +68,7 @@ public:
 
     // A refusal of the window's Compute. When it names a line of text(), that line is selected
     // and shown once the message has closed, with the focus in the box, so typing replaces it.
-    void showRefusal(const Refusal& refusal);
+    void pointOutRefusal(const Refusal& refusal);
 
     // Room for some twenty lines of pairs; it shrinks to eight.
     QSize sizeHint() const override;

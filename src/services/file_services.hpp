@@ -41,15 +41,15 @@ std::variant<T, ErrorOutcome> retryFileStep(Platform& platform, Step step) {
 }
 
 // Before a box with text is emptied: "Do you want to save this text?". Yes prompts "Save As:"
-// and saves the box; No clears FileLoadedFlag. True when the box may be emptied (it was empty,
-// the user declined, or the text was saved); false when Yes was answered but the save did not
-// complete: the box keeps its text and the caller stops.
+// and saves the box; No clears `files.fileLoadedFlag`. True when the box may be emptied (it was
+// empty, the user declined, or the text was saved); false when Yes was answered but the save did
+// not complete: the box keeps its text and the caller stops.
 QUANTERA_EXPORT bool AskSaveText(Platform& platform, FileState& files, std::string_view boxText);
 
-// The "File name." input box with `prompt`, proposing CurrentFileName. The answer, blanks at
-// both ends removed and its case kept, becomes CurrentFileName as a full path: a name without
-// a folder goes to the folder of the last file opened or saved, else to the file system's
-// default folder. An empty answer empties CurrentFileName. Returns the name as typed.
+// The "File name." input box with `prompt`, proposing `files.currentFileName`. The answer,
+// blanks at both ends removed and its case kept, becomes currentFileName as a full path: a name
+// without a folder goes to the folder of the last file opened or saved, else to the file
+// system's default folder. An empty answer empties currentFileName. Returns the name as typed.
 QUANTERA_EXPORT QString PromptFileName(Platform& platform, FileState& files, const QString& prompt);
 
 // The open dialog titled "Open File", opening where the last choice was made, listing the
@@ -58,15 +58,15 @@ QUANTERA_EXPORT QString PromptFileName(Platform& platform, FileState& files, con
 QUANTERA_EXPORT void OpenFileDialog(Platform& platform, FileState& files,
                                     const QStringList& nameFilters = {});
 
-// A file chosen to open: DialogPath and DialogFile take it (empty after Cancel);
-// CurrentFileName becomes both joined.
+// A file chosen to open: `files.dialogPath` and `files.dialogFile` take it (empty after
+// Cancel); currentFileName becomes both joined.
 void takeChosenFile(FileState& files, const ChosenFile& chosen);
 
 // Whether to go ahead with `name` in `mode`: asks before an existing file is overwritten and
 // before a missing one is created; OK to the latter turns `mode` from input into output.
 QUANTERA_EXPORT bool ConfirmFile(Platform& platform, const QString& name, AccessMode& mode);
 
-// Writes the box text and one CR LF to CurrentFileName, in one piece, once ConfirmFile for
+// Writes the box text and one CR LF to `files.currentFileName`, in one piece, once ConfirmFile for
 // output agrees. True when the file was written; it then counts as the last file saved.
 QUANTERA_EXPORT bool SaveBoxText(Platform& platform, FileState& files, std::string_view boxText);
 

@@ -6,7 +6,8 @@
 //
 //     buildMenuBar(menuBar(), {
 //         menu("&File", {printCommand("&Print", [this] { print(); }), separator(), ...}),
-//         menu("&Help", {helpCommand("&Options", [this] { showJobHelp(); }), ...}),
+//         menu("&Help", {helpCommand("&Options", [this] { presentHelp(currentJob().help); }),
+//         ...}),
 //     });
 
 #include "core/export.hpp"

@@ -11,7 +11,7 @@
 
 #include "core/app_state.hpp"
 #include "platform/platform.hpp"
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 #include "shell/icon_store.hpp"
 #include "shell/navigator.hpp"
 #include "shell/window_registry.hpp"

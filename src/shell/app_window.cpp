@@ -38,22 +38,26 @@ MenuEntry AppWindow::aboutItem() {
 }
 
 MenuEntry AppWindow::helpItem(const HelpText& help) {
-    return helpCommand(toQt(help.menuCaption), [this, &help] { showHelp(help); });
+    return helpCommand(toQt(help.menuCaption), [this, &help] { presentHelp(help); });
 }
 
-void AppWindow::showHelp(const HelpText& help) {
-    quantera::showHelp(context_.platform().messages, help);
+void AppWindow::presentHelp(const HelpText& help) {
+    showHelp(context_.platform().messages, help);
 }
 
-void AppWindow::closeToPanel(const QString& panelName) {
+void AppWindow::closeToPanel(WindowName panelName) {
     context_.navigator().moveTo(panelName, {this});
 }
 
 bool AppWindow::refused(const std::optional<Refusal>& refusal) {
     if (refusal) {
-        showRefusal(context_.platform().messages, *refusal);
+        presentRefusal(*refusal);
     }
     return refusal.has_value();
+}
+
+void AppWindow::presentRefusal(const Refusal& refusal) {
+    showRefusal(context_.platform().messages, refusal);
 }
 
 void AppWindow::placeOnScreen() {

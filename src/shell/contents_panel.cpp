@@ -2,6 +2,7 @@
 
 #include "shell/app_context.hpp"
 #include "shell/shell_texts.hpp"
+#include "shell/window_names.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ ContentsPanel::ContentsPanel(AppContext& context) : AppWindow(context, QStringLi
 }
 
 ContentsPanel* ContentsPanel::open(AppContext& context) {
-    return context.windows().showSingle(QLatin1String(ContentsPanelName),
+    return context.windows().showSingle(ContentsPanelName,
                                         [&context] { return new ContentsPanel(context); });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/cover.hpp"
 
 #include "shell/app_context.hpp"
+#include "shell/window_names.hpp"
 
 #include <QKeyEvent>
 #include <QSvgWidget>
@@ -25,8 +26,7 @@ Cover::Cover(AppContext& context)
 }
 
 Cover* Cover::open(AppContext& context) {
-    return context.windows().showSingle(QStringLiteral("Cover"),
-                                        [&context] { return new Cover(context); });
+    return context.windows().showSingle(CoverName, [&context] { return new Cover(context); });
 }
 
 void Cover::paintEvent(QPaintEvent* event) {

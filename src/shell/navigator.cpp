@@ -1,8 +1,10 @@
 #include "shell/navigator.hpp"
 
+#include "shell/window_names.hpp"
 #include "shell/window_registry.hpp"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace quantera {
 
@@ -15,9 +17,10 @@ void Navigator::moveTo(QWidget* target, const QList<QWidget*>& leaving) {
     }
 }
 
-QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& leaving) {
+QWidget* Navigator::moveTo(WindowName windowName, const QList<QWidget*>& leaving) {
     const NamedWindow* window = namedWindow(windowName);
     if (window == nullptr) {
+        qWarning().noquote() << "No window is named" << toQt(windowName);
         return nullptr;
     }
     QWidget* target = window->open(context_);
@@ -25,10 +28,10 @@ QWidget* Navigator::moveTo(const QString& windowName, const QList<QWidget*>& lea
     return target;
 }
 
-const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
-    const auto find = [&windowName](std::span<const NamedWindow> windows) -> const NamedWindow* {
+const NamedWindow* Navigator::namedWindow(WindowName windowName) const {
+    const auto find = [windowName](std::span<const NamedWindow> windows) -> const NamedWindow* {
         for (const NamedWindow& window : windows) {
-            if (windowName == QLatin1String(window.name)) {
+            if (window.name == windowName) {
                 return &window;
             }
         }
@@ -43,7 +46,7 @@ const NamedWindow* Navigator::namedWindow(const QString& windowName) const {
 }
 
 void Navigator::showContents(const QList<QWidget*>& leaving) {
-    moveTo(QLatin1String(ContentsPanelName), leaving);
+    moveTo(ContentsPanelName, leaving);
 }
 
 void Navigator::exitProgram() {

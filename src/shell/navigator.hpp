@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/export.hpp"
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 
 #include <QList>
 #include <QString>
@@ -23,9 +23,10 @@ public:
 
     void moveTo(QWidget* target, const QList<QWidget*>& leaving);
     // Opens a window by its object name, one a group lets others open or one of the shell's
-    // (see shell/groups.hpp), shows it, and closes the windows left; nullptr, and nothing
-    // closed, when no window has that name.
-    QWidget* moveTo(const QString& windowName, const QList<QWidget*>& leaving);
+    // (see shell/group.hpp), shows it, and closes the windows left. A name no table holds is
+    // a mistake of the program: it is logged as a warning, which fails any window test, and
+    // nothing opens or closes (nullptr).
+    QWidget* moveTo(WindowName windowName, const QList<QWidget*>& leaving);
     // The contents panel again, in its design state; the group's windows close. No file is
     // left open to close: every file step opens and closes its own.
     void showContents(const QList<QWidget*>& leaving);
@@ -33,7 +34,7 @@ public:
     void exitProgram();
 
 private:
-    const NamedWindow* namedWindow(const QString& windowName) const;
+    const NamedWindow* namedWindow(WindowName windowName) const;
 
     AppContext& context_;
     std::span<const Group> groups_;

@@ -4,6 +4,7 @@
 #include "services/print_text.hpp"
 #include "services/text_box_editing.hpp"
 #include "shell/app_context.hpp"
+#include "shell/window_names.hpp"
 
 #include <QPlainTextEdit>
 
@@ -44,7 +45,7 @@ TextOutputWindow::TextOutputWindow(AppContext& context)
 
 TextOutputWindow* TextOutputWindow::showText(AppContext& context, const QString& crlfText) {
     TextOutputWindow* window = context.windows().showSingle(
-        QStringLiteral("Blank"), [&context] { return new TextOutputWindow(context); });
+        TextOutputWindowName, [&context] { return new TextOutputWindow(context); });
     window->outputBox_->setPlainText(QString(crlfText).replace(QStringLiteral("\r\n"), "\n"));
     return window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export.hpp"
+#include "shell/window_names.hpp"
 
 #include <QList>
 #include <QPointer>
@@ -18,15 +19,17 @@ public:
     template <class Window> Window* find(const QString& objectName) const {
         return qobject_cast<Window*>(find(objectName));
     }
+    QWidget* find(WindowName name) const { return find(toQt(name)); }
+    template <class Window> Window* find(WindowName name) const { return find<Window>(toQt(name)); }
 
     // The open window of that name, or the one `make` builds. Either way it is shown, raised
     // and given the focus, with its contents as they are.
-    template <class Make> auto* showSingle(const QString& objectName, Make make) {
+    template <class Make> auto* showSingle(WindowName name, Make make) {
         using Window = std::remove_pointer_t<decltype(make())>;
-        auto* window = find<Window>(objectName);
+        auto* window = find<Window>(name);
         if (window == nullptr) {
             window = make();
-            track(window, objectName);
+            track(window, toQt(name));
         }
         present(window);
         return window;

@@ -1,10 +1,13 @@
 #include "algebra/counting.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quantera::algebra {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NotPositiveInteger{"N must be a positive integer", "Sorry", MessageIcon::None};
 const Refusal FactorialOutOfRange{"Please reduce N.", "N! is out of Range",
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FactorialCase{"HugeWholeNumberStopsAtTheRange", "1E300", FactorialOutOfRange},
                     FactorialCase{"Fraction", "2.5", NotPositiveInteger},
                     FactorialCase{"Negative", "-3", NotPositiveInteger}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 struct CountingCase {
     std::string name;
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountingCase{"ZeroN", "0", "-1", InputError},
                     CountingCase{"ProductWouldPassTheCapAtK34", "34", "33", Overflow},
                     CountingCase{"HundredTakenTwentyPassesTheCap", "100", "20", Overflow}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // The double quotient 40225345055.99999 is written to fifteen significant digits.
 TEST(Combinations, QuotientIsShownToFifteenDigits) {

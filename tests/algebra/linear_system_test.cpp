@@ -1,4 +1,5 @@
 #include "algebra/linear_system.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,6 +8,8 @@
 
 namespace quantera::algebra {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NoUniqueSolution{"There is no unique solution.", "Sorry", MessageIcon::None};
 
@@ -35,10 +38,6 @@ struct SolveCase {
     int unknowns;
     Outcome<std::vector<std::string>> expected;
 };
-
-void PrintTo(const SolveCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class LinearSystem : public testing::TestWithParam<SolveCase> {};
 
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"7", {"1", "0", "0", "0", "0", "0", "2"}}},
                   7,
                   Texts{"1.", "2.", "3.", "4.", "5.", "6.", "3."}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // The pivot is the element of largest magnitude in its column. With the tiny element 2^-60 on
 // top, row 2 is exchanged up; then 1 - 2^-60 and 1 - 2^-59 both round to 1 (by hand), so

@@ -1,10 +1,13 @@
 #include "algebra/progressions.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quantera::algebra {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal BoundsReversed{"Your lower value is greater than your upper value.", "Check Inputs",
                              MessageIcon::None};
@@ -35,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SumCase{"BeyondTheDoubleRange", "1E200", "1", std::string("Out of range")},
                     // U x (U + 1) leaves the range before the halving could bring it back.
                     SumCase{"ProductBeforeHalving", "1.5E154", "1", std::string("Out of range")}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 struct ProgressionCase {
     std::string name;
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // (n / 2) x 2E8 is 1E308; n x 2E8 would leave the range first.
                     ProgressionCase{"HalvesTheCountFirst", "1E8", "0", "1E300",
                                     ProgressionTexts{"1.00E+8", "1.00E+308"}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 const Refusal RatioOne{"The common ratio must not be 1: the sum formula divides by 1 - r.",
                        "Check Inputs", MessageIcon::Exclamation};
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressionCase{"NegativeRatioFractionalTerms", "5", "-2", "2.5", NegativeRatioFraction},
         ProgressionCase{"ZeroRatioNoTerms", "5", "0", "0", ZeroRatioNoTerm},
         ProgressionCase{"ZeroRatioHalfTerm", "5", "", "0.5", ZeroRatioNoTerm}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 } // namespace
 } // namespace quantera::algebra

@@ -1,4 +1,5 @@
 #include "algebra/quadratic.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,6 +8,8 @@
 
 namespace quantera::algebra {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NotQuadratic{
     "The coefficient A must not be 0: without an X^2 term the equation is not quadratic.",
@@ -19,10 +22,6 @@ struct QuadraticCase {
     std::string c;
     Outcome<QuadraticTexts> expected;
 };
-
-void PrintTo(const QuadraticCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Quadratic : public testing::TestWithParam<QuadraticCase> {};
 
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadraticTexts{"Out of range", "Out of range", "Out of range"}},
         QuadraticCase{"ZeroA", "0", "2", "1", NotQuadratic},
         QuadraticCase{"AllEmpty", "", "", "", NotQuadratic}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 } // namespace
 } // namespace quantera::algebra

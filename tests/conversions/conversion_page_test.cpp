@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 using namespace quantera;
+using namespace quantera::conversions;
 
 namespace {
 

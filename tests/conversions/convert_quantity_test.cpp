@@ -2,13 +2,14 @@
 // arithmetic, then rounded to eight decimals; none of them comes from the code under test.
 
 #include "conversions/units.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 enum class Page { One, Two };
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "1.85365846 Kilometers/Hour\r\n"
                               "30.89430793 Meters/Minute\r\n"
                               "0.51490513 Meters/Second\r\n"}),
-    [](const testing::TestParamInfo<BlockCase>& info) { return std::string{info.param.name}; });
+    NameOf);
 
 struct LineCase {
     std::string_view name;
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FootPoundsToBtu", Page::Two, 8, "1000", "1.28485 BTU's"},
         LineCase{"MetersPerSecondToFeetPerSecond", Page::Two, 19, "10", "32.8 Feet/Second"},
         LineCase{"EntryBeyondDoubleRangeIsOutOfRange", Page::One, 0, "1E999", "Out of range Feet"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string{info.param.name}; });
+    NameOf);
 
 TEST(ConvertQuantity, IndexOutsideTheTableConvertsTheFirstUnit) {
     const std::string firstUnit = ConvertQuantity(conversionPage1(), 0, "2");
@@ -226,4 +227,4 @@ TEST(ConvertQuantity, IndexOutsideTheTableConvertsTheFirstUnit) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::conversions

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quantera {
+namespace quantera::conversions {
 namespace {
 
 std::vector<UnitGroup> groupsOf(const UnitTable& table) {
@@ -69,4 +69,4 @@ TEST(UnitTables, GroupOfUnitFollowsTheRanges) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::conversions

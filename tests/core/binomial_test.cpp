@@ -1,4 +1,5 @@
 #include "core/binomial.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -66,9 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, BinomialListTest,
                                                   " 2        0\r\n"
                                                   " 3        0\r\n"
                                                   " 4        8\r\n"}),
-                         [](const testing::TestParamInfo<ListCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameOf);
 
 struct RefusalCase {
     const char* name;
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 170 x 64.8^169 leaves the range before B's tiny power could bring the
                     // second term back into it.
                     RefusalCase{"ProductBeforeTheLastFactor", 64.8, 1e-10, 170, TooLarge}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    NameOf);
 
 TEST(BinomialTerms, OneHundredSeventyIsTheLargestListedExponentOfOnes) {
     const auto terms = binomialTerms(1, 1, 170);

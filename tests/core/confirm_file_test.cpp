@@ -1,9 +1,12 @@
 #include "core/confirm_file.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 
 namespace quantera {
 namespace {
+
+using named_rows::PrintTo;
 
 struct StepCase {
     std::string name;
@@ -12,17 +15,11 @@ struct StepCase {
     ConfirmStep expected;
 };
 
-void PrintTo(const StepCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ConfirmStepTest : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ConfirmStepTest, AsksOnlyWhereTheFileOrItsAbsenceMatters) {
     EXPECT_EQ(confirmStepFor(GetParam().fileExists, GetParam().mode), GetParam().expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     EveryModeWithAndWithoutTheFile, ConfirmStepTest,
@@ -46,10 +43,6 @@ struct AnswerCase {
     bool answeredOk;
     Confirmation expected;
 };
-
-void PrintTo(const AnswerCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ConfirmationTest : public testing::TestWithParam<AnswerCase> {};
 

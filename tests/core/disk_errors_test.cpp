@@ -1,4 +1,5 @@
 #include "core/disk_errors.hpp"
+#include "named_rows.hpp"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 
 namespace quantera {
 namespace {
+
+using named_rows::PrintTo;
 
 struct BoxCase {
     DiskError error;
@@ -74,17 +77,11 @@ struct OutcomeCase {
     ErrorOutcome expected;
 };
 
-void PrintTo(const OutcomeCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ErrorOutcomeTest : public testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(ErrorOutcomeTest, FollowsTheAnswer) {
     EXPECT_EQ(outcomeOf(GetParam().error, GetParam().answer), GetParam().expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ErrorOutcomeTest,
@@ -117,10 +114,6 @@ struct SystemErrorCase {
     int errorNumber;
     DiskError expected;
 };
-
-void PrintTo(const SystemErrorCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class SystemErrorTest : public testing::TestWithParam<SystemErrorCase> {};
 

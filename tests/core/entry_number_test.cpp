@@ -1,4 +1,5 @@
 #include "core/numbers.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,10 +29,6 @@ TEST_P(EntryNumberTest, ReadsLeadingNumber) {
     EXPECT_EQ(EntryNumber(GetParam().text), GetParam().expected);
 }
 
-std::string caseName(const testing::TestParamInfo<EntryCase>& info) {
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Decimal, EntryNumberTest,
     testing::Values(
@@ -54,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"LeadingZeros", "000123.4500", 123.45},
         EntryCase{"CarriageReturnEndsNumber", "4\r\n2", 4},
         EntryCase{"NegativeZeroIsZero", "-0", 0}),
-    caseName);
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     HexAndOctal, EntryNumberTest,
@@ -67,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"PrefixWithoutDigits", "&H", 0},
                     EntryCase{"UnknownPrefix", "&X12", 0},
                     EntryCase{"HugeHexIsLargest", "&H" + std::string(300, 'F'), Largest}),
-    caseName);
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideDoubleRange, EntryNumberTest,
@@ -86,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1E9},
                     EntryCase{"LongDigitsAfterPoint", "2." + std::string(100000, '0') + "1", 2},
                     EntryCase{"LongLeadingBlanks", std::string(100000, ' ') + "42", 42}),
-    caseName);
+    NameOf);
 
 TEST(EntryNumberTest, AnyBytesGiveFiniteNumber) {
     std::string everyByte;

@@ -1,4 +1,5 @@
 #include "core/numbers.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{"SixteenthDigitRounds", 1234567890.123456, " 1234567890.12346",
                        "1234567890.12346"},
         NumberTextCase{"JustBelowOneRoundsToOne", std::nextafter(1.0, 0.0), " 1", "1"}),
-    [](const testing::TestParamInfo<NumberTextCase>& info) { return info.param.name; });
+    NameOf);
 
 // Exponent form from 1E+15 up, and where leading zeros after the point would push the digits
 // past the fifteenth position.
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{"OneThirtieth", 1.0 / 30, " 3.33333333333333E-2", "3.33333333333333E-2"},
         NumberTextCase{"SmallestDouble", std::numeric_limits<double>::denorm_min(),
                        " 4.94065645841247E-324", "4.94065645841247E-324"}),
-    [](const testing::TestParamInfo<NumberTextCase>& info) { return info.param.name; });
+    NameOf);
 
 TEST(NumberTextTest, NonFiniteValuesShowOutOfRange) {
     for (const double value :

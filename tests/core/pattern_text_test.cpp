@@ -1,4 +1,5 @@
 #include "core/numbers.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@ struct PatternCase {
 
 void PrintTo(const PatternCase& row, std::ostream* out) {
     *out << row.value << " through \"" << row.pattern << "\" shows \"" << row.expected << '"';
-}
-
-std::string caseName(const testing::TestParamInfo<PatternCase>& info) {
-    return info.param.name;
 }
 
 class PatternTextTest : public testing::TestWithParam<PatternCase> {};
@@ -51,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"DataValueOne", 1, patterns::DataValue, "1.0"},
         PatternCase{"WrittenBackHalf", 0.5, patterns::WrittenBack, ".5"},
         PatternCase{"LeadingBlankCopied", 2, patterns::DataIntegral, " 2."}),
-    caseName);
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     FixedPatternEdges, PatternTextTest,
@@ -73,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     patterns::FixedResult, "0.0"},
         PatternCase{"LargestDouble", std::numeric_limits<double>::max(), patterns::FixedResult,
                     "179769313486232" + std::string(294, '0') + ".0"}),
-    caseName);
+    NameOf);
 
 // Rounding works on the decimal form to 15 significant digits, halves away from zero, and
 // carries across the point.
@@ -92,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"TrailingOptionalZerosDropped", 2.5000001, patterns::LinearSolution, "2.5"},
         PatternCase{"BelowHalfRoundsDown", 0.00049, patterns::FixedResult, "0.0"},
         PatternCase{"HalfOfLastDecimalRoundsUp", 0.0000000050, patterns::Conversion, "0.00000001"}),
-    caseName);
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroThroughEachFixedPattern, PatternTextTest,
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{"DataValue", 0, patterns::DataValue, "0.0"},
                     PatternCase{"DataIntegral", 0, patterns::DataIntegral, " 0."},
                     PatternCase{"Conversion", 0, patterns::Conversion, "0."}),
-    caseName);
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     ScientificPatterns, PatternTextTest,
@@ -129,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"NegativeZero", -0.0, patterns::ComplexPartScientific, "0.0E+0"},
         PatternCase{"SmallestDouble", std::numeric_limits<double>::denorm_min(),
                     patterns::ProgressionScientific, "4.94E-324"}),
-    caseName);
+    NameOf);
 
 TEST(PatternTextTest, NonFiniteValuesShowOutOfRangeThroughEveryPattern) {
     const double nonFinite[] = {std::numeric_limits<double>::infinity(),

@@ -1,6 +1,7 @@
 #include "core/numbers.hpp"
 #include "core/table_import.hpp"
 #include "core/xy_pairs.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,6 +9,8 @@
 
 namespace quantera {
 namespace {
+
+using named_rows::PrintTo;
 
 using Pairs = std::vector<NumberPair>;
 using Rows = std::vector<LeftOutRow>;
@@ -31,10 +34,6 @@ struct TableCase {
     Rows leftOut = {};
     std::vector<std::string> columns = {"Column 1", "Column 2"};
 };
-
-void PrintTo(const TableCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TableShapesTest : public testing::TestWithParam<TableCase> {};
 
@@ -67,8 +66,6 @@ TEST_P(TableShapesTest, TheBoxReadsThePairsOfTheTable) {
                   (XYPair{EntryNumber(GetParam().pairs[k].x), EntryNumber(GetParam().pairs[k].y)}));
     }
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     RealShapes, TableShapesTest,
@@ -169,10 +166,6 @@ struct CellCase {
     std::vector<std::string> cells;
 };
 
-void PrintTo(const CellCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class SplitCellsTest : public testing::TestWithParam<CellCase> {};
 
 TEST_P(SplitCellsTest, SplitsAsTheSeparatorDivides) {
@@ -199,10 +192,6 @@ struct NumberCase {
     DecimalMark mark;
     std::optional<std::string> boxForm;
 };
-
-void PrintTo(const NumberCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class BoxNumberTest : public testing::TestWithParam<NumberCase> {};
 
@@ -273,10 +262,6 @@ struct SummaryCase {
     Rows leftOut;
     std::string summary;
 };
-
-void PrintTo(const SummaryCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ImportSummaryTest : public testing::TestWithParam<SummaryCase> {};
 

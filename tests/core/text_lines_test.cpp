@@ -1,5 +1,6 @@
 #include "core/file_names.hpp"
 #include "core/text_lines.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -7,6 +8,8 @@
 
 namespace quantera {
 namespace {
+
+using named_rows::PrintTo;
 
 using Lines = std::vector<std::string_view>;
 
@@ -16,17 +19,11 @@ struct LinesCase {
     Lines expected;
 };
 
-void PrintTo(const LinesCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class SplitLinesTest : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(SplitLinesTest, SplitsAsASequentialReader) {
     EXPECT_EQ(splitLines(GetParam().text), GetParam().expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, SplitLinesTest,

@@ -1,4 +1,5 @@
 #include "core/xy_pairs.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,6 +7,8 @@
 
 namespace quantera {
 namespace {
+
+using named_rows::PrintTo;
 
 using Pairs = std::vector<XYPair>;
 
@@ -25,10 +28,6 @@ struct ReaderCase {
     std::optional<std::size_t> maximum = std::nullopt;
 };
 
-void PrintTo(const ReaderCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ReadXYPairsTest : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ReadXYPairsTest, ReadsThePairsOrRefuses) {
@@ -42,8 +41,6 @@ TEST_P(ReadXYPairsTest, ReadsThePairsOrRefuses) {
         EXPECT_EQ(read, row.expected);
     }
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 const Pairs Triangle = {{0, 0}, {4, 0}, {4, 3}};
 

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace quantera;
+using namespace quantera::conversions;
 using quantera::fuzz::near;
 using quantera::fuzz::require;
 

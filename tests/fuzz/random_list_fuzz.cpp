@@ -21,6 +21,7 @@
 namespace {
 
 using namespace quantera;
+using namespace quantera::random;
 using quantera::fuzz::require;
 
 // Fractions in [0, 1), often the edges: 0 and the largest double below 1.

@@ -1,5 +1,6 @@
 #include "core/numbers.hpp"
 #include "geometry/figures.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -8,6 +9,8 @@
 
 namespace quantera::geometry {
 namespace {
+
+using named_rows::PrintTo;
 
 Refusal checkInputs(std::string text) {
     return {std::move(text), "Check Inputs"};
@@ -22,10 +25,6 @@ struct FigureCase {
     Outcome<Texts> expected;
 };
 
-void PrintTo(const FigureCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class FigureResults : public testing::TestWithParam<FigureCase> {};
 
 TEST_P(FigureResults, ShowEveryOutputThroughItsPattern) {
@@ -34,8 +33,6 @@ TEST_P(FigureResults, ShowEveryOutputThroughItsPattern) {
     ASSERT_NE(figure, nullptr) << row.figure;
     EXPECT_EQ(figureResultTexts(*figure, row.entries), row.expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     PlaneFigures, FigureResults,
@@ -160,10 +157,6 @@ struct CatalogueRow {
     std::vector<std::string_view> outputs;
     std::string_view iconCaption;
 };
-
-void PrintTo(const CatalogueRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class FigureTexts : public testing::TestWithParam<CatalogueRow> {};
 
@@ -319,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  " V = PI * R^2 * H : CSA = 2 * PI * R * H",
                                  {"Volume", "Curved Surface Area"},
                                  "Cylinder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOf);
 
 TEST(FigureCatalogue, HoldsTheNinePlaneAndSevenSolidFiguresOnce) {
     std::set<std::string_view> names;

@@ -1,4 +1,5 @@
 #include "geometry/polygon_area.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,15 +7,13 @@
 namespace quantera::geometry {
 namespace {
 
+using named_rows::PrintTo;
+
 struct PolygonCase {
     std::string name;
     std::string boxText;
     Outcome<std::string> expected;
 };
-
-void PrintTo(const PolygonCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 Refusal at(Refusal refusal, std::size_t number, std::size_t begin, std::size_t end) {
     refusal.line = TextLine{number, begin, end};
@@ -26,8 +25,6 @@ class PolygonAreaTextTest : public testing::TestWithParam<PolygonCase> {};
 TEST_P(PolygonAreaTextTest, ShowsTheAreaOrTheRefusal) {
     EXPECT_EQ(polygonAreaText(GetParam().boxText), GetParam().expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, PolygonAreaTextTest,

@@ -436,7 +436,7 @@ private slots:
     void otherGroupsOpenItByName() {
         window->close();
         QVERIFY(fx->window(QStringLiteral("IRRPOLY")) == nullptr);
-        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("IRRPOLY"), {});
+        QWidget* opened = fx->context.navigator().moveTo(WindowName{"IRRPOLY"}, {});
         QVERIFY(qobject_cast<IrregularPolygonWindow*>(opened) != nullptr);
         QCOMPARE(fx->window(QStringLiteral("IRRPOLY")), opened);
         window = nullptr;

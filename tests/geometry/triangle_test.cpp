@@ -1,5 +1,6 @@
 #include "core/numbers.hpp"
 #include "geometry/triangle.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 namespace quantera::geometry {
 namespace {
+
+using named_rows::PrintTo;
 
 using enum TrianglePart;
 
@@ -36,10 +39,6 @@ struct SolveCase {
     Outcome<TriangleSolution> expected;
 };
 
-void PrintTo(const SolveCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class TriangleSolving : public testing::TestWithParam<SolveCase> {};
 
 TEST_P(TriangleSolving, WritesTheUnknownPartsAndTheAreaOrRefuses) {
@@ -48,8 +47,6 @@ TEST_P(TriangleSolving, WritesTheUnknownPartsAndTheAreaOrRefuses) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, row.expected);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, TriangleSolving,
@@ -150,10 +147,6 @@ struct KnownParts {
     std::string name;
     std::array<TrianglePart, 3> known;
 };
-
-void PrintTo(const KnownParts& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const std::map<TrianglePart, double> FourFiveSix{{A1, 41.4096}, {A2, 55.7711}, {A3, 82.8192},
                                                  {S1, 4},       {S2, 5},       {S3, 6}};

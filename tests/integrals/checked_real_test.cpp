@@ -1,6 +1,7 @@
 // Every operation of the checked arithmetic: a real result passes, anything else fails at once.
 
 #include "integrals/checked_real.hpp"
+#include "named_rows.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,16 +11,14 @@
 namespace quantera::integrals {
 namespace {
 
+using named_rows::PrintTo;
+
 struct OperationCase {
     std::string name;
     std::function<Real()> operation;
     // nullopt: the operation fails.
     std::optional<double> result;
 };
-
-void PrintTo(const OperationCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class CheckedOperations : public testing::TestWithParam<OperationCase> {};
 
@@ -32,7 +31,6 @@ TEST_P(CheckedOperations, GiveTheirRealResultOrFail) {
     }
 }
 
-const auto NameOf = [](const auto& info) { return info.param.name; };
 constexpr double Largest = std::numeric_limits<double>::max();
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "integrals/data_point_sort.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,6 +7,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 struct SortCase {
     std::string name;
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"ThreeAllEqualX", {{0, 1}, {0, 2}, {0, 3}}, {{0, 3}, {0, 1}, {0, 2}}},
         SortCase{
             "FourAllEqualX", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{0, 3}, {0, 4}, {0, 1}, {0, 2}}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // Ranges of every size up to the limit, in the orders that make a quicksort work hardest.
 class SortByXLongLists : public testing::TestWithParam<int> {};

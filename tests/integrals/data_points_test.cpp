@@ -1,4 +1,5 @@
 #include "integrals/data_points.hpp"
+#include "named_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -7,6 +8,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal TooFewPairs{"At least two data pairs are required. ", "Insufficient data",
                           MessageIcon::Exclamation};
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{" 4.", {0, 4}, "0.0,1.0\r\n4.0,1.0\r\n", true}},
         IntegralCase{"SinglePair", {{3, 9}}, false, std::nullopt},
         IntegralCase{"NoPairs", {}, false, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // Pair k of n has X = n + 1 - k and Y = 1.
 std::vector<DataPoint> descendingOnes(int n) {
@@ -175,17 +178,13 @@ TEST(StoreGraphPoints, PutsTheSortedPointsFirst) {
     const auto result = std::get<DataIntegral>(
         integrateDataPoints(std::vector<DataPoint>{{3, 9}, {1, 1}, {0, 0}, {2, 4}}));
     GraphData graph;
-    graph.graphXValues[4] = 7;
+    graph.graphPoints[4].x = 7;
     storeGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 4);
-    const auto first = [](const auto& values) {
-        return std::vector<double>(values.begin(), values.begin() + 4);
-    };
-    EXPECT_EQ(first(graph.graphXValues), (std::vector<double>{0, 1, 2, 3}));
-    EXPECT_EQ(first(graph.graphFunctionValues), (std::vector<double>{0, 1, 4, 9}));
-    EXPECT_EQ(first(graph.graphIntegralValues), (std::vector<double>{0, 0.5, 3, 9.5}));
+    EXPECT_EQ(std::vector<GraphRow>(graph.graphPoints.begin(), graph.graphPoints.begin() + 4),
+              (std::vector<GraphRow>{{0, 0, 0}, {1, 1, 0.5}, {2, 4, 3}, {3, 9, 9.5}}));
     // Beyond the count the graph window reads nothing, so nothing there is touched.
-    EXPECT_EQ(graph.graphXValues[4], 7);
+    EXPECT_EQ(graph.graphPoints[4].x, 7);
 }
 
 TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
@@ -197,9 +196,9 @@ TEST(StoreGraphPoints, FiveHundredPointsFillTheGraph) {
     GraphData graph;
     storeGraphPoints(result, graph);
     EXPECT_EQ(graph.graphPointCount, 500);
-    EXPECT_EQ(graph.graphXValues[0], 101);
-    EXPECT_EQ(graph.graphXValues[499], 600);
-    EXPECT_EQ(graph.graphIntegralValues[499], 998);
+    EXPECT_EQ(graph.graphPoints[0].x, 101);
+    EXPECT_EQ(graph.graphPoints[499].x, 600);
+    EXPECT_EQ(graph.graphPoints[499].integral, 998);
 }
 
 } // namespace

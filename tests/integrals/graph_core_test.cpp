@@ -1,6 +1,8 @@
+#include "graph_rows.hpp"
 #include "integrals/graph/axis_scale.hpp"
 #include "integrals/graph/graph_area.hpp"
 #include "integrals/graph/graph_labels.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,8 @@
 using namespace quantera::integrals;
 
 namespace {
+
+using quantera::NameOf;
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
@@ -51,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"ConstantZero", 0, 0, -1, 1, 5},
                     ScaleCase{"ReversedEndsGiveDefault", 2, 1, 0, 1, 2},
                     ScaleCase{"NotANumberGivesDefault", std::nan(""), 1, 0, 1, 2}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(AxisScale, ValuesAcrossTheDoubleRangeGiveAFiniteSpan) {
     for (const auto& [lowest, highest] :
@@ -101,7 +105,7 @@ TEST(AxisScale, ValuesFarFromZeroButCloseTogetherKeepTheirOwnSteps) {
 TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
     const std::vector<double> x{0, 1, 2, 3};
     const std::vector<double> f{-1, 1, 3, -1};
-    const AreaOutline outline = areaOutline(x, f);
+    const AreaOutline outline = areaOutline(graphRows(x, f));
     EXPECT_EQ(outline.x, (std::vector<double>{0, 0.5, 1, 2, 2.75, 3}));
     EXPECT_EQ(outline.above, (std::vector<double>{0, 0, 1, 3, 0, 0}));
     EXPECT_EQ(outline.below, (std::vector<double>{-1, 0, 0, 0, 0, -1}));
@@ -110,14 +114,14 @@ TEST(AreaOutline, SplitsTheAreaWhereTheFunctionCrossesTheAxis) {
 TEST(AreaOutline, TouchingTheAxisOrLeavingOutPointsAddsNoCrossing) {
     const std::vector<double> x{0, 1, 2, 3, 4};
     const std::vector<double> f{1, 0, -1, std::nan(""), 2};
-    const AreaOutline outline = areaOutline(x, f);
+    const AreaOutline outline = areaOutline(graphRows(x, f));
     // From -1 at 2 to 2 at 4 the line crosses at 8/3; the point at 3 is left out.
     ASSERT_EQ(outline.x.size(), 5u);
     EXPECT_EQ(outline.x[0], 0);
     EXPECT_EQ(outline.x[2], 2);
     EXPECT_DOUBLE_EQ(outline.x[3], 2 + 2.0 / 3);
     EXPECT_EQ(outline.above, (std::vector<double>{1, 0, 0, 0, 2}));
-    EXPECT_TRUE(areaOutline({}, {}).x.empty());
+    EXPECT_TRUE(areaOutline({}).x.empty());
 }
 
 TEST(GraphLabels, EditorRowsFollowTheirTableAndStartFromTheDefaults) {

@@ -2,6 +2,7 @@
 // marked measurements, and the picture and the table saved through the save dialog.
 #include "contrast_check.hpp"
 #include "graph_lines.hpp"
+#include "graph_rows.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph/graph_window.hpp"
 #include "integrals/show_graph.hpp"
@@ -31,13 +32,15 @@ namespace {
 // 500 measurements 0.1 apart, which a view of all of them draws closer than their marks.
 struct ManyMeasurements {
     std::vector<double> x, y;
+    std::vector<GraphRow> rows;
     ManyMeasurements() {
         for (int i = 0; i < 500; ++i) {
             x.push_back(i * 0.1);
             y.push_back(std::sin(i * 0.1));
         }
+        rows = graphRows(x, y, y);
     }
-    GraphPoints points() const { return {x, y, y, true}; }
+    GraphPoints points() const { return {rows, true}; }
 };
 
 QValueAxis* axis(GraphWindow* graph, Qt::Orientation orientation) {
@@ -163,7 +166,7 @@ class GraphExploreTest : public QObject {
             x.push_back(i);
             y.push_back(0);
         }
-        return openShown({x, y, y, true});
+        return openShown({graphRows(x, y, y), true});
     }
 
     // Set View from the context menu, its four boxes answered with `typed`.
@@ -342,7 +345,7 @@ private slots:
         QFETCH(double, high);
         const std::vector<double> x{low, high};
         const std::vector<double> y{high, low};
-        GraphWindow* graph = openShown({x, y, y, true});
+        GraphWindow* graph = openShown({graphRows(x, y, y), true});
         QVERIFY(graph != nullptr);
         GraphChartView* view = graph->chartView();
         const auto readable = [graph] {
@@ -567,7 +570,7 @@ private slots:
     // painted at once.
     void aViewFarNarrowerOrWiderThanTheLastShowsAtOnce() {
         const std::vector<double> x{0, 1e9}, y{0, 1e9};
-        GraphWindow* graph = openShown({x, y, y});
+        GraphWindow* graph = openShown({graphRows(x, y, y)});
         QVERIFY(graph != nullptr);
         graph->chartView()->zoomTo({0, 1}, {0, 1});
         QVERIFY(!graph->chartView()->grab().isNull());
@@ -615,7 +618,7 @@ private slots:
         QVERIFY(graph != nullptr);
         keys(graph, {Qt::Key_Plus, Qt::Key_Right});
         const std::vector<double> x{5, 6}, y{-30, 40};
-        QCOMPARE(GraphWindow::open(fx->context, {x, y, y}), graph);
+        QCOMPARE(GraphWindow::open(fx->context, {graphRows(x, y, y)}), graph);
         COMPARE_RANGE(shown(graph, Qt::Horizontal), Range(5, 6));
         COMPARE_RANGE(shown(graph, Qt::Vertical), Range(-30, 40));
         QCOMPARE(statusText(graph, "ViewRange")->text(), QString());
@@ -759,7 +762,7 @@ private slots:
             x.push_back(i * 0.05);
             f.push_back(i * 0.05 - 0.5);
         }
-        GraphWindow* graph = openShown({x, f, f, false});
+        GraphWindow* graph = openShown({graphRows(x, f, f), false});
         QVERIFY(graph != nullptr);
         QVERIFY(contextItem(graph, "ShadeArea")->isChecked());
         const auto pictures = [this, graph] {
@@ -1036,8 +1039,8 @@ private slots:
     void showGraphMarksMeasurementsOnly() {
         GraphData& shared = fx->context.state().graph;
         for (int k = 1; k <= 3; ++k) {
-            shared.graphXValues[k] = k;
-            shared.graphFunctionValues[k] = k * k;
+            shared.graphPoints[k].x = k;
+            shared.graphPoints[k].function = k * k;
         }
         shared.graphPointCount = 3;
         const auto shown = [this](GraphSource source) {

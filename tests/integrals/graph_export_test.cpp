@@ -1,4 +1,6 @@
+#include "graph_rows.hpp"
 #include "integrals/graph/graph_export.hpp"
+#include "named_rows.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +15,8 @@
 using namespace quantera::integrals;
 
 namespace {
+
+using quantera::NameOf;
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
@@ -41,10 +45,11 @@ TEST(GraphCsv, HeaderThenOneLineOfThreeShortestValuesPerPoint) {
     const std::vector<double> x{0, 0.1, 0.5};
     const std::vector<double> function{-0.0, 0.1 * 0.1, 1.0 / 3};
     const std::vector<double> integral{0, 2.5e-300, 1e21};
-    EXPECT_EQ(graphCsvText(x, function, integral), "X,F(X),Integral\r\n"
-                                                   "0,-0,0\r\n"
-                                                   "0.1,0.010000000000000002,2.5e-300\r\n"
-                                                   "0.5,0.3333333333333333,1e+21\r\n");
+    EXPECT_EQ(graphCsvText(graphRows(x, function, integral)),
+              "X,F(X),Integral\r\n"
+              "0,-0,0\r\n"
+              "0.1,0.010000000000000002,2.5e-300\r\n"
+              "0.5,0.3333333333333333,1e+21\r\n");
 }
 
 // Values a decimal text with fewer digits would change: each reads back to its own bits.
@@ -55,7 +60,7 @@ TEST(GraphCsv, EveryValueReadsBackToTheSameDouble) {
     const std::vector<double> function{std::nextafter(1.0, 2.0), 2.0 / 3, -Largest, Tiniest,
                                        9007199254740993.0};
     const std::vector<double> integral{std::sqrt(2.0), std::exp(1.0), 1e-7, 5e-324, -1e300};
-    const std::string text = graphCsvText(x, function, integral);
+    const std::string text = graphCsvText(graphRows(x, function, integral));
 
     const std::vector<std::string_view> lines = split(text, "\r\n");
     ASSERT_EQ(lines.size(), x.size() + 2);
@@ -71,7 +76,7 @@ TEST(GraphCsv, EveryValueReadsBackToTheSameDouble) {
 }
 
 TEST(GraphCsv, NoPointsGiveTheHeaderAlone) {
-    EXPECT_EQ(graphCsvText({}, {}, {}), "X,F(X),Integral\r\n");
+    EXPECT_EQ(graphCsvText({}), "X,F(X),Integral\r\n");
 }
 
 struct FormatCase {
@@ -102,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OtherSuffix", "graph.jpg", PictureFormat::Png, PictureFormat::Png},
         FormatCase{"SuffixWithoutDot", "graphsvg", PictureFormat::Png, PictureFormat::Png},
         FormatCase{"DotsInName", "my.svg.graph.png", PictureFormat::Svg, PictureFormat::Png}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 } // namespace

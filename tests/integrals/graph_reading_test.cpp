@@ -3,9 +3,11 @@
 // measured points read between them.
 
 #include "core/numbers.hpp"
+#include "graph_rows.hpp"
 #include "integral_test_support.hpp"
 #include "integrals/data_points.hpp"
 #include "integrals/graph_reading.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <string>
@@ -14,6 +16,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 // The three columns of a table row: X at 10, F(X) at 30 and the integral at 50 characters in.
 struct RowTexts {
@@ -50,10 +54,6 @@ struct PageCase {
     IntegralInputs inputs;
 };
 
-void PrintTo(const PageCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ReadingAgreesWithTheTable : public testing::TestWithParam<PageCase> {};
 
 TEST_P(ReadingAgreesWithTheTable, RowByRowAndAtTheUpperBound) {
@@ -65,11 +65,11 @@ TEST_P(ReadingAgreesWithTheTable, RowByRowAndAtTheUpperBound) {
     const std::vector<RowTexts> table = tableRows(run.tableText);
     ASSERT_EQ(table.size(), 21u);
     for (std::size_t k = 0; k < table.size(); ++k) {
-        const Outcome<GraphRow> read = graph.reading.rowAt(graph.graphXValues[k]);
+        const Outcome<GraphRow> read = graph.reading.rowAt(graph.graphPoints[k].x);
         ASSERT_TRUE(std::holds_alternative<GraphRow>(read)) << "row " << k;
         const GraphRow& point = std::get<GraphRow>(read);
-        EXPECT_EQ(point.function, graph.graphFunctionValues[k]) << "row " << k;
-        EXPECT_EQ(point.integral, graph.graphIntegralValues[k]) << "row " << k;
+        EXPECT_EQ(point.function, graph.graphPoints[k].function) << "row " << k;
+        EXPECT_EQ(point.integral, graph.graphPoints[k].integral) << "row " << k;
         const std::string text = pointReadingText(point, graph.reading);
         const std::string function = graph.reading.valueText(point.function);
         const std::string integral = graph.reading.valueText(point.integral);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Page::Trigonometric,
                  "R1",
                  {.n = 2, .a = 1, .b = 2, .upper = 1.3, .lower = 0.2}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 GraphData squareOnUnit() {
     GraphData graph;
@@ -120,7 +120,7 @@ TEST(ValueAtX, ReadsAsTheStatusLineShowsIt) {
     EXPECT_EQ(pointReadingText(point, graph.reading),
               "X = 0.35   F(X) = 0.1225   Integral = 0.0142916666666667");
     // The seventh row of the table, its X summed step by step, reads the same.
-    EXPECT_EQ(pointReadingText(std::get<GraphRow>(graph.reading.rowAt(graph.graphXValues[7])),
+    EXPECT_EQ(pointReadingText(std::get<GraphRow>(graph.reading.rowAt(graph.graphPoints[7].x)),
                                graph.reading),
               "X = 0.35   F(X) = 0.1225   Integral = 0.0142916666666667");
 }
@@ -143,10 +143,6 @@ struct RefusedCase {
     double x;
     std::string text;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ValueAtXRefused : public testing::TestWithParam<RefusedCase> {};
 
@@ -177,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.n = 2, .upper = 1, .lower = 0},
                                 1e10,
                                 "F(X) cannot be found at X = 10000000000."}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(ValueAtX, AFailedComputationLeavesNothingToRead) {
     GraphData graph = squareOnUnit();
@@ -199,10 +195,6 @@ struct BetweenCase {
     const char* text;
 };
 
-void PrintTo(const BetweenCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class MeasuredPointsRead : public testing::TestWithParam<BetweenCase> {};
 
 // Between 1 and 2 the line rises by 3; the trapezoid from 1 to 1.5 is 0.5 * (1 + 2.5) / 2.
@@ -220,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BetweenCase{"AMeasuredPoint", 2, "X = 2.   F(X) = 4.   Integral = 3."},
                     // The page's value label, " 9.5", without its blank.
                     BetweenCase{"Last", 3, "X = 3.   F(X) = 9.   Integral = 9.5"}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(MeasuredPointsRead, OutsideTheMeasuredRangeIsRefused) {
     const GraphData graph = measuredSquares();
@@ -245,11 +237,11 @@ TEST(SignificantText, WritesFifteenDigitsInPlaces) {
 }
 
 TEST(NearestPoint, IsTheFirstOfTheClosest) {
-    const std::vector<double> x{0, 0.5, 1, 1, 2};
-    EXPECT_EQ(nearestPoint(x, -3), 0u);
-    EXPECT_EQ(nearestPoint(x, 0.7), 1u);
-    EXPECT_EQ(nearestPoint(x, 0.9), 2u);
-    EXPECT_EQ(nearestPoint(x, 9), 4u);
+    const std::vector<GraphRow> points = graphRows(std::vector<double>{0, 0.5, 1, 1, 2});
+    EXPECT_EQ(nearestPoint(points, -3), 0u);
+    EXPECT_EQ(nearestPoint(points, 0.7), 1u);
+    EXPECT_EQ(nearestPoint(points, 0.9), 2u);
+    EXPECT_EQ(nearestPoint(points, 9), 4u);
     EXPECT_EQ(nearestPoint({}, 1), 0u);
 }
 

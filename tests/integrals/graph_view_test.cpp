@@ -1,5 +1,6 @@
 #include "integrals/graph/axis_scale.hpp"
 #include "integrals/graph/graph_view.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 using namespace quantera::integrals;
 
 namespace {
+
+using quantera::NameOf;
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {1e6 + 0.12, 1e6 + 0.99, 0.01, 0.2, 8}},
                     ViewAxisCase{"FallingGivesDefault", 2, 1, {0, 1, 0.01, 0.2, 6}},
                     ViewAxisCase{"NotANumberGivesDefault", std::nan(""), 1, {0, 1, 0.01, 0.2, 6}}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 std::string label(double value, int digits) {
     char text[64];
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"BelowAPixelIsZero", 0.0004, -0.0004, 0.001, 0.001, "X = 0   Y = 0"},
         PointerCase{"Large", 123456789, -2.5, 1000, 0.5, "X = 1.23457e+08   Y = -2.5"},
         PointerCase{"WholeNumbers", 41.6, 7.2, 3, 1, "X = 42   Y = 7"}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(ViewRangeText, NamesTheEndsAsTheirStepTellsThem) {
     EXPECT_EQ(viewRangeText(roundViewAxis(0.3472, 0.6123)), "X from 0.345 to 0.61");
@@ -207,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"AlongAnEdge", {-5, 10, 15, 10}, Segment{0, 10, 10, 10}},
                     ClipCase{"APointWithin", {3, 3, 3, 3}, Segment{3, 3, 3, 3}},
                     ClipCase{"APointOutside", {11, 3, 11, 3}, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 // Every view is finite, rising and no narrower than the floor about its values, whatever the
 // data or the zoom; each way into a view is tried at the ends of the double range.
@@ -263,8 +266,7 @@ TEST_P(ViewAtTheExtremesTest, EveryWayIntoAViewGivesAReadableOne) {
         << "rectangle";
 }
 
-INSTANTIATE_TEST_SUITE_P(Extremes, ViewAtTheExtremesTest, testing::ValuesIn(Extremes),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Extremes, ViewAtTheExtremesTest, testing::ValuesIn(Extremes), NameOf);
 
 TEST(ViewAtTheExtremes, RoundingNearTheTopKeepsAFiniteEnd) {
     const ViewAxis axis = roundViewAxis(1e308, Largest);
@@ -394,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedViewCase{"FallingY",
                       {"0", "1", "5", "-5"},
                       std::string("\"Y from\" must be less than \"Y to\".")}),
-    [](const auto& info) { return info.param.name; });
+    NameOf);
 
 TEST(ExactViewAxis, KeepsTheTypedEndsAndRoundsOnlyTheTicks) {
     const ViewAxis axis = exactViewAxis(0.123, 0.777);

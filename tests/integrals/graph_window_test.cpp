@@ -1,4 +1,5 @@
 #include "graph_lines.hpp"
+#include "graph_rows.hpp"
 #include "graph_squares.hpp"
 #include "integrals/graph/graph_chart_view.hpp"
 #include "integrals/graph/graph_window.hpp"
@@ -239,7 +240,7 @@ private slots:
     void unusualDataGivesFiniteAxes() {
         QFETCH(std::vector<double>, x);
         QFETCH(std::vector<double>, y);
-        GraphWindow* graph = GraphWindow::open(fx->context, {x, y, y});
+        GraphWindow* graph = GraphWindow::open(fx->context, {graphRows(x, y, y)});
         QCOMPARE(series(graph, 0)->count(), static_cast<int>(x.size()));
         for (Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
             QValueAxis* scale = axis(graph, side);
@@ -256,7 +257,7 @@ private slots:
         const GraphLabels chosen{"Mine", "Left", "Bottom", "One", "Two"};
         first->applyLabels(chosen);
         const std::vector<double> x{5, 6}, function{-30, 40}, integral{0, 5};
-        QCOMPARE(GraphWindow::open(fx->context, {x, function, integral}), first);
+        QCOMPARE(GraphWindow::open(fx->context, {graphRows(x, function, integral)}), first);
         QCOMPARE(series(first, 0)->points(), (QList<QPointF>{{5, -30}, {6, 40}}));
         QCOMPARE(series(first, 1)->points(), (QList<QPointF>{{5, 0}, {6, 5}}));
         QCOMPARE(axis(first, Qt::Horizontal)->min(), 5.0);
@@ -268,7 +269,7 @@ private slots:
 
         QVERIFY(chooseMenuItem(first, {"&File", "&Return to Work Sheet"}));
         QCOMPARE(fx->window("KNOPF3"), nullptr);
-        GraphWindow* fresh = GraphWindow::open(fx->context, {x, function, integral});
+        GraphWindow* fresh = GraphWindow::open(fx->context, {graphRows(x, function, integral)});
         QCOMPARE(series(fresh, 0)->count(), 2);
         QCOMPARE(labelTexts(fresh), DefaultTexts);
     }

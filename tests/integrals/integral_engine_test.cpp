@@ -3,12 +3,15 @@
 
 #include "core/refusal.hpp"
 #include "integral_test_support.hpp"
+#include "named_rows.hpp"
 
 #include <algorithm>
 #include <string>
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NoSolution{GeneralFailure, "Sorry.", MessageIcon::None};
 const Refusal Discontinuous{"Discontinuous at X = 0.", "Sorry.", MessageIcon::None};
@@ -17,20 +20,14 @@ const Refusal Reversed{"Your bounds are reversed?", "Error", MessageIcon::None};
 // Graph data that a run has visibly not written yet.
 GraphData earlierGraph() {
     GraphData graph;
-    std::ranges::fill(graph.graphXValues, 7);
-    std::ranges::fill(graph.graphFunctionValues, 7);
-    std::ranges::fill(graph.graphIntegralValues, 7);
+    std::ranges::fill(graph.graphPoints, GraphRow{7, 7, 7});
     graph.graphPointCount = 99;
     return graph;
 }
 
-bool allZero(const std::vector<double>& values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return v == 0; });
-}
-
 bool graphCleared(const GraphData& graph) {
-    return allZero(graph.graphXValues) && allZero(graph.graphFunctionValues) &&
-           allZero(graph.graphIntegralValues);
+    return std::ranges::all_of(graph.graphPoints,
+                               [](const GraphRow& row) { return row == GraphRow{}; });
 }
 
 IntegralInputs constants(double n, double a, double b, double lower, double upper) {
@@ -51,10 +48,6 @@ struct ExampleCase {
     std::string text;
 };
 
-void PrintTo(const ExampleCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class WorkedExamples : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(WorkedExamples, ShowTheirValueAndText) {
@@ -66,8 +59,6 @@ TEST_P(WorkedExamples, ShowTheirValueAndText) {
     EXPECT_EQ(run.antiderivativeText, row.text);
     EXPECT_EQ(graph.graphPointCount, 21);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(
     Algebraic, WorkedExamples,
@@ -115,10 +106,6 @@ struct RefusedCase {
     IntegralInputs inputs;
     Refusal message;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class RefusedRuns : public testing::TestWithParam<RefusedCase> {};
 
@@ -267,10 +254,10 @@ TEST(ComputeIntegral, AFailureInARowKeepsWhatWasStoredBeforeIt) {
     const IntegralRun run = ComputeIntegral(&entryAt(Page::Algebraic, "L2"), bounds(-1, 1), graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.tableText, TableHeaderText);
-    EXPECT_EQ(graph.graphXValues[0], -1);
-    EXPECT_EQ(graph.graphFunctionValues[0], -1);
-    EXPECT_EQ(graph.graphIntegralValues[0], 0);
-    EXPECT_EQ(graph.graphXValues[1], 0);
+    EXPECT_EQ(graph.graphPoints[0].x, -1);
+    EXPECT_EQ(graph.graphPoints[0].function, -1);
+    EXPECT_EQ(graph.graphPoints[0].integral, 0);
+    EXPECT_EQ(graph.graphPoints[1].x, 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -282,10 +269,10 @@ TEST(ComputeIntegral, AnOverlongFunctionTextEndsTheTableAtItsRow) {
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(run.antiderivativeText, "");
     EXPECT_EQ(tableRowCount(run.tableText), 18);
-    EXPECT_EQ(graph.graphXValues[18], 45);
-    EXPECT_GT(graph.graphFunctionValues[18], 1e19);
-    EXPECT_GT(graph.graphIntegralValues[18], 1e19);
-    EXPECT_EQ(graph.graphXValues[19], 0);
+    EXPECT_EQ(graph.graphPoints[18].x, 45);
+    EXPECT_GT(graph.graphPoints[18].function, 1e19);
+    EXPECT_GT(graph.graphPoints[18].integral, 1e19);
+    EXPECT_EQ(graph.graphPoints[19].x, 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -329,12 +316,12 @@ TEST(ComputeIntegral, TableOfXSquaredReadsAsLaidOut) {
                                "          1.                  1.                  0.3333\r\n"));
     EXPECT_EQ(tableRowCount(run.tableText), 21);
     EXPECT_EQ(graph.graphPointCount, 21);
-    EXPECT_EQ(graph.graphXValues[0], 0);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[1], 0.05);
-    EXPECT_DOUBLE_EQ(graph.graphXValues[20], 1);
-    EXPECT_DOUBLE_EQ(graph.graphFunctionValues[20], 1);
-    EXPECT_DOUBLE_EQ(graph.graphIntegralValues[20], 1.0 / 3);
-    EXPECT_EQ(graph.graphXValues[21], 0);
+    EXPECT_EQ(graph.graphPoints[0].x, 0);
+    EXPECT_DOUBLE_EQ(graph.graphPoints[1].x, 0.05);
+    EXPECT_DOUBLE_EQ(graph.graphPoints[20].x, 1);
+    EXPECT_DOUBLE_EQ(graph.graphPoints[20].function, 1);
+    EXPECT_DOUBLE_EQ(graph.graphPoints[20].integral, 1.0 / 3);
+    EXPECT_EQ(graph.graphPoints[21].x, 0);
 }
 
 // The accumulated x stays a little below 3 and shows as "3." through the pattern.
@@ -343,8 +330,8 @@ TEST(ComputeIntegral, TheLastRowShowsTheAccumulatedX) {
     const IntegralRun run =
         ComputeIntegral(&entryAt(Page::Trigonometric, "L2"), bounds(2, 3), graph);
     EXPECT_EQ(tableRowCount(run.tableText), 21);
-    EXPECT_LT(graph.graphXValues[20], 3);
-    EXPECT_NEAR(graph.graphXValues[20], 3, 1e-12);
+    EXPECT_LT(graph.graphPoints[20].x, 3);
+    EXPECT_NEAR(graph.graphPoints[20].x, 3, 1e-12);
     EXPECT_NE(run.tableText.find("\r\n          3.                  "), std::string::npos);
 }
 
@@ -356,10 +343,6 @@ struct RowCountCase {
     double lastX;
 };
 
-void PrintTo(const RowCountCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ToleranceRowCounts : public testing::TestWithParam<RowCountCase> {};
 
 TEST_P(ToleranceRowCounts, RunPastTheUpperBoundByTheTolerance) {
@@ -369,7 +352,7 @@ TEST_P(ToleranceRowCounts, RunPastTheUpperBoundByTheTolerance) {
         ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(row.lower, row.upper), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(tableRowCount(run.tableText), row.rows);
-    EXPECT_NEAR(graph.graphXValues[static_cast<std::size_t>(row.rows - 1)], row.lastX, 1e-12);
+    EXPECT_NEAR(graph.graphPoints[static_cast<std::size_t>(row.rows - 1)].x, row.lastX, 1e-12);
     EXPECT_EQ(graph.graphPointCount, 21);
 }
 
@@ -386,9 +369,9 @@ INSTANTIATE_TEST_SUITE_P(Spans, ToleranceRowCounts,
 TEST(ToleranceRowCounts, EightThousandthsRunTwoRowsBeyondTheUpperBound) {
     GraphData graph;
     ComputeIntegral(&entryAt(Page::Algebraic, "L3"), bounds(0, 0.008), graph);
-    EXPECT_NEAR(graph.graphXValues[21], 0.0084, 1e-15);
-    EXPECT_NEAR(graph.graphXValues[22], 0.0088, 1e-15);
-    EXPECT_EQ(graph.graphXValues[23], 0);
+    EXPECT_NEAR(graph.graphPoints[21].x, 0.0084, 1e-15);
+    EXPECT_NEAR(graph.graphPoints[22].x, 0.0088, 1e-15);
+    EXPECT_EQ(graph.graphPoints[23].x, 0);
 }
 
 // In units of 2^-53: Lo = 0.5 is 2^52, U - Lo is exact and h = 9007199254741 exactly, so each
@@ -400,9 +383,9 @@ TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMade) {
         ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(2, 0, 0, 0.5, 0.52), graph);
     EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(tableRowCount(run.tableText), 22);
-    EXPECT_EQ(graph.graphXValues[21], 0.52 + 0.001);
-    EXPECT_EQ(graph.graphXValues[21], 0.521);
-    EXPECT_EQ(graph.graphXValues[22], 0);
+    EXPECT_EQ(graph.graphPoints[21].x, 0.52 + 0.001);
+    EXPECT_EQ(graph.graphPoints[21].x, 0.521);
+    EXPECT_EQ(graph.graphPoints[22].x, 0);
     // 0.521^2 = 0.271441; (0.521^3 - 0.5^3) / 3 = 0.005473587.
     EXPECT_TRUE(
         run.tableText.ends_with("          0.521               0.2714              0.0055\r\n"));
@@ -417,8 +400,8 @@ TEST(ToleranceRowCounts, ARowWhoseXEqualsTheLimitIsMadeGoingDown) {
         ComputeIntegral(&entryAt(Page::Algebraic, "L1"), constants(2, 0, 0, 0.52, 0.5), graph);
     EXPECT_EQ(run.message, Reversed);
     EXPECT_EQ(tableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[19], 0.5 + 0.001);
-    EXPECT_EQ(graph.graphXValues[20], 0);
+    EXPECT_EQ(graph.graphPoints[19].x, 0.5 + 0.001);
+    EXPECT_EQ(graph.graphPoints[20].x, 0);
 }
 
 TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
@@ -428,8 +411,8 @@ TEST(ToleranceRowCounts, EqualBoundsFillFiveHundredRowsAndFailAtTheNext) {
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(run.antiderivativeText, "");
     EXPECT_EQ(tableRowCount(run.tableText), 500);
-    EXPECT_EQ(graph.graphXValues[499], 1);
-    EXPECT_EQ(graph.graphIntegralValues[499], 0);
+    EXPECT_EQ(graph.graphPoints[499].x, 1);
+    EXPECT_EQ(graph.graphPoints[499].integral, 0);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -448,9 +431,9 @@ TEST(ToleranceRowCounts, ReversedBoundsRunDownToTheLastRowAboveTheLimit) {
     EXPECT_EQ(run.antiderivativeText, " e ^ X");
     EXPECT_EQ(run.valueText, "");
     EXPECT_EQ(tableRowCount(run.tableText), 20);
-    EXPECT_EQ(graph.graphXValues[0], 1);
-    EXPECT_NEAR(graph.graphXValues[19], 0.05, 1e-12);
-    EXPECT_EQ(graph.graphXValues[20], 0);
+    EXPECT_EQ(graph.graphPoints[0].x, 1);
+    EXPECT_NEAR(graph.graphPoints[19].x, 0.05, 1e-12);
+    EXPECT_EQ(graph.graphPoints[20].x, 0);
     EXPECT_EQ(graph.graphPointCount, 99);
     EXPECT_EQ(displayRefusal(run), computeFirstRefusal());
 }

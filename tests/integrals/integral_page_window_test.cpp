@@ -31,66 +31,6 @@ const QString Trigonometric = QStringLiteral("INTGRLP2");
 const QString NoSolution = QStringLiteral("A solution cannot be found. Please revise your inputs.");
 const QString ComputeFirst = QStringLiteral("Please compute the integral.");
 
-const QString InstructionsTail = QStringLiteral(
-    "4. Select COMPUTE INTEGRAL\r\n"
-    "\r\n"
-    "The value of the definite integral and the function representing the indefinite integral "
-    "will then be displayed.\r\n"
-    "\r\n"
-    "A line graph or a table of the selected function and of the definite integral, between the "
-    "upper and lower bounds, can be displayed by selecting the appropriate button.\r\n"
-    "\r\n"
-    "OR\r\n"
-    "\r\n"
-    "If you wish to integrate a data set containing X,Y points, select the YES button on the "
-    "UNknown Function Panel. You can also use this option for a known function which does not "
-    "appear in the integral tables; however, you must hand calculate the X,Y data from your "
-    "known function before you use this option.");
-
-const QString AlgebraicInstructions =
-    QStringLiteral("1. Select one of the 50 functions to be integrated. \r\n"
-                   "2. Enter those constants (n,a,b,c) that are applicable to the selected "
-                   "function.\r\n"
-                   "3. Enter the upper and the lower bounds of integration to be used in "
-                   "computing the definite integral. \r\n") +
-    InstructionsTail;
-
-const QString TrigonometricInstructions =
-    QStringLiteral("1. Select one of the 40 functions to be integrated. \r\n"
-                   "2. Enter those constants (n,a,b) that are applicable to the selected "
-                   "function.\r\n"
-                   "3. Enter the upper and the lower bounds of integration to be used in "
-                   "computing the definite integral. Note: all angles MUST be in RADIANS.\r\n") +
-    InstructionsTail;
-
-const QString AlgebraicSymbols = QStringLiteral("Meaning of Symbols\r\n"
-                                                "\r\n"
-                                                "*  means times\r\n"
-                                                "/  means divided by\r\n"
-                                                "e  means 2.718281828\r\n"
-                                                "LN(X)  means natural logarithm of X\r\n"
-                                                "SQR(X)  means square root of X\r\n"
-                                                "X^n  means X to the nth power\r\n"
-                                                "ATAN means ArcTangent or Inverse Tangent");
-
-const QString TrigonometricSymbols = QStringLiteral("Meaning of Symbols\r\n"
-                                                    "\r\n"
-                                                    "*  means times\r\n"
-                                                    "/  means divided by\r\n"
-                                                    "LN(X)  means natural logarithm of X\r\n"
-                                                    "SQR(X)  means square root of X\r\n"
-                                                    "X^n  means X to the nth power\r\n"
-                                                    "SIN(X)  means sine of X\r\n"
-                                                    "COS(X)  means cosine of X\r\n"
-                                                    "TAN(X)  means tangent of X\r\n"
-                                                    "SEC(X)  means secant of X\r\n"
-                                                    "CSC(X)  means cosecant of X\r\n"
-                                                    "COT(X)  means cotangent of X\r\n"
-                                                    "SIN(X)^2 means square the quantity SIN(X)\r\n"
-                                                    "\r\n"
-                                                    "NOTE: All trigonometric angles MUST\r\n"
-                                                    "be in RADIANS.");
-
 // The table's heading as the text output window shows it.
 const QStringList TableHeading{QString(), QString(),
                                QString(8, ' ') + "Independent" + QString(9, ' ') + "Function" +
@@ -217,7 +157,7 @@ private slots:
         QFETCH(QStringList, ends);
         QFETCH(bool, hasC);
         QWidget* window = openGroupAt(page);
-        const IntegralPage& description = *findIntegralPage(page.toStdString());
+        const IntegralPage& description = *findIntegralPage(WindowName(page.toStdString()));
         QCOMPARE(window->findChildren<QRadioButton*>().size(), 2 * perColumn);
         QCOMPARE(static_cast<int>(description.entries.size()), 2 * perColumn);
         for (int index = 0; index < 2 * perColumn; ++index) {
@@ -592,9 +532,9 @@ private slots:
         compute(window, "R3", {"", "1", "1", "", "1", "-1"});
         const GraphData& graph = fx->context.state().graph;
         for (std::size_t k = 0; k < 21; ++k) {
-            QCOMPARE(graph.graphXValues[k], 0.0);
-            QCOMPARE(graph.graphFunctionValues[k], 0.0);
-            QCOMPARE(graph.graphIntegralValues[k], 0.0);
+            QCOMPARE(graph.graphPoints[k].x, 0.0);
+            QCOMPARE(graph.graphPoints[k].function, 0.0);
+            QCOMPARE(graph.graphPoints[k].integral, 0.0);
         }
         // The table of the run before stays in the text output window until the next display.
         QCOMPARE(fx->window<TextOutputWindow>("Blank")->textBox()->toPlainText().split('\n').size(),
@@ -605,7 +545,7 @@ private slots:
         QWidget* window = openGroupAt(Trigonometric);
         GraphData& graph = fx->context.state().graph;
         graph.graphPointCount = 7;
-        graph.graphXValues[0] = 5;
+        graph.graphPoints[0].x = 5;
         type(window, {"", "", "", "", "1", "0"});
         press(window, "Compute");
         QCOMPARE(shown().size(), 1);
@@ -614,7 +554,7 @@ private slots:
         QVERIFY(value(window).isEmpty());
         QVERIFY(antiderivative(window).isEmpty());
         QCOMPARE(graph.graphPointCount, 7);
-        QCOMPARE(graph.graphXValues[0], 0.0);
+        QCOMPARE(graph.graphPoints[0].x, 0.0);
     }
 
     void displaysWithoutAResultAskForAComputation_data() {
@@ -710,21 +650,21 @@ private slots:
         QVERIFY(std::abs(sineIntegral - 0.45969769413186) < 1e-13);
     }
 
+    // The texts are the pages' own, whose wording the pages' core test holds.
     void helpShowsThePagesTexts_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("algebraic symbols") << Algebraic << "&Symbols"
-                                           << "Symbols" << AlgebraicSymbols;
-        QTest::newRow("algebraic instructions")
-            << Algebraic << "&Integrals "
-            << "Using the Integral Calculus Panel" << AlgebraicInstructions;
-        QTest::newRow("trigonometric symbols") << Trigonometric << "&Symbols"
-                                               << "Symbols" << TrigonometricSymbols;
-        QTest::newRow("trigonometric instructions")
-            << Trigonometric << "&Integrals "
-            << "Using the Integral Calculus Panel" << TrigonometricInstructions;
+        const auto row = [](const char* tag, const QString& page, const QString& item,
+                            const HelpText& help) {
+            QTest::newRow(tag) << page << item << toQt(help.title) << toQt(help.text);
+        };
+        row("algebraic symbols", Algebraic, "&Symbols", algebraicPage().symbols);
+        row("algebraic instructions", Algebraic, "&Integrals ", algebraicPage().instructions);
+        row("trigonometric symbols", Trigonometric, "&Symbols", trigonometricPage().symbols);
+        row("trigonometric instructions", Trigonometric, "&Integrals ",
+            trigonometricPage().instructions);
     }
 
     void helpShowsThePagesTexts() {

@@ -38,32 +38,32 @@ std::string instructions(std::string_view first, std::string_view second, std::s
 
 TEST(IntegralPages, AlgebraicPageDescription) {
     const IntegralPage& page = algebraicPage();
-    EXPECT_EQ(page.objectName, "INTEGRAL");
+    EXPECT_EQ(page.objectName, WindowName{"INTEGRAL"});
     EXPECT_EQ(page.title, "Integral Calculus");
     EXPECT_EQ(page.entries.size(), 50U);
     EXPECT_EQ(page.entries.data(), algebraicIntegrals().data());
     EXPECT_EQ(page.entriesPerColumn, 25);
     EXPECT_TRUE(page.hasConstantC);
     EXPECT_EQ(page.otherPageItem, "&Display Page 2");
-    EXPECT_EQ(page.otherPageObjectName, "INTGRLP2");
+    EXPECT_EQ(page.otherPageObjectName, WindowName{"INTGRLP2"});
 }
 
 TEST(IntegralPages, TrigonometricPageDescription) {
     const IntegralPage& page = trigonometricPage();
-    EXPECT_EQ(page.objectName, "INTGRLP2");
+    EXPECT_EQ(page.objectName, WindowName{"INTGRLP2"});
     EXPECT_EQ(page.title, "Integral Calculus - Page 2");
     EXPECT_EQ(page.entries.size(), 40U);
     EXPECT_EQ(page.entries.data(), trigonometricIntegrals().data());
     EXPECT_EQ(page.entriesPerColumn, 20);
     EXPECT_FALSE(page.hasConstantC);
     EXPECT_EQ(page.otherPageItem, "&Display Page 1");
-    EXPECT_EQ(page.otherPageObjectName, "INTEGRAL");
+    EXPECT_EQ(page.otherPageObjectName, WindowName{"INTEGRAL"});
 }
 
 TEST(IntegralPages, AreFoundByObjectName) {
-    EXPECT_EQ(findIntegralPage("INTEGRAL"), &algebraicPage());
-    EXPECT_EQ(findIntegralPage("INTGRLP2"), &trigonometricPage());
-    EXPECT_EQ(findIntegralPage("INTGRAL3"), nullptr);
+    EXPECT_EQ(findIntegralPage(WindowName{"INTEGRAL"}), &algebraicPage());
+    EXPECT_EQ(findIntegralPage(WindowName{"INTGRLP2"}), &trigonometricPage());
+    EXPECT_EQ(findIntegralPage(WindowName{"INTGRAL3"}), nullptr);
 }
 
 TEST(IntegralPages, AlgebraicHelpTexts) {
@@ -175,7 +175,7 @@ TEST(IntegralPages, SharedCaptions) {
     EXPECT_EQ(page_captions::ConstantN, "n = ");
     EXPECT_EQ(page_captions::Antiderivative, "Indefinite Integral, F'(X)");
     EXPECT_EQ(page_captions::IntegralsItem, "&Integrals ");
-    EXPECT_EQ(DataPointsWindowName, "INTGRAL3");
+    EXPECT_EQ(DataPointsWindowName, WindowName{"INTGRAL3"});
 }
 
 } // namespace

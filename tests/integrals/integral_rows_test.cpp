@@ -3,6 +3,7 @@
 // domain. The F(X) column is checked against the same integrand at every table point.
 
 #include "integral_test_support.hpp"
+#include "named_rows.hpp"
 #include "quadrature.hpp"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 using Integrand = double (*)(const IntegralInputs& k, double X);
 
@@ -21,10 +24,6 @@ struct RowCase {
     IntegralInputs inputs;
     Integrand integrand;
 };
-
-void PrintTo(const RowCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 IntegralInputs bounds(double lower, double upper) {
     return {.upper = upper, .lower = lower};
@@ -287,13 +286,11 @@ TEST_P(IntegralRows, AgreeWithANumericalIntegral) {
 
     ASSERT_EQ(tableRowCount(run.tableText), 21);
     for (std::size_t k = 0; k < 21; ++k) {
-        const double x = graph.graphXValues[k];
-        EXPECT_NEAR(graph.graphFunctionValues[k], f(x), 1e-12 * std::max(1.0, std::fabs(f(x))))
+        const double x = graph.graphPoints[k].x;
+        EXPECT_NEAR(graph.graphPoints[k].function, f(x), 1e-12 * std::max(1.0, std::fabs(f(x))))
             << "F(X) at row " << k + 1 << ", X = " << x;
     }
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(Algebraic, IntegralRows, testing::ValuesIn(algebraicCases()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Trigonometric, IntegralRows, testing::ValuesIn(trigonometricCases()),

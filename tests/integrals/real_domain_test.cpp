@@ -3,6 +3,7 @@
 
 #include "integral_test_support.hpp"
 #include "integrals/real_domain.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 constexpr double Pi = std::numbers::pi;
 
@@ -22,18 +25,12 @@ struct ShapeCase {
     bool covers;
 };
 
-void PrintTo(const ShapeCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class RealDomainShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(RealDomainShapes, CoverTheBoundsWhereTheRadicandIsNotNegative) {
     const ShapeCase& row = GetParam();
     EXPECT_EQ(row.domain.covers(row.bound1, row.bound2), row.covers);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 RealDomain polynomial(double c0, double c1, double c2) {
     return RealDomain::wherePolynomialNotNegative(c0, c1, c2);
@@ -107,10 +104,6 @@ struct RowDomainCase {
     double upper;
     bool real;
 };
-
-void PrintTo(const RowDomainCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 Constants withN(double n) {
     return {n, 0, 0, 0};

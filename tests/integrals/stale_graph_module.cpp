@@ -12,7 +12,8 @@ class StaleGraphModule final : public QObject, public quantera::integrals::Graph
     Q_INTERFACES(quantera::integrals::GraphWindowModule)
 
 public:
-    QWidget* showGraph(quantera::AppContext&, const quantera::integrals::GraphPoints&) override {
+    QWidget* openGraphWindow(quantera::AppContext&,
+                             const quantera::integrals::GraphPoints&) override {
         return nullptr;
     }
 };

@@ -4,6 +4,7 @@
 // X * (a + bX)^n for n = -2.
 
 #include "integral_test_support.hpp"
+#include "named_rows.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,8 @@
 
 namespace quantera::integrals {
 namespace {
+
+using named_rows::PrintTo;
 
 const Refusal NoSolution{GeneralFailure, "Sorry.", MessageIcon::None};
 
@@ -51,10 +54,6 @@ struct ValueCase {
     std::string text;
 };
 
-void PrintTo(const ValueCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class RootsOfOnePlusOrMinusCosine : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(RootsOfOnePlusOrMinusCosine, AreRightOnTheWholeLineAndKeepTheirText) {
@@ -64,8 +63,6 @@ TEST_P(RootsOfOnePlusOrMinusCosine, AreRightOnTheWholeLineAndKeepTheirText) {
     EXPECT_NEAR(std::stod(run.valueText), row.value, 1e-11 * std::fabs(row.value));
     EXPECT_EQ(run.antiderivativeText, row.text);
 }
-
-const auto NameOf = [](const auto& info) { return info.param.name; };
 
 // 2*SQR(2)*(SIN(3) - SIN(2)) from 4 to 6 would be -2.17273384785474.
 INSTANTIATE_TEST_SUITE_P(
@@ -101,10 +98,6 @@ struct NoIntegralCase {
     std::string_view position;
     IntegralInputs inputs;
 };
-
-void PrintTo(const NoIntegralCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class IntegralsThatDoNotExist : public testing::TestWithParam<NoIntegralCase> {};
 
@@ -183,7 +176,7 @@ TEST(TableCorrections, NotRealBetweenTablePointsLeavesTheTableItBuilt) {
                         {.a = -1, .b = 0, .c = 1, .upper = 48.75, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(tableRowCount(run.tableText), 21);
-    EXPECT_EQ(graph.graphXValues[20], 48.75);
+    EXPECT_EQ(graph.graphPoints[20].x, 48.75);
     EXPECT_EQ(graph.graphPointCount, 99);
 }
 
@@ -195,8 +188,8 @@ TEST(TableCorrections, ATablePointWhereTheIntegrandIsNotRealEndsTheTableThere) {
                         {.a = -1, .b = 0, .c = 1, .upper = 3, .lower = -1.25}, graph);
     EXPECT_EQ(run.message, NoSolution);
     EXPECT_EQ(tableRowCount(run.tableText), 2);
-    EXPECT_NEAR(graph.graphXValues[2], -0.825, 1e-15);
-    EXPECT_EQ(graph.graphFunctionValues[2], 0);
+    EXPECT_NEAR(graph.graphPoints[2].x, -0.825, 1e-15);
+    EXPECT_EQ(graph.graphPoints[2].function, 0);
 }
 
 // Beside the part where the integrand is not real the integral exists. The integral of

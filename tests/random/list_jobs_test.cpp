@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 TEST(ListJobs, BinomialModeRelabelsTheWindow) {
@@ -63,4 +63,4 @@ TEST(ListJobs, EachModeHasItsRow) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::random

@@ -2,6 +2,7 @@
 #include "random/list_jobs.hpp"
 #include "random/numeric_list_window.hpp"
 #include "random/random_group.hpp"
+#include "services/form_widgets.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
@@ -14,25 +15,9 @@
 #include <QToolButton>
 
 using namespace quantera;
+using namespace quantera::random;
 
 namespace {
-
-const QString RandomHelp = QStringLiteral(
-    "1. Select either the ouput option INTEGER VALUES or the option INCLUDE DECIMAL FRACTIONS. "
-    "For example 37 is an integer, 37.5432101 includes the decimal fraction.\r\n\r\n"
-    "2. Enter the UPPER and LOWER BOUNDS for the numbers to be generated. For example, to "
-    "generate numbers between zero and 200, enter 200 for the upper bound and 0 for the lower "
-    "bound.\r\n\r\n"
-    "3. Select the total QUANTITY OF NUMBERS TO BE GENERATED.\r\n\r\n"
-    "4. Select OK.\r\n\r\n"
-    "You may print the list of generated numbers displayed in the output box by selecting FILE "
-    "and then selecting PRINT.");
-
-const QString BinomialHelp = QStringLiteral(
-    "The Binomial Expression is assumed to be of the form  (A+B)^N or (A+B) to the Nth power. "
-    "N must be a positive integer. Enter the values of A, B and N; then select OK. Two columns "
-    "of data will appear in the output box; the term number and the term's value. You may "
-    "print the numbers displayed in the output box by selecting FILE and then selecting PRINT.");
 
 // The application font, enlarged for as long as the guard lives.
 struct LargeFont {
@@ -376,14 +361,17 @@ private slots:
         QCOMPARE(fx->platform.printers.jobs.front()->lines(), QStringList{""});
     }
 
+    // The texts are the jobs' own, whose wording the jobs' core test holds.
     void optionsHelpFollowsTheJob_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("random") << "RANDOM"
-                                << "Creating Random Numbers" << RandomHelp;
-        QTest::newRow("binomial") << "BINOMIAL"
-                                  << "Displaying Terms" << BinomialHelp;
+        const auto row = [](const char* tag, const char* mode, ModeRequest request) {
+            const HelpText& help = listJobFor(request).help;
+            QTest::newRow(tag) << mode << toQt(help.title) << toQt(help.text);
+        };
+        row("random", "RANDOM", ModeRequest::Random);
+        row("binomial", "BINOMIAL", ModeRequest::Binomial);
     }
 
     void optionsHelpFollowsTheJob() {

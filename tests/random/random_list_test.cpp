@@ -1,3 +1,4 @@
+#include "named_rows.hpp"
 #include "random/random_list.hpp"
 #include "scripted_source.hpp"
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 constexpr auto Integer = RandomValueKind::Integer;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ZeroQuantityGivesNothing", {6, 1, 0, Integer}, {}, ""},
         ListCase{"NegativeQuantityGivesNothing", {6, 1, -5, Integer}, {}, ""},
         ListCase{"EmptyBoxesGiveZeros", {0, 0, 1, Decimal}, {0.7}, " 0\r\n"}),
-    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    NameOf);
 
 TEST(RandomListLimit, AcceptsTwoThousandNumbers) {
     ScriptedSource source{std::vector<double>(2000, 0.5)};
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"IntegerAtOneHalf", Integer, 0.5, 0},
                     ExtremeCase{"IntegerAtThreeQuarters", Integer, 0.75, U / 2},
                     ExtremeCase{"IntegerJustBelowOne", Integer, BelowOne, BelowU}),
-    [](const testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
+    NameOf);
 
 // The other order of the same bounds runs the formula from L = 1E308 down towards U = -1E308.
 TEST(RandomValue, ReversedExtremeBoundsSpreadTheValuesBetweenThem) {
@@ -205,4 +206,4 @@ TEST(RandomListText, ExtremeDecimalBoundsListTheMiddle) {
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::random

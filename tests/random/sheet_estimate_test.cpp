@@ -1,3 +1,4 @@
+#include "named_rows.hpp"
 #include "random/sheet_estimate.hpp"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace quantera {
+namespace quantera::random {
 namespace {
 
 struct EstimateCase {
@@ -36,13 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SheetEstimateTest,
                                          EstimateCase{"FiveHundred", 500, question("8")},
                                          EstimateCase{"TwoThousand", 2000, question("33")},
                                          EstimateCase{"AboveTheListLimit", 6000, question("100")}),
-                         [](const testing::TestParamInfo<EstimateCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameOf);
 
 TEST(SheetEstimate, QuestionTitle) {
     EXPECT_EQ(SheetQuestionTitle, "Save a tree?");
 }
 
 } // namespace
-} // namespace quantera
+} // namespace quantera::random

@@ -741,7 +741,7 @@ private slots:
             return MessageAnswer::Ok;
         };
 
-        data()->showRefusal(refusalOnLine(3, 10, 15));
+        data()->pointOutRefusal(refusalOnLine(3, 10, 15));
 
         QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown.front().title, QStringLiteral("Bad Data Point(s)"));
@@ -756,7 +756,7 @@ private slots:
     void theSelectedLineIsFoundInTextOfEveryKind() {
         box()->setPlainText(QStringLiteral("0 0\n\n4,5 µm\n4 4"));
 
-        data()->showRefusal(refusalOnLine(3, 7, 14));
+        data()->pointOutRefusal(refusalOnLine(3, 7, 14));
 
         QCOMPARE(box()->textCursor().selectedText(), QStringLiteral("4,5 µm"));
     }
@@ -770,7 +770,7 @@ private slots:
         // In text() each of the 346 lines before it ends with CR LF, a byte more than here.
         const auto begin = static_cast<std::size_t>(text.indexOf(QStringLiteral("347;")) + 346);
 
-        data()->showRefusal(refusalOnLine(347, begin, begin + 5));
+        data()->pointOutRefusal(refusalOnLine(347, begin, begin + 5));
 
         QCOMPARE(box()->textCursor().selectedText(), QStringLiteral("347;1"));
         QCOMPARE(box()->textCursor().blockNumber(), 346);
@@ -809,7 +809,7 @@ private slots:
         box()->verticalScrollBar()->setValue(0);
         QVERIFY(across->value() > 0);
 
-        data()->showRefusal(refusalOnLine(static_cast<std::size_t>(refused), begin, end));
+        data()->pointOutRefusal(refusalOnLine(static_cast<std::size_t>(refused), begin, end));
 
         QCOMPARE(box()->textCursor().selectedText(), lineOfWideText(refused, refused));
         QCOMPARE(across->value(), 0);
@@ -824,7 +824,7 @@ private slots:
         select(box(), 0, 3);
         window->button->setFocus();
 
-        data()->showRefusal({"At least THREE data pairs are required.", "Insufficient data"});
+        data()->pointOutRefusal({"At least THREE data pairs are required.", "Insufficient data"});
 
         QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(box()->textCursor().selectedText(), QStringLiteral("0 0"));

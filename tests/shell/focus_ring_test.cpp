@@ -1,8 +1,13 @@
 // Every kind of control that takes the focus shows it with a ring at least 2 pixels thick and
 // 3 : 1 against its unfocused look, in a light and a dark scheme, and after the scheme changes.
+#include "algebra/algebra_window.hpp"
 #include "contrast_check.hpp"
+#include "conversions/conversion_page.hpp"
+#include "conversions/conversion_page_rows.hpp"
 #include "every_window.hpp"
+#include "geometry/geometry_panel.hpp"
 #include "services/colours.hpp"
+#include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
 #include <QCheckBox>
@@ -17,6 +22,8 @@
 #include <optional>
 
 using namespace quantera;
+using quantera::conversions::ConversionPage;
+using quantera::conversions::pageOneRow;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "contrast_check.hpp"
+#include "every_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
 #include "window_fixture.hpp"
@@ -149,7 +150,7 @@ private slots:
     // the same icons, whose images Qt's pixmap cache keeps, not new ones to draw and cache.
     void everyContentsPanelShowsTheSameIcons() {
         const QList<qint64> first = ribbonIconKeys(openContents());
-        fx->context.navigator().moveTo(QStringLiteral("RANDUM"), {openContents()});
+        fx->context.navigator().moveTo(WindowName{"RANDUM"}, {openContents()});
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
 
         QCOMPARE(ribbonIconKeys(openContents()), first);
@@ -234,17 +235,30 @@ private slots:
     void navigatorOpensAnotherGroupsWindowByName() {
         ContentsPanel* contents = openContents();
         fx->context.state().modeRequest = ModeRequest::Binomial;
-        QWidget* opened = fx->context.navigator().moveTo(QStringLiteral("RANDUM"), {contents});
+        QWidget* opened = fx->context.navigator().moveTo(WindowName{"RANDUM"}, {contents});
         QVERIFY(opened != nullptr);
         QCOMPARE(fx->window(QStringLiteral("RANDUM")), opened);
         QCOMPARE(opened->windowTitle(), QStringLiteral("Binomial Expansion"));
         QVERIFY(fx->window(QStringLiteral("Form3")) == nullptr);
     }
 
-    void anUnknownWindowNameOpensNothingAndClosesNothing() {
+    void anUnknownWindowNameIsAnErrorThatOpensAndClosesNothing() {
         ContentsPanel* contents = openContents();
-        QVERIFY(fx->context.navigator().moveTo(QStringLiteral("NOWINDOW"), {contents}) == nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "No window is named NOWINDOW");
+        QVERIFY(fx->context.navigator().moveTo(WindowName{"NOWINDOW"}, {contents}) == nullptr);
         QCOMPARE(fx->context.windows().openWindows(), QList<QWidget*>{contents});
+    }
+
+    // Each name a group or the shell lets others open by opens the window of that very name.
+    void everyNamedWindowOpensUnderItsName_data() { addNamedWindowRows(); }
+
+    void everyNamedWindowOpensUnderItsName() {
+        QFETCH(QString, name);
+        const std::string text = name.toStdString();
+        QWidget* opened = fx->context.navigator().moveTo(WindowName{text}, {});
+        QVERIFY(opened != nullptr);
+        QCOMPARE(opened->objectName(), name);
+        QCOMPARE(fx->window(name), opened);
     }
 
     void contentsPanelComesBackInItsDesignState() {

@@ -1,3 +1,4 @@
+#include "algebra/linear_equations_window.hpp"
 #include "every_window.hpp"
 #include "services/option_group.hpp"
 #include "shell/contents_panel.hpp"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <algorithm>
+#include <span>
 
 using namespace quantera;
 
@@ -147,6 +150,27 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void contentsPanelKeepsTheConventions() { checkWindow(ContentsPanel::open(fx->context)); }
+
+    void everyNamedWindowHasItsRow_data() { addNamedWindowRows(); }
+
+    // A window the program opens by name is held to every convention of these tests under
+    // that name, and its row opens the window the navigator finds by it.
+    void everyNamedWindowHasItsRow() {
+        QFETCH(QString, name);
+        const auto windows = everyWindow();
+        const auto row = std::ranges::find(windows, name, &WindowOpening::name);
+        QVERIFY2(row != windows.end(), qPrintable(name));
+        QCOMPARE(row->open(fx->context)->objectName(), name);
+    }
+
+    // No two rows of every window share a tag, which would let one hide the other.
+    void everyWindowRowHasATagOfItsOwn() {
+        QStringList names;
+        for (const WindowOpening& window : everyWindow()) {
+            QVERIFY2(!names.contains(window.name), qPrintable(window.name));
+            names.append(window.name);
+        }
+    }
 
     void everyWindowHasTheStandardShortcuts_data() { addEveryWindowRows(); }
 

@@ -2,16 +2,10 @@
 // Every window of the program, each opened the way the program opens it, for the tests that
 // hold every window to the same conventions.
 
-#include "algebra/algebra_window.hpp"
-#include "algebra/linear_equations_window.hpp"
-#include "conversions/conversion_page.hpp"
-#include "conversions/conversion_page_rows.hpp"
+#include "app/application_groups.hpp"
 #include "geometry/figure_window.hpp"
 #include "geometry/figures.hpp"
-#include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
-#include "geometry/triangle_window.hpp"
-#include "integrals/data_integral_window.hpp"
 #include "integrals/graph/graph_window.hpp"
 #include "integrals/graph/label_editor.hpp"
 #include "integrals/integral_page_window.hpp"
@@ -21,7 +15,6 @@
 #include "services/data_box.hpp"
 #include "services/import_dialog.hpp"
 #include "shell/app_context.hpp"
-#include "shell/contents_panel.hpp"
 #include "shell/cover.hpp"
 #include "shell/text_output_window.hpp"
 
@@ -30,15 +23,18 @@
 #include <QScrollArea>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace quantera {
 
 // A graph of a few points, as the integral pages hand it over.
 inline integrals::GraphWindow* openSmallGraph(AppContext& context) {
-    static const std::vector<double> x{0, 0.5, 1}, function{0, 0.25, 1}, integral{0, 0.04, 0.33};
-    return integrals::GraphWindow::open(context, {x, function, integral});
+    static const std::vector<GraphRow> rows{{0, 0, 0}, {0.5, 0.25, 0.04}, {1, 1, 0.33}};
+    return integrals::GraphWindow::open(context, {rows});
 }
 
 // The import dialog of the polygon window on a logger's table of three columns.
@@ -58,29 +54,32 @@ struct WindowOpening {
     std::function<QWidget*(AppContext&)> open;
 };
 
-inline std::vector<WindowOpening> everyWindow() {
+// The windows the program opens by name, from its own table: the groups' and the shell's.
+inline std::vector<WindowOpening> registeredWindows() {
+    std::vector<WindowOpening> windows;
+    const auto add = [&windows](std::span<const NamedWindow> named) {
+        for (const NamedWindow& window : named) {
+            windows.push_back({toQt(window.name), window.open});
+        }
+    };
+    for (const Group& group : applicationGroups()) {
+        add(group.windows);
+    }
+    add(shellWindows());
+    return windows;
+}
+
+// The windows that no one opens by name, and the second way into the numeric list window.
+inline std::vector<WindowOpening> windowsOpenedOtherwise() {
     std::vector<WindowOpening> windows{
         {"Cover", [](AppContext& c) { return Cover::open(c); }},
-        {"Form3", [](AppContext& c) { return ContentsPanel::open(c); }},
         {"Blank",
          [](AppContext& c) { return TextOutputWindow::showText(c, QStringLiteral("1\r\n2")); }},
-        {"PERMUTE", [](AppContext& c) { return algebra::AlgebraWindow::open(c); }},
-        {"SIMTAN", [](AppContext& c) { return algebra::LinearEquationsWindow::open(c); }},
-        {"RANDUM random",
-         [](AppContext& c) {
-             c.state().modeRequest = ModeRequest::Random;
-             return NumericListWindow::open(c);
-         }},
         {"RANDUM binomial",
          [](AppContext& c) {
              c.state().modeRequest = ModeRequest::Binomial;
-             return NumericListWindow::open(c);
+             return random::NumericListWindow::open(c);
          }},
-        {"GEOTRIG", [](AppContext& c) { return geometry::GeometryPanel::open(c); }},
-        {"ATRIPART", [](AppContext& c) { return geometry::TriangleWindow::open(c); }},
-        {"IRRPOLY", [](AppContext& c) { return geometry::IrregularPolygonWindow::open(c); }},
-        {"Conversn", [](AppContext& c) { return ConversionPage::open(c, pageOneRow()); }},
-        {"Convers2", [](AppContext& c) { return ConversionPage::open(c, pageTwoRow()); }},
         {"INTEGRAL",
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::algebraicPage());
@@ -89,7 +88,6 @@ inline std::vector<WindowOpening> everyWindow() {
          [](AppContext& c) {
              return integrals::IntegralPageWindow::open(c, integrals::trigonometricPage());
          }},
-        {"INTGRAL3", [](AppContext& c) { return integrals::DataIntegralWindow::open(c); }},
         {"KNOPF3", [](AppContext& c) { return openSmallGraph(c); }},
         {"ImportData", openImportDialog},
         {"G_LABELS",
@@ -103,12 +101,28 @@ inline std::vector<WindowOpening> everyWindow() {
     return windows;
 }
 
+// Every window of the program: a window added to the program's table of named windows is
+// among them without a word here.
+inline std::vector<WindowOpening> everyWindow() {
+    std::vector<WindowOpening> windows = registeredWindows();
+    std::ranges::move(windowsOpenedOtherwise(), std::back_inserter(windows));
+    return windows;
+}
+
 // One row for each window, its name as the tag, in a column "window" that indexes everyWindow().
 inline void addEveryWindowRows() {
     QTest::addColumn<int>("window");
     const auto windows = everyWindow();
     for (std::size_t i = 0; i < windows.size(); ++i) {
         QTest::newRow(qPrintable(windows[i].name)) << static_cast<int>(i);
+    }
+}
+
+// One row for each window the program opens by name, that name as the tag and in a column "name".
+inline void addNamedWindowRows() {
+    QTest::addColumn<QString>("name");
+    for (const WindowOpening& window : registeredWindows()) {
+        QTest::newRow(qPrintable(window.name)) << window.name;
     }
 }
 

@@ -7,7 +7,7 @@
 //     void init() { fx = std::make_unique<WindowFixture>(); }
 //     void cleanup() { fx.reset(); }
 
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 #include "menu_items.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "services/focus_style.hpp"
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -28,6 +29,8 @@ namespace quantera {
 
 struct WindowFixture {
     WindowFixture() : previousFolder(QDir::currentPath()) {
+        // A hand-over to a name that no window has fails the case that makes it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^No window is named ")));
         installFocusStyle();
         QDir::setCurrent(workFolder.path());
     }

@@ -14,30 +14,31 @@ void addPoint(AreaOutline& outline, double x, double value) {
 
 } // namespace
 
-AreaOutline areaOutline(std::span<const double> x, std::span<const double> function) {
+AreaOutline areaOutline(std::span<const GraphRow> rows) {
     AreaOutline outline;
-    const std::size_t count = std::min(x.size(), function.size());
     bool havePrevious = false;
     double previousX = 0;
     double previousValue = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(x[i]) || !std::isfinite(function[i])) {
+    for (const GraphRow& row : rows) {
+        const double x = row.x;
+        const double function = row.function;
+        if (!std::isfinite(x) || !std::isfinite(function)) {
             continue;
         }
-        const bool crosses = havePrevious && ((previousValue < 0 && function[i] > 0) ||
-                                              (previousValue > 0 && function[i] < 0));
+        const bool crosses = havePrevious && ((previousValue < 0 && function > 0) ||
+                                              (previousValue > 0 && function < 0));
         if (crosses) {
             // Where the straight line between the points meets the axis.
-            const double share = previousValue / (previousValue - function[i]);
-            const double at = previousX + share * (x[i] - previousX);
+            const double share = previousValue / (previousValue - function);
+            const double at = previousX + share * (x - previousX);
             if (std::isfinite(at)) {
                 addPoint(outline, at, 0);
             }
         }
-        addPoint(outline, x[i], function[i]);
+        addPoint(outline, x, function);
         havePrevious = true;
-        previousX = x[i];
-        previousValue = function[i];
+        previousX = x;
+        previousValue = function;
     }
     return outline;
 }

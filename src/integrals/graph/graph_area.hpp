@@ -3,6 +3,7 @@
 // it, each bounded by the function and the axis, meeting where the function crosses the axis.
 
 #include "core/export.hpp"
+#include "core/graph_data.hpp"
 
 #include <span>
 #include <vector>
@@ -20,7 +21,6 @@ struct AreaOutline {
 
 // From the first point to the last, in their order; points that are not finite numbers are
 // left out, as the line leaves them out.
-QUANTERA_EXPORT AreaOutline areaOutline(std::span<const double> x,
-                                        std::span<const double> function);
+QUANTERA_EXPORT AreaOutline areaOutline(std::span<const GraphRow> rows);
 
 } // namespace quantera::integrals

@@ -28,17 +28,15 @@ bool endsWithSuffix(std::string_view name, std::string_view suffix) {
 
 } // namespace
 
-std::string graphCsvText(std::span<const double> x, std::span<const double> function,
-                         std::span<const double> integral) {
+std::string graphCsvText(std::span<const GraphRow> rows) {
     std::string text(GraphCsvHeader);
     text += LineBreak;
-    const std::size_t count = std::min({x.size(), function.size(), integral.size()});
-    for (std::size_t i = 0; i < count; ++i) {
-        appendShortest(text, x[i]);
+    for (const GraphRow& row : rows) {
+        appendShortest(text, row.x);
         text += ',';
-        appendShortest(text, function[i]);
+        appendShortest(text, row.function);
         text += ',';
-        appendShortest(text, integral[i]);
+        appendShortest(text, row.integral);
         text += LineBreak;
     }
     return text;

@@ -3,6 +3,7 @@
 // that read back to the same numbers, and the kind of picture a chosen file name asks for.
 
 #include "core/export.hpp"
+#include "core/graph_data.hpp"
 
 #include <span>
 #include <string>
@@ -14,10 +15,7 @@ inline constexpr std::string_view GraphCsvHeader = "X,F(X),Integral";
 
 // The header line, then one line per point: X, the function's value and the running
 // integral's, each the shortest text that reads back to the same double. Lines end with CR LF.
-// The three spans have the same length.
-QUANTERA_EXPORT std::string graphCsvText(std::span<const double> x,
-                                         std::span<const double> function,
-                                         std::span<const double> integral);
+QUANTERA_EXPORT std::string graphCsvText(std::span<const GraphRow> rows);
 
 enum class PictureFormat { Png, Svg };
 

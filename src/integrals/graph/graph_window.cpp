@@ -12,6 +12,7 @@
 #include "integrals/graph/label_editor.hpp"
 #include "integrals/graph_reading.hpp"
 #include "integrals/integral_pages.hpp"
+#include "integrals/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 
@@ -41,7 +42,7 @@ const QString Title = toQt(GraphWindowTitle);
 constexpr qsizetype MarkAllUpTo = 200;
 constexpr qreal MarkSize = 8;
 
-// Its colour and width come with the chart's look (integrals/graph/chart_look.hpp).
+// Its colour and width come with the chart's look (integrals/chart_look.hpp).
 QLineSeries* makeSeries(QChart* chart) {
     auto* series = new QLineSeries(chart);
     // The chart reads the size of a series' marks when the series joins it, and draws a line's
@@ -96,6 +97,17 @@ QList<QPointF> finitePoints(std::span<const double> x, std::span<const double> y
     return points;
 }
 
+QList<QPointF> finitePoints(std::span<const GraphRow> rows, double GraphRow::*value) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(rows.size()));
+    for (const GraphRow& row : rows) {
+        if (std::isfinite(row.x) && std::isfinite(row.*value)) {
+            points.append({row.x, row.*value});
+        }
+    }
+    return points;
+}
+
 double xOf(const QPointF& point) {
     return point.x();
 }
@@ -145,17 +157,12 @@ QString numberText(double value) {
     return toQt(GeneralNumberText(value));
 }
 
-// The reading handed over with the points, or, without one, the points read between them.
-GraphReading readingOf(const GraphPoints& points) {
+// The reading handed over with the points, or, without one, the kept points read between them.
+GraphReading readingOf(const GraphPoints& points, std::span<const GraphRow> kept) {
     if (points.reading != nullptr && points.reading->rowAt) {
         return *points.reading;
     }
-    std::vector<DataPoint> measured;
-    for (std::size_t i = 0; i < std::min(points.x.size(), points.function.size()); ++i) {
-        measured.push_back({points.x[i], points.function[i]});
-    }
-    std::vector<double> running(points.integral.begin(), points.integral.end());
-    return {[measured, running](double x) { return interpolatedRow(measured, running, x); },
+    return {[kept](double x) { return interpolatedRow(kept, x); },
             points.measured ? &dataValueText : nullptr};
 }
 
@@ -221,25 +228,23 @@ GraphWindow::GraphWindow(AppContext& context, const GraphPoints& points)
 }
 
 GraphWindow* GraphWindow::open(AppContext& context, const GraphPoints& points) {
-    if (auto* open = context.windows().find<GraphWindow>(QStringLiteral("KNOPF3"))) {
+    if (auto* open = context.windows().find<GraphWindow>(GraphWindowName)) {
         open->showPoints(points);
     }
     return context.windows().showSingle(
-        QStringLiteral("KNOPF3"), [&context, &points] { return new GraphWindow(context, points); });
+        GraphWindowName, [&context, &points] { return new GraphWindow(context, points); });
 }
 
 void GraphWindow::keepPoints(const GraphPoints& points) {
-    x_.assign(points.x.begin(), points.x.end());
-    functionValues_.assign(points.function.begin(), points.function.end());
-    integralValues_.assign(points.integral.begin(), points.integral.end());
+    points_.assign(points.rows.begin(), points.rows.end());
     measured_ = points.measured;
-    reading_ = readingOf(points);
+    reading_ = readingOf(points, points_);
     tracing_ = false;
     tracedPoint_ = 0;
     read_.reset();
-    functionPoints_ = finitePoints(points.x, points.function);
-    integralPoints_ = finitePoints(points.x, points.integral);
-    const AreaOutline outline = areaOutline(points.x, points.function);
+    functionPoints_ = finitePoints(points_, &GraphRow::function);
+    integralPoints_ = finitePoints(points_, &GraphRow::integral);
+    const AreaOutline outline = areaOutline(points_);
     const std::vector<double> axis(outline.x.size(), 0.0);
     areaX_ = finitePoints(outline.x, axis);
     aboveEdge_ = finitePoints(outline.x, outline.above);
@@ -317,8 +322,7 @@ void GraphWindow::buildContextMenu() {
     connect(addContextItem(QStringLiteral("Save &Picture As…"), QStringLiteral("SavePicture")),
             &QAction::triggered, this, [this] { files_.savePicture(drawing(), *view_, Title); });
     connect(addContextItem(QStringLiteral("Save &Data As…"), QStringLiteral("SaveData")),
-            &QAction::triggered, this,
-            [this] { files_.saveData(graphCsvText(x_, functionValues_, integralValues_)); });
+            &QAction::triggered, this, [this] { files_.saveData(graphCsvText(points_)); });
     contextMenu_->addSeparator();
     connect(addContextItem(QStringLiteral("&Reset View"), QStringLiteral("ResetView")),
             &QAction::triggered, view_, &GraphChartView::resetView);
@@ -332,13 +336,14 @@ void GraphWindow::buildContextMenu() {
 
 // The cursor starts at the table point nearest the middle of the view, or where it stood.
 void GraphWindow::startTrace() {
-    if (x_.empty()) {
+    if (points_.empty()) {
         traceItem_->setChecked(false);
         return;
     }
     tracing_ = true;
     const ViewRange x = view_->xRange();
-    traceTo(read_ ? nearestPoint(x_, read_->x) : nearestPoint(x_, x.low / 2 + x.high / 2));
+    traceTo(read_ ? nearestPoint(points_, read_->x)
+                  : nearestPoint(points_, x.low / 2 + x.high / 2));
 }
 
 // Escape ends the trace by unchecking its item, whose change ends it.
@@ -362,13 +367,13 @@ bool GraphWindow::traceKey(const QKeyEvent& key) {
         traceTo(tracedPoint_ > 0 ? tracedPoint_ - 1 : 0);
         return true;
     case Qt::Key_Right:
-        traceTo(std::min(tracedPoint_ + 1, x_.size() - 1));
+        traceTo(std::min(tracedPoint_ + 1, points_.size() - 1));
         return true;
     case Qt::Key_Home:
         traceTo(0);
         return true;
     case Qt::Key_End:
-        traceTo(x_.size() - 1);
+        traceTo(points_.size() - 1);
         return true;
     case Qt::Key_Escape:
         endTrace();
@@ -380,7 +385,7 @@ bool GraphWindow::traceKey(const QKeyEvent& key) {
 
 void GraphWindow::traceTo(std::size_t point) {
     tracedPoint_ = point;
-    showReading({x_[point], functionValues_[point], integralValues_[point]}, true);
+    showReading(points_[point], true);
 }
 
 void GraphWindow::askValueAtX() {
@@ -391,13 +396,10 @@ void GraphWindow::askValueAtX() {
         return;
     }
     const Outcome<GraphRow> read = reading_.rowAt(EntryNumber(toStd(answer)));
-    if (const auto* refusal = std::get_if<Refusal>(&read)) {
-        showRefusal(context().platform().messages, *refusal);
-        return;
+    if (const GraphRow* row = accepted(read)) {
+        tracedPoint_ = nearestPoint(points_, row->x);
+        showReading(*row, tracing_);
     }
-    const GraphRow& row = std::get<GraphRow>(read);
-    tracedPoint_ = nearestPoint(x_, row.x);
-    showReading(row, tracing_);
 }
 
 // The point in the status line, marked on both curves, kept in view, and told to a screen
@@ -434,11 +436,9 @@ void GraphWindow::askView() {
         texts[box] = toStd(answers->at(qsizetype(box)));
     }
     const Outcome<TypedView> typed = typedView(texts);
-    if (const auto* refusal = std::get_if<Refusal>(&typed)) {
-        showRefusal(context().platform().messages, *refusal);
-        return;
+    if (const TypedView* view = accepted(typed)) {
+        view_->showExactly(view->x, view->y);
     }
-    view_->showExactly(std::get<TypedView>(typed).x, std::get<TypedView>(typed).y);
 }
 
 void GraphWindow::copyValues() {
@@ -450,7 +450,7 @@ void GraphWindow::describeChart() {
     const std::string shows =
         graphDescription(labels_.functionLegend, labels_.integralLegend,
                          roundViewAxis(view_->xRange().low, view_->xRange().high),
-                         roundViewAxis(view_->yRange().low, view_->yRange().high), x_.size());
+                         roundViewAxis(view_->yRange().low, view_->yRange().high), points_.size());
     const QString description =
         read_ ? readingText_->text() + QStringLiteral(". ") + toQt(shows) : toQt(shows);
     if (view_->accessibleDescription() != description) {
@@ -477,7 +477,7 @@ void GraphWindow::buildStatusLine() {
 
 void GraphWindow::showPointer(QPointF value) {
     if (tracing_) {
-        const std::size_t nearest = nearestPoint(x_, value.x());
+        const std::size_t nearest = nearestPoint(points_, value.x());
         if (nearest != tracedPoint_) {
             traceTo(nearest);
         }

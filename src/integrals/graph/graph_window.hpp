@@ -99,8 +99,9 @@ private:
     QLabel* readingText_ = nullptr;
     QLabel* viewText_ = nullptr;
     GraphLabels labels_;
-    // The points as they were handed over, for saving; and those that can be drawn.
-    std::vector<double> x_, functionValues_, integralValues_;
+    // The points as they were handed over, the window's one copy of them; and those that can
+    // be drawn.
+    std::vector<GraphRow> points_;
     bool measured_ = false;
     QList<QPointF> functionPoints_;
     QList<QPointF> integralPoints_;

@@ -3,6 +3,8 @@
 // that draws with the charting library: ShowGraph loads it, and with it that library, when
 // the first graph is shown, so that the runs that never show one start without it.
 
+#include "core/graph_data.hpp"
+
 #include <QtPlugin>
 #include <span>
 
@@ -11,18 +13,15 @@ class QWidget;
 namespace quantera {
 
 class AppContext;
-struct GraphReading;
 
 namespace integrals {
 
-// The points a graph is drawn from: for point i, x[i], the function's value and the running
-// integral's value. The three spans have the same length. Measured points (data points rather
-// than a formula's table) are marked where they are. The graph reads any X off `reading`, which
-// it copies; without one it reads between its points.
+// The points a graph is drawn from, each with X, the function's value and the running
+// integral's value, seen where they lie: the graph window keeps the one copy of them. Measured
+// points (data points rather than a formula's table) are marked where they are. The graph reads
+// any X off `reading`, which it copies; without one it reads between its points.
 struct GraphPoints {
-    std::span<const double> x;
-    std::span<const double> function;
-    std::span<const double> integral;
+    std::span<const GraphRow> rows;
     bool measured = false;
     const GraphReading* reading = nullptr;
 };
@@ -31,7 +30,7 @@ struct GraphPoints {
 class GraphWindowModule {
 public:
     virtual ~GraphWindowModule() = default;
-    virtual QWidget* showGraph(AppContext& context, const GraphPoints& points) = 0;
+    virtual QWidget* openGraphWindow(AppContext& context, const GraphPoints& points) = 0;
 };
 
 } // namespace integrals
@@ -41,7 +40,7 @@ public:
 // change to GraphPoints or GraphWindowModule: the loader refuses a module that names another
 // number in its metadata (one left by an older install) before any of its code runs.
 #define QUANTERA_GRAPH_WINDOW_MODULE "quantera_graph"
-#define QUANTERA_GRAPH_WINDOW_INTERFACE 5
+#define QUANTERA_GRAPH_WINDOW_INTERFACE 6
 #define QUANTERA_GRAPH_WINDOW_MODULE_IID_OF(number)                                                \
     "io.github.quantera.QuanteraPlus.GraphWindowModule/" QUANTERA_GRAPH_WINDOW_NUMBER_TEXT(number)
 #define QUANTERA_GRAPH_WINDOW_NUMBER_TEXT(number) #number

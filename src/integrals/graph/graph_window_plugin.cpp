@@ -12,7 +12,7 @@ class GraphWindowPlugin final : public QObject, public GraphWindowModule {
     Q_INTERFACES(quantera::integrals::GraphWindowModule)
 
 public:
-    QWidget* showGraph(AppContext& context, const GraphPoints& points) override {
+    QWidget* openGraphWindow(AppContext& context, const GraphPoints& points) override {
         return GraphWindow::open(context, points);
     }
 };

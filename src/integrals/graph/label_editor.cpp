@@ -1,5 +1,6 @@
 #include "integrals/graph/label_editor.hpp"
 
+#include "integrals/window_names.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
 #include "shell/window_placement.hpp"
@@ -76,7 +77,7 @@ LabelEditor::LabelEditor(QWidget& graph) : QDialog(&graph) {
 }
 
 LabelEditor* LabelEditor::open(AppContext& context, QWidget& graph) {
-    return context.windows().showSingle(QStringLiteral("G_LABELS"),
+    return context.windows().showSingle(LabelEditorName,
                                         [&graph] { return new LabelEditor(graph); });
 }
 

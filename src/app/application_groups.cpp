@@ -1,4 +1,4 @@
-#include "app/groups.hpp"
+#include "app/application_groups.hpp"
 
 #include "algebra/algebra_group.hpp"
 #include "conversions/conversions_group.hpp"
@@ -6,6 +6,7 @@
 #include "integrals/integrals_group.hpp"
 #include "random/random_group.hpp"
 #include "shell/contents_panel.hpp"
+#include "shell/window_names.hpp"
 
 #include <array>
 
@@ -19,10 +20,10 @@ std::span<const Group> applicationGroups() {
               &algebra::openAlgebraGroup, algebra::algebraWindows()},
         Group{" Geometry/Trigonometry", "GroupPush3D5", ":/shell/ribbon_geometry.svg",
               &geometry::openGeometryGroup, geometry::geometryWindows()},
-        Group{" Random Numbers", "GroupPush3D6", ":/shell/ribbon_random.svg", &openRandomGroup,
-              randomWindows()},
+        Group{" Random Numbers", "GroupPush3D6", ":/shell/ribbon_random.svg",
+              &random::openRandomGroup, random::randomWindows()},
         Group{" U.S. and Metric Conversions", "GroupPush3D2", ":/shell/ribbon_conversions.svg",
-              &openConversionsGroup, conversionsWindows()},
+              &conversions::openConversionsGroup, conversions::conversionsWindows()},
     };
     return groups;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/export.hpp"
-#include "shell/groups.hpp"
+#include "shell/group.hpp"
 
 namespace quantera {
 

@@ -1,8 +1,10 @@
 #pragma once
 // The groups of calculators as the contents panel shows them, and the windows each group lets
 // other groups open by name. The list of groups, and the shell's own named windows, are
-// assembled where the application is composed (src/app/groups.cpp), so the shell never
-// includes a group and the navigator never includes the windows it opens.
+// assembled where the application is composed (src/app/application_groups.cpp), so the shell
+// never includes a group and the navigator never includes the windows it opens.
+
+#include "core/window_name.hpp"
 
 #include <span>
 
@@ -14,12 +16,9 @@ class AppContext;
 
 // A window that other groups open through the navigator, by its object name.
 struct NamedWindow {
-    const char* name;
+    WindowName name;
     QWidget* (*open)(AppContext& context);
 };
-
-// The contents panel, which the navigator opens by name among the shell's named windows.
-inline constexpr const char* ContentsPanelName = "Form3";
 
 struct Group {
     const char* name; // as the contents panel shows it, with its leading blank
