@@ -40,7 +40,7 @@ keptLayers() {
     write random/list_window.cpp '"random/list_window.hpp"'
     write app/groups.hpp '"algebra/algebra_window.hpp"' '"random/list_window.hpp"'
     write main.cpp '"app/groups.hpp"'
-    printf 'target_sources(quantera_core PRIVATE binomial.cpp)\n' >"$tree/src/algebra/CMakeLists.txt"
+    printf 'quantera_calculations(binomial.cpp)\n' >"$tree/src/algebra/CMakeLists.txt"
 }
 
 failures=0
@@ -68,7 +68,7 @@ expect "an include up a layer fails" 1 \
 
 keptLayers across
 write random/list_jobs.cpp '"algebra/binomial.hpp"'
-printf 'target_sources(quantera_core PRIVATE list_jobs.cpp)\n' >"$tree/src/random/CMakeLists.txt"
+printf 'quantera_calculations(list_jobs.cpp)\n' >"$tree/src/random/CMakeLists.txt"
 expect "a calculation that includes another group's calculation fails" 1 \
     '^check \(include layers\): src/random/list_jobs.cpp:1: includes src/algebra/binomial.hpp across groups'
 
