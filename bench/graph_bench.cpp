@@ -2,7 +2,7 @@
 // and one zoom step, one pan step, one trace step, Value at X and Set View from the event until
 // the changed view is painted (the last three as medians of nine runs).
 #include "app/application_groups.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "platform/doubles/recording_platform.hpp"
 #include "shell/app_context.hpp"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QGridLayout;
@@ -10,7 +11,7 @@ namespace quantera::algebra {
 // "Advanced Algebra" (object name "PERMUTE"): the six small calculators of the calculator
 // table, and the launches of the linear-equations window and of the binomial expansion (the
 // button "BinomialGo" and the menu item "BinomialExpansionItem").
-class AlgebraWindow : public AppWindow {
+class QUANTERA_EXPORT AlgebraWindow : public AppWindow {
     Q_OBJECT
 public:
     static AlgebraWindow* open(AppContext& context);

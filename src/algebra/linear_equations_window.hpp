@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/linear_system.hpp"
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace quantera::algebra {
 // "Linear Equations" (object name "SIMTAN"): a grid of seven equations, Y and C1 ... C7 each, of
 // which the first N (chosen with the option row, 7 until chosen) are solved for X1 ... XN; the
 // equations and the results can be printed.
-class LinearEquationsWindow : public AppWindow {
+class QUANTERA_EXPORT LinearEquationsWindow : public AppWindow {
     Q_OBJECT
 public:
     static LinearEquationsWindow* open(AppContext& context);

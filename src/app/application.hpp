@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/export.hpp"
+
 namespace quantera {
 
 // Builds the platform, the program-wide state and the list of groups, shows the cover and
 // runs until Exit.
-int runApplication(int argc, char** argv);
+QUANTERA_EXPORT int runApplication(int argc, char** argv);
 
 } // namespace quantera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/export.hpp"
+
 #include <QApplication>
 #include <memory>
 #include <string>
@@ -17,14 +19,14 @@ inline constexpr int NoDisplayStatus = 2;
 // Whether a display can be asked for at all: a platform named by QT_QPA_PLATFORM or -platform
 // (such as offscreen, which needs none), an X or Wayland display in the environment, or an X
 // display named by -display.
-bool displayNamed(int argc, char** argv);
+QUANTERA_EXPORT bool displayNamed(int argc, char** argv);
 
 // The displays the toolkit tries, as "DISPLAY=:1" or "-display :1": those of the platforms
 // named, or else the Wayland display of WAYLAND_DISPLAY first and the X display of DISPLAY.
 std::vector<std::string> displaysTried(int argc, char** argv);
 
 // NoDisplayLine, or, when displays were tried, a line that names them as not answering.
-std::string noDisplayLine(int argc, char** argv);
+QUANTERA_EXPORT std::string noDisplayLine(int argc, char** argv);
 
 // Prints noDisplayLine, and a line break, on the standard error.
 void sayNoDisplay(int argc, char** argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QGridLayout;
@@ -22,7 +23,7 @@ struct UnitTable;
 // group, the entry frame naming the clicked unit, and the output box that receives the
 // converted block. Both pages (object names "Conversn" and "Convers2") are this class, built
 // from their row.
-class ConversionPage : public AppWindow {
+class QUANTERA_EXPORT ConversionPage : public AppWindow {
     Q_OBJECT
 public:
     // The page of that row, opened afresh or raised with its contents as they are.

@@ -4,6 +4,7 @@
 
 #include "conversions/units.hpp"
 #include "conversions/window_names.hpp"
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 
 namespace quantera::conversions {
@@ -24,7 +25,7 @@ struct ConversionPageRow {
     const ConversionPageRow& (*otherPage)();
 };
 
-const ConversionPageRow& pageOneRow();
+QUANTERA_EXPORT const ConversionPageRow& pageOneRow();
 const ConversionPageRow& pageTwoRow();
 
 } // namespace quantera::conversions

@@ -7,6 +7,8 @@
 // renders as OutOfRangeText through every one of the text functions, so no window ever shows
 // "inf" or "nan".
 
+#include "core/export.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -51,14 +53,14 @@ inline constexpr std::array All{CircleArea,
 
 // The leading number of an entry box's text; 0 when there is none. Values beyond the double
 // range read as the largest finite double with their sign.
-double EntryNumber(std::string_view text);
+QUANTERA_EXPORT double EntryNumber(std::string_view text);
 
-std::string PatternText(double value, std::string_view pattern);
+QUANTERA_EXPORT std::string PatternText(double value, std::string_view pattern);
 
 // General form with a sign position: " 37", "-.25", " 1E+15".
 std::string PlainNumberText(double value);
 
 // General form without a sign position: "37", "-2.5", "0.333333333333333".
-std::string GeneralNumberText(double value);
+QUANTERA_EXPORT std::string GeneralNumberText(double value);
 
 } // namespace quantera

@@ -3,6 +3,7 @@
 // blanks) becomes the list of pairs in the order of their lines, or a refusal. The polygon
 // area and the integrals from data points both read their boxes through it.
 
+#include "core/export.hpp"
 #include "core/refusal.hpp"
 
 #include <cstddef>
@@ -42,7 +43,7 @@ Refusal pairLimitNotice();
 Refusal notAnXYDataFile();
 // A character other than digits, ".-+EeDd", commas and blanks, or a third number on a line
 // ("Bad Data Point(s)").
-Refusal badDataPoints();
+QUANTERA_EXPORT Refusal badDataPoints();
 
 // Each line, blanks at both ends removed, is skipped when empty; otherwise everything up to its
 // first comma or blank is X, and the next number after one or more separators is Y. Both are

@@ -3,6 +3,7 @@
 // board, the polygon's corners): its ink, shade and letter colours follow the ground it stands
 // on, so that the lines keep a contrast of at least 4.5 : 1 in a light and a dark colour scheme.
 
+#include "core/export.hpp"
 #include "services/colours.hpp"
 
 #include <QColor>
@@ -29,7 +30,7 @@ struct DrawingStyle {
 
 // The style for a drawing on `ground`; `text` is the palette's colour for writing on that
 // ground, kept for the letters while it stays legible on the ground and the shade.
-DrawingStyle drawingStyleOn(const QColor& ground, const QColor& text);
+QUANTERA_EXPORT DrawingStyle drawingStyleOn(const QColor& ground, const QColor& text);
 
 // A drawing's tile of its own: the palette's base colour in a thin frame. Returns the style to
 // draw on it.

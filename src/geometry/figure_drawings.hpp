@@ -2,6 +2,8 @@
 // Our own line drawings of the sixteen figures, painted to any size so they stay crisp: the
 // figure windows show them with their letters, the geometry panel's icons without.
 
+#include "core/export.hpp"
+
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -17,7 +19,7 @@ struct Figure;
 enum class FigureShape;
 
 // Where the drawing of that figure writes its letters, in drawing order, on a 100 x 70 grid.
-std::span<const QPointF> letterPlaces(FigureShape shape);
+QUANTERA_EXPORT std::span<const QPointF> letterPlaces(FigureShape shape);
 
 // Paints the figure centred in `area` in the colours of `style`, keeping its proportions;
 // `letters` go to their places (pass none for an icon).

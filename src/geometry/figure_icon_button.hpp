@@ -2,13 +2,15 @@
 // A panel icon that is a real button: a small drawing of its figure with the caption under it.
 // It takes the focus by Tab, presses with Space, and a screen reader presses it by name.
 
+#include "core/export.hpp"
+
 #include <QAbstractButton>
 
 namespace quantera::geometry {
 
 struct Figure;
 
-class FigureIconButton : public QAbstractButton {
+class QUANTERA_EXPORT FigureIconButton : public QAbstractButton {
     Q_OBJECT
 public:
     FigureIconButton(const Figure& figure, QWidget* parent);

@@ -3,6 +3,7 @@
 // the input panel with the drawing, the entry boxes and OK on the left, the results on the
 // right, the formula across the bottom.
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace quantera::geometry {
 
 struct Figure;
 
-class FigureWindow : public AppWindow {
+class QUANTERA_EXPORT FigureWindow : public AppWindow {
     Q_OBJECT
 public:
     // Opens the figure's window, or brings the open one to the front as it is.

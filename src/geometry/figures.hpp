@@ -4,6 +4,7 @@
 // patterns, and the functions that check and compute. The figure window is built from one
 // row; the panel lists the rows in order, plane figures first.
 
+#include "core/export.hpp"
 #include "core/refusal.hpp"
 
 #include <optional>
@@ -71,11 +72,11 @@ struct Figure {
     FigureCheck check = nullptr;
 };
 
-std::span<const Figure> figures();
-const Figure* findFigure(std::string_view name);
+QUANTERA_EXPORT std::span<const Figure> figures();
+QUANTERA_EXPORT const Figure* findFigure(std::string_view name);
 
 // The symbols of the boxes that are on the figure's drawing, in box order.
-std::vector<std::string_view> drawingLetters(const Figure& figure);
+QUANTERA_EXPORT std::vector<std::string_view> drawingLetters(const Figure& figure);
 
 Outcome<std::vector<double>> computeFigure(const Figure& figure, std::span<const double> values);
 

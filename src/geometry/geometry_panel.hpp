@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QGroupBox;
@@ -13,7 +14,7 @@ class IconPanel;
 // plane figures in the top row, solids below beside the OTHER panel of the irregular polygon and
 // the triangle; with large text on a small screen the icons wrap to more rows. It computes
 // nothing; each icon opens its figure's window beside it.
-class GeometryPanel : public AppWindow {
+class QUANTERA_EXPORT GeometryPanel : public AppWindow {
     Q_OBJECT
 public:
     static GeometryPanel* open(AppContext& context);

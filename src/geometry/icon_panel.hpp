@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/export.hpp"
+
 #include <QGroupBox>
 #include <vector>
 
@@ -10,7 +12,7 @@ namespace quantera::geometry {
 // A captioned panel of icons in rows, a thin vertical line between neighbours. All the icons
 // stand in one row until wrap() breaks them into rows of equal length (the last may be
 // shorter), for a screen too narrow for one row.
-class IconPanel : public QGroupBox {
+class QUANTERA_EXPORT IconPanel : public QGroupBox {
     Q_OBJECT
 public:
     IconPanel(const QString& caption, QWidget* parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QGroupBox;
@@ -15,7 +16,7 @@ namespace quantera::geometry {
 // "Irregular Polygon with N Sides" (object name "IRRPOLY"): the vertices typed, pasted or
 // opened into the data box, one X,Y pair a line; Compute shows the area of the polygon through
 // them.
-class IrregularPolygonWindow : public AppWindow {
+class QUANTERA_EXPORT IrregularPolygonWindow : public AppWindow {
     Q_OBJECT
 public:
     static IrregularPolygonWindow* open(AppContext& context);

@@ -2,6 +2,7 @@
 // The area of an irregular polygon from its vertices, as the polygon window computes it from
 // its data box.
 
+#include "core/export.hpp"
 #include "core/refusal.hpp"
 #include "core/xy_pairs.hpp"
 
@@ -22,6 +23,6 @@ Refusal tooFewVertices();
 // Compute of the polygon window: the area of the box's vertices through "#######.###", or the
 // refusal to show (an empty box, a refusal of ReadXYPairs, fewer than three vertices). Every
 // vertex counts, however many there are.
-Outcome<std::string> polygonAreaText(std::string_view boxText);
+QUANTERA_EXPORT Outcome<std::string> polygonAreaText(std::string_view boxText);
 
 } // namespace quantera::geometry

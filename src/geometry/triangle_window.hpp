@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QLineEdit;
@@ -11,7 +12,7 @@ class TriangleBoard;
 
 // "Parts of a Triangle" (object name "ATRIPART"): three known parts typed into the boxes on the
 // drawing; OK fills in the other three and the area.
-class TriangleWindow : public AppWindow {
+class QUANTERA_EXPORT TriangleWindow : public AppWindow {
     Q_OBJECT
 public:
     static TriangleWindow* open(AppContext& context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 #include <string>
@@ -18,7 +19,7 @@ namespace quantera::integrals {
 // data box; Compute sorts them by X, rewrites the box with them and shows the trapezoidal
 // integral from the smallest to the largest X; the table and the graph of the last result
 // are one button away.
-class DataIntegralWindow : public AppWindow {
+class QUANTERA_EXPORT DataIntegralWindow : public AppWindow {
     Q_OBJECT
 public:
     static DataIntegralWindow* open(AppContext& context);

@@ -6,6 +6,7 @@
 // integrateDataPoints -> the window shows the notice if any, rewrites its box, shows the value
 // and keeps the table and the points for its two displays.
 
+#include "core/export.hpp"
 #include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "core/xy_pairs.hpp"
@@ -44,21 +45,21 @@ std::optional<Refusal> displayRefusal(std::string_view valueLabel);
 // The whole computation from the pairs as read, in their order. `limitReached` is the
 // reader's report that it stopped at the limit; more than MaxDataPoints pairs are cut to the
 // first MaxDataPoints in any case. Fewer than MinDataPoints pairs are refused.
-Outcome<DataIntegral> integrateDataPoints(std::span<const DataPoint> pairs,
-                                          bool limitReached = false);
+QUANTERA_EXPORT Outcome<DataIntegral> integrateDataPoints(std::span<const DataPoint> pairs,
+                                                          bool limitReached = false);
 
 // The sorted points and their running integral into the shared graph data, point k at index k
 // from 1; the count becomes the number of points. What lies beyond them is left as it was.
 // The graph reads any X between the points by interpolatedRow, its values as dataValueText;
 // the reading shares the points with every copy of it.
-void storeGraphPoints(const DataIntegral& integral, GraphData& graph);
+QUANTERA_EXPORT void storeGraphPoints(const DataIntegral& integral, GraphData& graph);
 
 // F(X) at `x` on the straight line between the neighbouring points, sorted by X, and the
 // running integral by trapezoids up to it; refused outside the measured X.
-Outcome<GraphRow> interpolatedRow(std::span<const GraphRow> sorted, double x);
+QUANTERA_EXPORT Outcome<GraphRow> interpolatedRow(std::span<const GraphRow> sorted, double x);
 
 // A value as the value label writes the definite integral, without its leading blank.
-std::string dataValueText(double value);
+QUANTERA_EXPORT std::string dataValueText(double value);
 
 // The steps of the computation, for callers and tests that need one alone.
 std::vector<double> runningIntegral(std::span<const DataPoint> sorted);

@@ -1,6 +1,7 @@
 #pragma once
 // The printout and the help message of the integrals-from-data window (lines break with CR LF).
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 
 #include <string>
@@ -22,6 +23,6 @@ std::vector<std::string> dataPrintoutLines(const DataPrintHeader& header,
                                            std::string_view valueLabel, std::string_view boxText);
 
 // Help > "&Integrals from Data".
-extern const HelpText DataPointsHelp;
+extern QUANTERA_EXPORT const HelpText DataPointsHelp;
 
 } // namespace quantera::integrals

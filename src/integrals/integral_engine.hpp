@@ -13,6 +13,7 @@
 // The page description (integral_pages.hpp) says how each page looks; the page keeps the last
 // IntegralRun and hands its tableText to the text output window.
 
+#include "core/export.hpp"
 #include "core/graph_data.hpp"
 #include "core/refusal.hpp"
 #include "integrals/checked_real.hpp"
@@ -75,7 +76,8 @@ struct IntegralEntry {
     DomainFinder domain = nullptr;
 };
 
-std::span<const IntegralEntry> algebraicIntegrals(); // the 50 rows in panel order L1..L25, R1..R25
+QUANTERA_EXPORT std::span<const IntegralEntry>
+algebraicIntegrals(); // the 50 rows in panel order L1..L25, R1..R25
 std::span<const IntegralEntry> trigonometricIntegrals(); // the 40 rows, L1..L20, R1..R20
 
 struct IntegralInputs {
@@ -98,8 +100,9 @@ struct IntegralRun {
 // The shared graph data (core/graph_data.hpp) that a run fills.
 using GraphData = quantera::GraphData;
 
-IntegralRun ComputeIntegral(const IntegralEntry* selected, const IntegralInputs& inputs,
-                            GraphData& graph); // nullptr: nothing selected
+QUANTERA_EXPORT IntegralRun ComputeIntegral(const IntegralEntry* selected,
+                                            const IntegralInputs& inputs,
+                                            GraphData& graph); // nullptr: nothing selected
 
 // What "&Tabular Display" and "&Graphical Display" answer instead of showing anything, given
 // the page's last run (a default IntegralRun before the first); nullopt when there is a result.

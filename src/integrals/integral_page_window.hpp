@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "integrals/integral_engine.hpp"
 #include "shell/app_window.hpp"
 
@@ -17,7 +18,7 @@ struct IntegralPage;
 // One integral page: the option buttons of its table in two columns, the constants and bounds,
 // the results and the launches of the table and graph displays. Both pages are this class,
 // built from their IntegralPage description.
-class IntegralPageWindow : public AppWindow {
+class QUANTERA_EXPORT IntegralPageWindow : public AppWindow {
     Q_OBJECT
 public:
     // The page opened afresh, or brought to the front with its contents as they are.

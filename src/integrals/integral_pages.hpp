@@ -2,6 +2,7 @@
 // What the two integral pages show, as data: one page class builds either page from its
 // IntegralPage row, and the captions both pages share are below it.
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "integrals/integral_engine.hpp"
 #include "integrals/window_names.hpp"
@@ -26,10 +27,10 @@ struct IntegralPage {
     WindowName otherPageObjectName;
 };
 
-const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
-const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
+QUANTERA_EXPORT const IntegralPage& algebraicPage();     // "INTEGRAL", "Integral Calculus"
+QUANTERA_EXPORT const IntegralPage& trigonometricPage(); // "INTGRLP2", "Integral Calculus - Page 2"
 // nullptr when no page has that object name.
-const IntegralPage* findIntegralPage(WindowName objectName);
+QUANTERA_EXPORT const IntegralPage* findIntegralPage(WindowName objectName);
 
 inline constexpr std::string_view GraphWindowTitle = "Graphs of Function and Definite Integral";
 

@@ -1,6 +1,6 @@
 #include "integrals/show_graph.hpp"
 
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 #include "integrals/integral_pages.hpp"
 #include "services/form_widgets.hpp"
 #include "shell/app_context.hpp"
@@ -16,7 +16,8 @@ namespace {
 // The graph module, or nothing once the user has been told why it cannot be loaded.
 GraphWindowModule* graphModule(Platform& platform) {
     const Modules::Loaded loaded =
-        platform.modules.load(QStringLiteral(QUANTERA_GRAPH_WINDOW_MODULE));
+        platform.modules.load(QStringLiteral(QUANTERA_GRAPH_WINDOW_MODULE),
+                              QStringLiteral(QUANTERA_GRAPH_WINDOW_MODULE_IID));
     auto* module = qobject_cast<GraphWindowModule*>(loaded.instance);
     if (module == nullptr) {
         const QString reason =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/export.hpp"
+
 class QWidget;
 
 namespace quantera {
@@ -16,7 +18,7 @@ enum class GraphSource { Formula, Measurements };
 // graphPointCount points; an open graph window takes them in place of its old ones and keeps its
 // labels. The first graph loads the graph module; when it cannot be loaded a message says why,
 // and nothing else changes (nullptr).
-QWidget* ShowGraph(AppContext& context, GraphSource source = GraphSource::Formula);
+QUANTERA_EXPORT QWidget* ShowGraph(AppContext& context, GraphSource source = GraphSource::Formula);
 
 } // namespace integrals
 } // namespace quantera

@@ -4,6 +4,7 @@
 // kinds of the error table, with the system's own description.
 
 #include "core/disk_errors.hpp"
+#include "core/export.hpp"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,6 @@ public:
 // The lines of a file's bytes, split as a sequential text reader splits them (CR LF, LF or CR;
 // no line after a final break) and read as UTF-8: an invalid sequence becomes U+FFFD, and a
 // byte-order mark at the start is dropped.
-QStringList textLinesOf(const QByteArray& bytes);
+QUANTERA_EXPORT QStringList textLinesOf(const QByteArray& bytes);
 
 } // namespace quantera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "core/refusal.hpp"
 
@@ -27,7 +28,7 @@ public:
 };
 
 // Shows a calculator's refusal with its OK button.
-void showRefusal(MessageBoxes& boxes, const Refusal& refusal);
+QUANTERA_EXPORT void showRefusal(MessageBoxes& boxes, const Refusal& refusal);
 
 // Shows a help message with its OK button and no icon.
 void showHelp(MessageBoxes& boxes, const HelpText& help);

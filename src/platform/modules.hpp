@@ -15,13 +15,15 @@ public:
         // module cannot be loaded.
         QObject* instance = nullptr;
         // Why it cannot be loaded, for a message: "… is missing from these folders:" and the
-        // folders looked in, or the loader's reason.
+        // folders looked in, that it is of another release, or the loader's reason.
         QString fault;
     };
 
     virtual ~Modules() = default;
-    // The module `name` (a file lib<name>.so), loaded the first time it is asked for.
-    virtual Loaded load(const QString& name) = 0;
+    // The module `name` (a file lib<name>.so), loaded the first time it is asked for, when its
+    // metadata names `interfaceId` as the interface it offers; a module that names another is
+    // refused before any of its code runs.
+    virtual Loaded load(const QString& name, const QString& interfaceId) = 0;
 };
 
 } // namespace quantera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "platform/file_dialogs.hpp"
 
 #include <memory>
@@ -21,11 +22,13 @@ public:
 // The dialogs that QtFileDialogs runs, made and sized but not shown, so that a test can show
 // them without their modal loop. Each opens wide enough for the name, size, type and date
 // columns of the files the program writes, within its screen.
-std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& folder,
-                                            const QString& proposedName,
-                                            const QStringList& nameFilters = {});
-std::unique_ptr<QFileDialog> makeSaveDialog(const QString& title, const QString& folder,
-                                            const QString& proposedName,
-                                            const QList<FileType>& types);
+QUANTERA_EXPORT std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title,
+                                                            const QString& folder,
+                                                            const QString& proposedName,
+                                                            const QStringList& nameFilters = {});
+QUANTERA_EXPORT std::unique_ptr<QFileDialog> makeSaveDialog(const QString& title,
+                                                            const QString& folder,
+                                                            const QString& proposedName,
+                                                            const QList<FileType>& types);
 
 } // namespace quantera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "platform/file_system.hpp"
 
 namespace quantera {
@@ -7,7 +8,7 @@ namespace quantera {
 // Files on disk. Saving writes a temporary file in the target's folder and renames it over the
 // target only once every byte is written (QSaveFile). System errors (errno) are mapped onto the
 // error table by diskErrorOfSystemError.
-class QtFileSystem final : public FileSystem {
+class QUANTERA_EXPORT QtFileSystem final : public FileSystem {
 public:
     FileOutcome<bool> exists(const QString& path) override;
     FileOutcome<qint64> size(const QString& path) override;

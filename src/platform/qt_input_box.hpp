@@ -3,6 +3,8 @@
 // text, with OK (Return) and Cancel (Escape); and a form of several such answers. It is built apart
 // from its modal showing, so its look can be checked without waiting for an answer.
 
+#include "core/export.hpp"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -11,7 +13,7 @@ class QLineEdit;
 
 namespace quantera {
 
-class QtInputBox : public QDialog {
+class QUANTERA_EXPORT QtInputBox : public QDialog {
     Q_OBJECT
 public:
     QtInputBox(const QString& prompt, const QString& title, const QString& proposed,
@@ -28,7 +30,7 @@ namespace quantera {
 
 // Several prompts, each beside its one-line answer, with OK (Return) and Cancel (Escape); the
 // first answer has the focus with its text selected.
-class QtInputForm : public QDialog {
+class QUANTERA_EXPORT QtInputForm : public QDialog {
     Q_OBJECT
 public:
     QtInputForm(const QString& title, const QStringList& prompts, const QStringList& proposed,

@@ -6,15 +6,22 @@
 
 namespace quantera {
 
-Modules::Loaded QtModules::load(const QString& name) {
+Modules::Loaded QtModules::load(const QString& name, const QString& interfaceId) {
     const QString fileName = QStringLiteral("lib%1.so").arg(name);
     for (const QString& folder : folders_) {
         const QString path = QDir(folder).absoluteFilePath(fileName);
         if (!QFileInfo(path).isFile()) {
             continue;
         }
-        // A loader for the same file finds the module loaded before and its root object.
+        // A loader for the same file finds the module loaded before and its root object. The
+        // metadata is read from the file without loading it.
         QPluginLoader loader(path);
+        const QString offered = loader.metaData().value(QStringLiteral("IID")).toString();
+        if (!offered.isEmpty() && offered != interfaceId) {
+            return {nullptr, QStringLiteral("the module %1 is of another release of the program "
+                                            "(it offers %2, not %3).")
+                                 .arg(name, offered, interfaceId)};
+        }
         if (QObject* instance = loader.instance()) {
             return {instance, {}};
         }

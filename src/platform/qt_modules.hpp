@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "platform/modules.hpp"
 
 #include <QStringList>
@@ -8,10 +9,10 @@ namespace quantera {
 
 // Loads modules from fixed folders only, the first that holds the module's file, never from a
 // search path that the environment or the current folder could change.
-class QtModules final : public Modules {
+class QUANTERA_EXPORT QtModules final : public Modules {
 public:
     explicit QtModules(QStringList folders) : folders_(std::move(folders)) {}
-    Loaded load(const QString& name) override;
+    Loaded load(const QString& name, const QString& interfaceId) override;
 
 private:
     QStringList folders_;

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt implementations of the platform services, owned together by the application.
 
+#include "core/export.hpp"
 #include "platform/platform.hpp"
 #include "platform/qt_file_dialogs.hpp"
 #include "platform/qt_file_system.hpp"
@@ -8,7 +9,7 @@
 
 namespace quantera {
 
-class QtMessageBoxes final : public MessageBoxes {
+class QUANTERA_EXPORT QtMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(const Message& message) override;
 };
@@ -48,7 +49,7 @@ private:
     Clock& clock_;
 };
 
-class QtPlatform {
+class QUANTERA_EXPORT QtPlatform {
 public:
     // Modules are loaded from the first of `moduleFolders` that holds them.
     explicit QtPlatform(QStringList moduleFolders);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "platform/clock.hpp"
 #include "platform/message_boxes.hpp"
 #include "platform/printer.hpp"
@@ -8,7 +9,7 @@ namespace quantera {
 
 // Prints to the system's default printer. On a system with no printer at all the job goes to
 // a PDF file in the documents folder, and the user is told where: output is never lost.
-class QtPrinters final : public Printers {
+class QUANTERA_EXPORT QtPrinters final : public Printers {
 public:
     QtPrinters(MessageBoxes& messages, Clock& clock) : messages_(messages), clock_(clock) {}
     std::unique_ptr<PrintJob> startJob() override;
@@ -23,6 +24,6 @@ private:
 };
 
 // A job written to the given PDF file; used by the no-printer fallback and by tests.
-std::unique_ptr<PrintJob> startPdfJob(const QString& path);
+QUANTERA_EXPORT std::unique_ptr<PrintJob> startPdfJob(const QString& path);
 
 } // namespace quantera

@@ -3,6 +3,7 @@
 // rows: the texts the window shows for each, and what its OK and Print do. The window serves
 // the row of the program-wide mode request.
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "core/mode_request.hpp"
 #include "core/refusal.hpp"
@@ -42,6 +43,6 @@ struct ListJob {
 };
 
 std::span<const ListJob> listJobs();
-const ListJob& listJobFor(ModeRequest mode);
+QUANTERA_EXPORT const ListJob& listJobFor(ModeRequest mode);
 
 } // namespace quantera::random

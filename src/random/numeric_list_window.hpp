@@ -4,6 +4,7 @@
 // itself from the job's texts when it opens, and its OK, Print and Help follow the request as it
 // stands.
 
+#include "core/export.hpp"
 #include "random/list_jobs.hpp"
 #include "shell/app_window.hpp"
 
@@ -15,7 +16,7 @@ class QRadioButton;
 
 namespace quantera::random {
 
-class NumericListWindow : public AppWindow {
+class QUANTERA_EXPORT NumericListWindow : public AppWindow {
     Q_OBJECT
 public:
     // Opens the window for the job the mode request names (set it first).

@@ -5,6 +5,8 @@
 // more. Whatever reads or touches the box before it is full gets the whole text first: a
 // reader calls finish(), and a key, a click, a drop or a context menu in the box finishes it.
 
+#include "core/export.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,7 +15,7 @@ class QPlainTextEdit;
 
 namespace quantera {
 
-class BoxFiller : public QObject {
+class QUANTERA_EXPORT BoxFiller : public QObject {
 public:
     explicit BoxFiller(QPlainTextEdit* box);
 

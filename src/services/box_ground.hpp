@@ -4,6 +4,8 @@
 // between a light and a dark scheme while the program runs. The box's palette is then the
 // inherited one with this ground as its base; nothing else may set the box's palette.
 
+#include "core/export.hpp"
+
 #include <QColor>
 #include <QPalette>
 #include <functional>
@@ -19,6 +21,6 @@ using GroundRule = std::function<QColor(const QPalette& inherited)>;
 void keepGround(QWidget* box, GroundRule rule);
 
 // The ground is the inherited palette's colour of `role`.
-void keepGround(QWidget* box, QPalette::ColorRole role);
+QUANTERA_EXPORT void keepGround(QWidget* box, QPalette::ColorRole role);
 
 } // namespace quantera

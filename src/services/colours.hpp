@@ -4,6 +4,8 @@
 // program runs is followed as soon as the palette changes. Contrast is counted as WCAG 2
 // counts it.
 
+#include "core/export.hpp"
+
 #include <QColor>
 
 class QPalette;
@@ -23,16 +25,16 @@ double contrastRatio(const QColor& first, const QColor& second);
 QColor blended(const QColor& under, const QColor& over, double share);
 
 // A scheme whose window is darker than a mid grey.
-bool isDarkScheme(const QPalette& palette);
+QUANTERA_EXPORT bool isDarkScheme(const QPalette& palette);
 
 // The ground of a box whose role a reference colour shows (cyan for entries, light grey for
 // boxes that take no part): the colour itself in a light scheme, a dark tint of it over the
 // palette's base in a dark one; either way the palette's text stays legible on it.
-QColor boxGround(const QColor& reference, const QPalette& palette);
+QUANTERA_EXPORT QColor boxGround(const QColor& reference, const QPalette& palette);
 
 // The colour of the focus indicator: the palette's highlight, darkened on a light scheme and
 // lightened on a dark one until it stands out from the window, the boxes and the buttons.
-QColor focusColour(const QPalette& palette);
+QUANTERA_EXPORT QColor focusColour(const QPalette& palette);
 
 // The outline of an option's or a check box's mark: the window's text colour laid over the
 // window as lightly as still stands out from the window and the box ground at 3 : 1, the

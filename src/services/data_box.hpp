@@ -8,6 +8,7 @@
 // file, a copy of two columns) comes in through the import dialog. Cut, Copy and Paste, from the
 // menu, the keyboard or the box's own context menu, go through the platform's clipboard.
 
+#include "core/export.hpp"
 #include "core/file_state.hpp"
 #include "core/refusal.hpp"
 #include "platform/platform.hpp"
@@ -30,7 +31,7 @@ class ImportDialog;
 struct DataFileOpen;
 class TextBoxEditing;
 
-class DataBox : public QWidget {
+class QUANTERA_EXPORT DataBox : public QWidget {
     Q_OBJECT
 public:
     // `accessibleName` and the file's name, "Data Points: New File", name the box for screen

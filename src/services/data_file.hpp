@@ -2,6 +2,7 @@
 // Open and Save of a data box: the commands that the data-file windows' File menus run on the
 // file services. The window owns the box and its file-name label and applies what comes back.
 
+#include "core/export.hpp"
 #include "core/file_state.hpp"
 #include "platform/platform.hpp"
 #include "services/file_services.hpp"
@@ -63,14 +64,16 @@ struct DataFileOpen {
 // File > Open on a box holding `boxText` (CR LF breaks): the save question, the open dialog,
 // the create question for a missing file (which is then created empty), the size limit, and
 // the reading of every line.
-DataFileOpen openDataFile(Platform& platform, FileState& files, std::string_view boxText);
+QUANTERA_EXPORT DataFileOpen openDataFile(Platform& platform, FileState& files,
+                                          std::string_view boxText);
 
 // A file dropped on the box: Open with `dropped` in place of the dialog's choice.
-DataFileOpen openDroppedFile(Platform& platform, FileState& files, std::string_view boxText,
-                             const ChosenFile& dropped);
+QUANTERA_EXPORT DataFileOpen openDroppedFile(Platform& platform, FileState& files,
+                                             std::string_view boxText, const ChosenFile& dropped);
 
 // File > Save: the "Save As:" prompt, the overwrite question and the atomic write of the text
 // and one CR LF. The name as typed, for the label, when the file was written; nothing else.
-std::optional<QString> saveDataFile(Platform& platform, FileState& files, std::string_view boxText);
+QUANTERA_EXPORT std::optional<QString> saveDataFile(Platform& platform, FileState& files,
+                                                    std::string_view boxText);
 
 } // namespace quantera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/export.hpp"
+
 #include <QLineEdit>
 #include <QObject>
 #include <vector>
@@ -8,7 +10,7 @@ namespace quantera {
 
 // Enter in one of the boxes moves the focus to the next, from the last back to the first.
 // The key is consumed, so it never reaches the box or presses a default button.
-class EnterCycle : public QObject {
+class QUANTERA_EXPORT EnterCycle : public QObject {
     Q_OBJECT
 public:
     // Owned by the first box.

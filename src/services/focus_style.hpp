@@ -8,6 +8,8 @@
 // which some styles draw too faint on a dark window. Its colours come from the palette at each
 // painting, so a change of the colour scheme shows at once.
 
+#include "core/export.hpp"
+
 #include <QPalette>
 #include <QProxyStyle>
 #include <vector>
@@ -20,9 +22,9 @@ namespace quantera {
 inline constexpr int FocusRingWidth = 2;
 
 // The ring along the inside of `area`.
-void paintFocusRing(QPainter& painter, const QRect& area, const QPalette& palette);
+QUANTERA_EXPORT void paintFocusRing(QPainter& painter, const QRect& area, const QPalette& palette);
 
-class FocusStyle final : public QProxyStyle {
+class QUANTERA_EXPORT FocusStyle final : public QProxyStyle {
     Q_OBJECT
 public:
     // Over the style of that name (see QStyleFactory), the application's when empty.
@@ -46,6 +48,6 @@ private:
 
 // Lays the focus style over the application's style, once; the program and the window tests
 // call it before they open a window.
-void installFocusStyle();
+QUANTERA_EXPORT void installFocusStyle();
 
 } // namespace quantera

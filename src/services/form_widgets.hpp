@@ -3,6 +3,8 @@
 // same way by a screen reader: entry boxes and result fields are named by the caption beside
 // them (a buddy label), and results are read-only text fields the user can select and copy.
 
+#include "core/export.hpp"
+
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,14 +18,14 @@
 namespace quantera {
 
 // A caption without its access-key marks: "&OK" -> "OK".
-QString plainCaption(const QString& caption);
+QUANTERA_EXPORT QString plainCaption(const QString& caption);
 
-QString toQt(std::string_view text);
-std::string toStd(const QString& text);
+QUANTERA_EXPORT QString toQt(std::string_view text);
+QUANTERA_EXPORT std::string toStd(const QString& text);
 
 // Texts of the system break lines with CR LF; Qt's text boxes hold LF alone.
-QString boxText(std::string_view crlfText);
-std::string crlfText(const QString& boxText);
+QUANTERA_EXPORT QString boxText(std::string_view crlfText);
+QUANTERA_EXPORT std::string crlfText(const QString& boxText);
 
 struct CaptionedBox {
     QLabel* caption;
@@ -31,38 +33,43 @@ struct CaptionedBox {
 };
 
 // An entry box with its caption label as buddy; the box's accessible name is the caption.
-CaptionedBox makeEntry(const QString& caption, const QString& objectName, QWidget* parent);
+QUANTERA_EXPORT CaptionedBox makeEntry(const QString& caption, const QString& objectName,
+                                       QWidget* parent);
 
 // A result: a read-only single-line field that looks like a bordered label, empty until the
 // first result, with its caption label as buddy.
-CaptionedBox makeResult(const QString& caption, const QString& objectName, QWidget* parent);
+QUANTERA_EXPORT CaptionedBox makeResult(const QString& caption, const QString& objectName,
+                                        QWidget* parent);
 
 // A result field whose caption is shown elsewhere (or not at all), named for screen readers.
-QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
-                           QWidget* parent);
+QUANTERA_EXPORT QLineEdit* makeResultField(const QString& accessibleName, const QString& objectName,
+                                           QWidget* parent);
 
 // A multi-line text box with both scroll bars, in a fixed-pitch font when `fixedPitch`. Tab and
 // Shift+Tab move the focus on, so the box types no tab; a box that is its window's only
 // control (the text output window's) still types one, as Tab has nowhere to go.
-QPlainTextEdit* makeOutputBox(const QString& accessibleName, const QString& objectName,
-                              QWidget* parent, bool fixedPitch = false);
+QUANTERA_EXPORT QPlainTextEdit* makeOutputBox(const QString& accessibleName,
+                                              const QString& objectName, QWidget* parent,
+                                              bool fixedPitch = false);
 
 // A framed panel with its caption at the top; a screen reader announces the caption.
-QGroupBox* makePanel(const QString& caption, QWidget* parent);
+QUANTERA_EXPORT QGroupBox* makePanel(const QString& caption, QWidget* parent);
 
 // A heading spelt with blanks between its letters ("L E N G T H") is spoken as its word
 // ("LENGTH"), not letter by letter.
-void nameLetterSpacedHeading(QLabel* heading);
+QUANTERA_EXPORT void nameLetterSpacedHeading(QLabel* heading);
 
 // A push button with its caption, access key included, which a screen reader speaks. Space,
 // Return and Enter press it when it has the focus (Return through the window, AppWindow), once
 // however long the key is held.
-QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent);
+QUANTERA_EXPORT QPushButton* makeButton(const QString& caption, const QString& objectName,
+                                        QWidget* parent);
 
 // The same button; pressing it calls `handler` of `receiver`.
 template <class Receiver>
-QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent,
-                        Receiver* receiver, void (Receiver::*handler)()) {
+QUANTERA_EXPORT QPushButton* makeButton(const QString& caption, const QString& objectName,
+                                        QWidget* parent, Receiver* receiver,
+                                        void (Receiver::*handler)()) {
     QPushButton* button = makeButton(caption, objectName, parent);
     QObject::connect(button, &QPushButton::clicked, receiver, handler);
     return button;
@@ -76,11 +83,12 @@ inline const QColor InactiveGrey{192, 192, 192};
 
 // The box's ground for its role, `reference`, in the colour scheme of the moment; the text
 // keeps the scheme's colour. A later call gives the box another role.
-void paintEntry(QWidget* box, const QColor& reference);
+QUANTERA_EXPORT void paintEntry(QWidget* box, const QColor& reference);
 
 // The width of `count` characters like `sample` in the widget's font. Boxes for numbers are
 // sized on digits, which are wider than the average character.
-int characterWidth(const QWidget* widget, int count, QChar sample = QLatin1Char('0'));
+QUANTERA_EXPORT int characterWidth(const QWidget* widget, int count,
+                                   QChar sample = QLatin1Char('0'));
 
 // The width of a field that shows numbers of up to `characters` characters, its frame and
 // margins included. Every character counts as a digit: a sign, a point or a blank is narrower.

@@ -6,6 +6,7 @@
 //
 // Shown with open(), so that its owner goes on and a test drives it like a user.
 
+#include "core/export.hpp"
 #include "core/table_import.hpp"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class QTableWidget;
 
 namespace quantera {
 
-class ImportDialog final : public QDialog {
+class QUANTERA_EXPORT ImportDialog final : public QDialog {
     Q_OBJECT
 public:
     // `tableText` in UTF-8, as the file or the clipboard gave it.

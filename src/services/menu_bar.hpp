@@ -10,6 +10,8 @@
 //         ...}),
 //     });
 
+#include "core/export.hpp"
+
 #include <QKeySequence>
 #include <QString>
 #include <functional>
@@ -30,16 +32,16 @@ struct MenuEntry {
     QKeySequence shortcut = {}; // none: the role's
 };
 
-MenuEntry menu(const QString& caption, std::vector<MenuEntry> items);
-MenuEntry command(const QString& caption, std::function<void()> act,
-                  const QString& objectName = {});
-MenuEntry printCommand(const QString& caption, std::function<void()> act);
-MenuEntry exitCommand(const QString& caption, std::function<void()> act);
-MenuEntry helpCommand(const QString& caption, std::function<void()> act);
-MenuEntry separator();
+QUANTERA_EXPORT MenuEntry menu(const QString& caption, std::vector<MenuEntry> items);
+QUANTERA_EXPORT MenuEntry command(const QString& caption, std::function<void()> act,
+                                  const QString& objectName = {});
+QUANTERA_EXPORT MenuEntry printCommand(const QString& caption, std::function<void()> act);
+QUANTERA_EXPORT MenuEntry exitCommand(const QString& caption, std::function<void()> act);
+QUANTERA_EXPORT MenuEntry helpCommand(const QString& caption, std::function<void()> act);
+QUANTERA_EXPORT MenuEntry separator();
 // The item with `shortcut` shown beside its caption.
 MenuEntry withShortcut(MenuEntry item, const QKeySequence& shortcut);
 
-void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries);
+QUANTERA_EXPORT void buildMenuBar(QMenuBar* bar, const std::vector<MenuEntry>& entries);
 
 } // namespace quantera

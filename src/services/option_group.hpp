@@ -7,6 +7,8 @@
 //
 // The group acts on nothing itself: a window connects idToggled and acts when `checked`.
 
+#include "core/export.hpp"
+
 #include <QButtonGroup>
 #include <QHash>
 
@@ -14,7 +16,7 @@ class QRadioButton;
 
 namespace quantera {
 
-class OptionGroup : public QButtonGroup {
+class QUANTERA_EXPORT OptionGroup : public QButtonGroup {
     Q_OBJECT
 public:
     explicit OptionGroup(QObject* parent);

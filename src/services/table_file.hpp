@@ -4,6 +4,7 @@
 // only read: nothing is created, and the current file name is let go, so that Save asks for a
 // new name and never writes over the table.
 
+#include "core/export.hpp"
 #include "core/file_state.hpp"
 #include "platform/platform.hpp"
 
@@ -17,7 +18,7 @@
 namespace quantera {
 
 // The kinds of file the import's open dialog lists, text files first.
-QStringList tableFileFilters();
+QUANTERA_EXPORT QStringList tableFileFilters();
 
 // Whether a dropped file is a table to import rather than a data file to open.
 bool isTableFileName(const QString& name);

@@ -4,6 +4,7 @@
 // the screen. A window derives from it, builds its controls, calls setMenus and placeOnScreen
 // in its constructor, and opens through the registry (docs/windows.md).
 
+#include "core/export.hpp"
 #include "core/help_text.hpp"
 #include "core/refusal.hpp"
 #include "core/window_name.hpp"
@@ -38,7 +39,7 @@ template <class Result>
 const Result* acceptedValue(const Outcome<Result>&&,
                             const std::function<void(const Refusal&)>&) = delete;
 
-class AppWindow : public QMainWindow {
+class QUANTERA_EXPORT AppWindow : public QMainWindow {
     Q_OBJECT
 protected:
     AppWindow(AppContext& context, const QString& title);

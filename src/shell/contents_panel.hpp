@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 namespace quantera {
@@ -8,7 +9,7 @@ struct Group;
 
 // The hub (object name "Form3"): one ribbon per group of calculators. Opening a group closes
 // the panel.
-class ContentsPanel : public AppWindow {
+class QUANTERA_EXPORT ContentsPanel : public AppWindow {
     Q_OBJECT
 public:
     static ContentsPanel* open(AppContext& context);

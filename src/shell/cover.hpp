@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "platform/cursor.hpp"
 #include "shell/app_window.hpp"
 
@@ -11,7 +12,7 @@ namespace quantera {
 
 // Shown at start with the hourglass; after five seconds it gives way to the contents panel, or at
 // once on a click, Esc or Enter.
-class Cover : public AppWindow {
+class QUANTERA_EXPORT Cover : public AppWindow {
     Q_OBJECT
 public:
     static constexpr int Interval = 5000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/group.hpp"
 
 #include <QList>
@@ -13,7 +14,7 @@ class AppContext;
 class WindowRegistry;
 
 // Moving between windows always shows the target first and then closes the windows left.
-class Navigator {
+class QUANTERA_EXPORT Navigator {
 public:
     // The named windows are the groups' and the shell's; `context` is what their openers get.
     Navigator(AppContext& context, std::span<const Group> groups,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/app_window.hpp"
 
 class QPlainTextEdit;
@@ -8,7 +9,7 @@ namespace quantera {
 
 // The text output window (object name "Blank"): shows a block of text in a fixed-pitch font to
 // edit, exchange with the clipboard and print. It computes nothing.
-class TextOutputWindow : public AppWindow {
+class QUANTERA_EXPORT TextOutputWindow : public AppWindow {
     Q_OBJECT
 public:
     // Replaces the whole text (CR LF line breaks) and brings the window to the front,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "shell/window_names.hpp"
 
 #include <QList>
@@ -11,7 +12,7 @@ namespace quantera {
 
 // The open windows of the program, found by object name. Windows delete themselves when
 // closed, so a closed window drops out by itself and its next opening starts afresh.
-class WindowRegistry {
+class QUANTERA_EXPORT WindowRegistry {
 public:
     QWidget* find(const QString& objectName) const;
 

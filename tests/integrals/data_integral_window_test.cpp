@@ -1,7 +1,7 @@
 #include "graph_lines.hpp"
 #include "integrals/data_integral_window.hpp"
 #include "integrals/data_points_texts.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "services/import_dialog.hpp"
 #include "shell/text_output_window.hpp"
 #include "window_fixture.hpp"

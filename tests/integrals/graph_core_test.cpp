@@ -1,7 +1,7 @@
 #include "graph_rows.hpp"
-#include "integrals/axis_scale.hpp"
-#include "integrals/graph_area.hpp"
-#include "integrals/graph_labels.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/graph_area.hpp"
+#include "integrals/graph/graph_labels.hpp"
 #include "named_rows.hpp"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "graph_lines.hpp"
 #include "graph_rows.hpp"
 #include "graph_squares.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/colours.hpp"
 #include "window_fixture.hpp"

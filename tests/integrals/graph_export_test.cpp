@@ -1,5 +1,5 @@
 #include "graph_rows.hpp"
-#include "integrals/graph_export.hpp"
+#include "integrals/graph/graph_export.hpp"
 #include "named_rows.hpp"
 
 #include <charconv>

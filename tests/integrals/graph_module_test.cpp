@@ -2,7 +2,7 @@
 // graph; missing or unfit, a message says why and the page goes on working.
 
 #include "graph_lines.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 
@@ -22,7 +22,9 @@ const QString Prefix = QStringLiteral("The graph cannot be shown: ");
 const QString ModuleFile = QStringLiteral("libquantera_graph.so");
 
 // What a module folder holds instead of the graph module.
-enum class Stand { Nothing, Text, OtherModule };
+enum class Stand { Nothing, Text, OtherModule, StaleGraphModule };
+
+const QString GraphInterface = QStringLiteral(QUANTERA_GRAPH_WINDOW_MODULE_IID);
 
 } // namespace
 
@@ -60,6 +62,8 @@ class GraphModuleTest : public QObject {
             file.write("not a module\n");
         } else if (stand == Stand::OtherModule) {
             QVERIFY(QFile::copy(QStringLiteral(QUANTERA_OTHER_MODULE), path));
+        } else if (stand == Stand::StaleGraphModule) {
+            QVERIFY(QFile::copy(QStringLiteral(QUANTERA_STALE_GRAPH_MODULE), path));
         }
     }
 
@@ -71,6 +75,12 @@ private slots:
     void cleanup() {
         fx.reset();
         folder.reset();
+    }
+
+    void theInterfaceIdEndsInTheInterfaceNumber() {
+        QCOMPARE(GraphInterface,
+                 QStringLiteral("io.github.quantera.QuanteraPlus.GraphWindowModule/%1")
+                     .arg(QUANTERA_GRAPH_WINDOW_INTERFACE));
     }
 
     void theFirstGraphLoadsTheModuleFromTheFirstFolderThatHoldsIt() {
@@ -97,7 +107,16 @@ private slots:
         QTest::newRow("not a library") << Stand::Text << QStringLiteral("'{file}'");
         QTest::newRow("a module of something else")
             << Stand::OtherModule
-            << QStringLiteral("the module quantera_graph is of another release of the program.");
+            << QStringLiteral("the module quantera_graph is of another release of the program "
+                              "(it offers io.github.quantera.QuanteraPlus.OtherModule/1, not ") +
+                   GraphInterface + QStringLiteral(").");
+        // Refused by its metadata: its code, which would offer the interface, never runs.
+        QTest::newRow("a graph module of another interface number")
+            << Stand::StaleGraphModule
+            << QStringLiteral("the module quantera_graph is of another release of the program "
+                              "(it offers io.github.quantera.QuanteraPlus.GraphWindowModule/1, "
+                              "not ") +
+                   GraphInterface + QStringLiteral(").");
     }
 
     void withoutAUsableModuleAMessageSaysWhyAndThePageGoesOn() {

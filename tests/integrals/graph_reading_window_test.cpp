@@ -4,7 +4,7 @@
 #include "core/numbers.hpp"
 #include "graph_squares.hpp"
 #include "integrals/data_points.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "integrals/integral_engine.hpp"
 #include "integrals/show_graph.hpp"
 #include "services/form_widgets.hpp"

@@ -2,7 +2,7 @@
 // The graph of X^2 and its integral from 0 to 1 in 21 points, as the integral pages fill it,
 // on axes from 0 to 1 both.
 
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "integrals/axis_scale.hpp"
-#include "integrals/graph_view.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/graph_view.hpp"
 #include "named_rows.hpp"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "graph_lines.hpp"
 #include "graph_rows.hpp"
 #include "graph_squares.hpp"
-#include "integrals/graph_chart_view.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "platform/qt_printer.hpp"
 #include "window_fixture.hpp"
 

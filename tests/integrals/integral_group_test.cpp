@@ -3,7 +3,7 @@
 // worked out by hand.
 
 #include "graph_lines.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "shell/contents_panel.hpp"
 #include "window_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // Expected values are the worked examples of the integral tables, or worked out by hand.
 
 #include "graph_lines.hpp"
-#include "integrals/graph_window.hpp"
+#include "integrals/graph/graph_window.hpp"
 #include "integrals/integral_page_window.hpp"
 #include "integrals/integral_pages.hpp"
 #include "services/form_widgets.hpp"

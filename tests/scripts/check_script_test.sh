@@ -40,7 +40,7 @@ keptLayers() {
     write random/list_window.cpp '"random/list_window.hpp"'
     write app/groups.hpp '"algebra/algebra_window.hpp"' '"random/list_window.hpp"'
     write main.cpp '"app/groups.hpp"'
-    printf 'target_sources(quantera_core PRIVATE binomial.cpp)\n' >"$tree/src/algebra/CMakeLists.txt"
+    printf 'quantera_calculations(binomial.cpp)\n' >"$tree/src/algebra/CMakeLists.txt"
 }
 
 failures=0
@@ -68,7 +68,7 @@ expect "an include up a layer fails" 1 \
 
 keptLayers across
 write random/list_jobs.cpp '"algebra/binomial.hpp"'
-printf 'target_sources(quantera_core PRIVATE list_jobs.cpp)\n' >"$tree/src/random/CMakeLists.txt"
+printf 'quantera_calculations(list_jobs.cpp)\n' >"$tree/src/random/CMakeLists.txt"
 expect "a calculation that includes another group's calculation fails" 1 \
     '^check \(include layers\): src/random/list_jobs.cpp:1: includes src/algebra/binomial.hpp across groups'
 
@@ -76,6 +76,11 @@ keptLayers windows
 write algebra/algebra_window.hpp '"random/list_window.hpp"'
 expect "an include of another group's window fails" 1 \
     '^check \(include layers\): src/algebra/algebra_window.hpp:3: includes src/random/list_window.hpp across groups'
+
+keptLayers climbing
+write services/form.hpp '"../shell/scaffold.hpp"'
+expect "an include through '..', which would reach past the build's view, fails" 1 \
+    '^check \(include layers\): src/services/form.hpp:3: includes ../shell/scaffold.hpp, a path that leaves the include roots'
 
 keptLayers cycle
 write random/list_window.cpp '"random/sheet.hpp"'

@@ -115,9 +115,9 @@ std::unique_ptr<PrintJob> RecordingPrinters::startJob() {
     return std::make_unique<RecordingJob>(*jobs.back());
 }
 
-Modules::Loaded RecordingModules::load(const QString& name) {
+Modules::Loaded RecordingModules::load(const QString& name, const QString& interfaceId) {
     asked.append(name);
-    return QtModules(folders).load(name);
+    return QtModules(folders).load(name, interfaceId);
 }
 
 QString RecordingModules::builtModulesFolder() {

@@ -117,7 +117,7 @@ public:
 // names instead; records the names asked for.
 class RecordingModules final : public Modules {
 public:
-    Loaded load(const QString& name) override;
+    Loaded load(const QString& name, const QString& interfaceId) override;
     QStringList folders{builtModulesFolder()};
     QStringList asked;
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/export.hpp"
 #include "core/graph_data.hpp"
-#include "integrals/graph_chart_view.hpp"
-#include "integrals/graph_files.hpp"
-#include "integrals/graph_labels.hpp"
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
+#include "integrals/graph/graph_files.hpp"
+#include "integrals/graph/graph_labels.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 #include "shell/app_window.hpp"
 
 #include <QChart>
@@ -34,7 +35,7 @@ namespace integrals {
 // graph as a picture or a table through the chart's context menu. It reads values off the
 // curves: a trace steps a cursor along the points (T), "Value at X" asks for any X (V); the
 // point read stays in the status line and in the chart's accessible description.
-class GraphWindow : public AppWindow {
+class QUANTERA_EXPORT GraphWindow : public AppWindow {
     Q_OBJECT
 public:
     // Shows the graph of `points` in front: a new window with the default labels, or the open

@@ -1,6 +1,6 @@
-#include "integrals/graph_files.hpp"
+#include "integrals/graph/graph_files.hpp"
 
-#include "integrals/graph_export.hpp"
+#include "integrals/graph/graph_export.hpp"
 #include "services/file_services.hpp"
 #include "services/form_widgets.hpp"
 

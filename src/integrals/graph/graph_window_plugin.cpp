@@ -1,6 +1,6 @@
 // The graph module's entry: the object that the program's loader finds in it.
-#include "integrals/graph_window.hpp"
-#include "integrals/graph_window_module.hpp"
+#include "integrals/graph/graph_window.hpp"
+#include "integrals/graph/graph_window_module.hpp"
 
 #include <QObject>
 

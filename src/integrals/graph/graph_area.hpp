@@ -2,6 +2,7 @@
 // The area between a graph's function and the X axis, in two parts: above the axis and below
 // it, each bounded by the function and the axis, meeting where the function crosses the axis.
 
+#include "core/export.hpp"
 #include "core/graph_data.hpp"
 
 #include <span>
@@ -20,6 +21,6 @@ struct AreaOutline {
 
 // From the first point to the last, in their order; points that are not finite numbers are
 // left out, as the line leaves them out.
-AreaOutline areaOutline(std::span<const GraphRow> rows);
+QUANTERA_EXPORT AreaOutline areaOutline(std::span<const GraphRow> rows);
 
 } // namespace quantera::integrals

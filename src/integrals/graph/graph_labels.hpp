@@ -2,6 +2,8 @@
 // The texts a graph of a function and its running integral shows besides its lines. A graph
 // opens with the defaults; the label editor replaces all five at once.
 
+#include "core/export.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ struct GraphLabels {
     friend bool operator==(const GraphLabels&, const GraphLabels&) = default;
 };
 
-GraphLabels defaultGraphLabels();
+QUANTERA_EXPORT GraphLabels defaultGraphLabels();
 
 // One row of the label editor, in its order: the caption beside the box and the text it edits.
 struct LabelEditorRow {
@@ -26,6 +28,6 @@ struct LabelEditorRow {
     std::string GraphLabels::*text;
 };
 
-std::span<const LabelEditorRow> labelEditorRows();
+QUANTERA_EXPORT std::span<const LabelEditorRow> labelEditorRows();
 
 } // namespace quantera::integrals

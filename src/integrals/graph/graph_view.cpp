@@ -1,4 +1,4 @@
-#include "integrals/graph_view.hpp"
+#include "integrals/graph/graph_view.hpp"
 
 #include "core/numbers.hpp"
 

@@ -1,4 +1,4 @@
-#include "integrals/label_editor.hpp"
+#include "integrals/graph/label_editor.hpp"
 
 #include "integrals/window_names.hpp"
 #include "services/form_widgets.hpp"

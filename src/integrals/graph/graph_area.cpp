@@ -1,4 +1,4 @@
-#include "integrals/graph_area.hpp"
+#include "integrals/graph/graph_area.hpp"
 
 #include <algorithm>
 #include <cmath>

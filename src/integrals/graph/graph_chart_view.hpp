@@ -1,7 +1,8 @@
 #pragma once
 
-#include "integrals/axis_scale.hpp"
-#include "integrals/graph_view.hpp"
+#include "core/export.hpp"
+#include "integrals/graph/axis_scale.hpp"
+#include "integrals/graph/graph_view.hpp"
 
 #include <QChartView>
 #include <QColor>
@@ -34,7 +35,7 @@ struct ReadMark {
 // and shows with the focus ring of every control, + and - zoom about the middle, the arrow keys
 // move the view by a tenth and Home returns. Every view shows round axis ends; printing and copying
 // take it as it is.
-class GraphChartView : public QChartView {
+class QUANTERA_EXPORT GraphChartView : public QChartView {
     Q_OBJECT
 public:
     GraphChartView(QValueAxis* xAxis, QValueAxis* yAxis, QWidget* parent);

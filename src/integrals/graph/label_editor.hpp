@@ -1,6 +1,7 @@
 #pragma once
 
-#include "integrals/graph_labels.hpp"
+#include "core/export.hpp"
+#include "integrals/graph/graph_labels.hpp"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +16,7 @@ namespace integrals {
 
 // Edits the five texts of a graph. It always opens with the default texts, whatever the graph
 // shows; each update offers all five as typed and keeps the editor open.
-class LabelEditor : public QDialog {
+class QUANTERA_EXPORT LabelEditor : public QDialog {
     Q_OBJECT
 public:
     // The editor over `graph`, modal.

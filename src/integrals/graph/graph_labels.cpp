@@ -1,4 +1,4 @@
-#include "integrals/graph_labels.hpp"
+#include "integrals/graph/graph_labels.hpp"
 
 #include <array>
 

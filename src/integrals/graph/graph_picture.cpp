@@ -1,7 +1,7 @@
-#include "integrals/graph_picture.hpp"
+#include "integrals/graph/graph_picture.hpp"
 
-#include "integrals/graph_chart_view.hpp"
-#include "integrals/graph_view.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
+#include "integrals/graph/graph_view.hpp"
 
 #include <QLineSeries>
 #include <QPainter>

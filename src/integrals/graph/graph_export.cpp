@@ -1,4 +1,4 @@
-#include "integrals/graph_export.hpp"
+#include "integrals/graph/graph_export.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "integrals/graph_chart_view.hpp"
+#include "integrals/graph/graph_chart_view.hpp"
 
 #include "services/focus_style.hpp"
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/export.hpp"
 // Round axis ends and tick counts for a graph's values, so that any data the program can hold
 // (one value, constant values, values near the double range) gives a readable, finite axis.
 
@@ -33,7 +35,7 @@ struct AxisScale {
 // An axis from a round number at or below `lowest` to one at or above `highest`, with ticks at
 // steps of 1, 2 or 5 times a power of ten. Equal ends are widened around their value. The span
 // high - low is always a finite double: beyond the double range the axis keeps the middle.
-AxisScale niceAxisScale(double lowest, double highest);
+QUANTERA_EXPORT AxisScale niceAxisScale(double lowest, double highest);
 
 // The axis of a range the user zoomed or moved to. Its ends are the nearest multiples of a
 // round step of about a hundredth of the range (`endStep`), so that every zoom or move shows;
@@ -49,10 +51,10 @@ struct ViewAxis {
 
 // The range is made viewable first; one that is not finite or not rising gives the default axis
 // from 0 to 1.
-ViewAxis roundViewAxis(double low, double high);
+QUANTERA_EXPORT ViewAxis roundViewAxis(double low, double high);
 
 // The axis of a range typed by the user: its ends as typed (made viewable), its ticks and
 // labels as roundViewAxis gives them.
-ViewAxis exactViewAxis(double low, double high);
+QUANTERA_EXPORT ViewAxis exactViewAxis(double low, double high);
 
 } // namespace quantera::integrals

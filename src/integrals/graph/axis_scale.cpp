@@ -1,4 +1,4 @@
-#include "integrals/axis_scale.hpp"
+#include "integrals/graph/axis_scale.hpp"
 
 #include <algorithm>
 #include <cmath>

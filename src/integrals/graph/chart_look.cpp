@@ -1,4 +1,4 @@
-#include "integrals/chart_look.hpp"
+#include "integrals/graph/chart_look.hpp"
 
 #include "services/colours.hpp"
 

@@ -36,7 +36,14 @@ public:
 } // namespace integrals
 } // namespace quantera
 
-// The module's name, and the interface it must offer, which a module of another release lacks.
+// The module's name, and the interface it must offer. The interface's number goes up with every
+// change to GraphPoints or GraphWindowModule: the loader refuses a module that names another
+// number in its metadata (one left by an older install) before any of its code runs.
 #define QUANTERA_GRAPH_WINDOW_MODULE "quantera_graph"
-#define QUANTERA_GRAPH_WINDOW_MODULE_IID "io.github.quantera.QuanteraPlus.GraphWindowModule/1.5"
+#define QUANTERA_GRAPH_WINDOW_INTERFACE 6
+#define QUANTERA_GRAPH_WINDOW_MODULE_IID_OF(number)                                                \
+    "io.github.quantera.QuanteraPlus.GraphWindowModule/" QUANTERA_GRAPH_WINDOW_NUMBER_TEXT(number)
+#define QUANTERA_GRAPH_WINDOW_NUMBER_TEXT(number) #number
+#define QUANTERA_GRAPH_WINDOW_MODULE_IID                                                           \
+    QUANTERA_GRAPH_WINDOW_MODULE_IID_OF(QUANTERA_GRAPH_WINDOW_INTERFACE)
 Q_DECLARE_INTERFACE(quantera::integrals::GraphWindowModule, QUANTERA_GRAPH_WINDOW_MODULE_IID)

@@ -1,0 +1,22 @@
+# Checks with nm that a shared library offers (in its dynamic symbol table) the symbols named
+# and keeps the others inside.
+#   LIBRARY, EXPORTED and HIDDEN (demangled names, separated by |)
+execute_process(COMMAND nm -DC --defined-only ${LIBRARY} RESULT_VARIABLE status
+                OUTPUT_VARIABLE symbols)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "nm ${LIBRARY} failed: ${status}")
+endif()
+string(REPLACE "|" ";" exported "${EXPORTED}")
+string(REPLACE "|" ";" hidden "${HIDDEN}")
+foreach(symbol IN LISTS exported)
+    string(FIND "${symbols}" " ${symbol}\n" place)
+    if(place EQUAL -1)
+        message(SEND_ERROR "${LIBRARY} does not export ${symbol}")
+    endif()
+endforeach()
+foreach(symbol IN LISTS hidden)
+    string(FIND "${symbols}" " ${symbol}\n" place)
+    if(NOT place EQUAL -1)
+        message(SEND_ERROR "${LIBRARY} exports ${symbol}, which only it uses")
+    endif()
+endforeach()
