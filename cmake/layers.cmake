@@ -132,3 +132,31 @@ function(quantera_calculations)
     endif()
     target_sources(${target} PRIVATE ${ARGN})
 endfunction()
+
+# quantera_link_checks(): for each layer above the core, a shared library of its objects and
+# those of the layers below it, calculations included, that must resolve every symbol when it
+# links. A call up a layer or across to another group, declared by hand past the views, leaves
+# a symbol undefined there and fails the build. Call it once every folder has added its files.
+function(quantera_link_checks)
+    get_property(folders GLOBAL PROPERTY QUANTERA_LAYER_FOLDERS)
+    foreach(folder IN LISTS folders)
+        get_property(own_row GLOBAL PROPERTY QUANTERA_LAYER_ROW_${folder})
+        if(own_row EQUAL 0)
+            continue()
+        endif()
+        set(check quantera_links_${folder})
+        add_library(${check} SHARED)
+        # The layer's own objects come with its library, and with them what it links (Qt).
+        target_link_libraries(${check} PRIVATE quantera_${folder})
+        target_link_options(${check} PRIVATE LINKER:--no-undefined)
+        foreach(other IN LISTS folders)
+            get_property(row GLOBAL PROPERTY QUANTERA_LAYER_ROW_${other})
+            if(row LESS own_row AND TARGET quantera_${other})
+                target_sources(${check} PRIVATE $<TARGET_OBJECTS:quantera_${other}>)
+            endif()
+            if((row LESS own_row OR other STREQUAL folder) AND TARGET quantera_core_${other})
+                target_sources(${check} PRIVATE $<TARGET_OBJECTS:quantera_core_${other}>)
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

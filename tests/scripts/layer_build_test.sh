@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The build's layers (cmake/layers.cmake) on a small tree beside a copy of the real table of
-# layers (docs/windows.md): a tree that keeps the layers builds, and an include up a layer or
+# layers (docs/windows.md): a tree that keeps the layers builds; an include up a layer or
 # across groups, of a window or of a calculation, or of a header the build generates, is a file
-# the compiler does not find.
+# the compiler does not find; and a call up or across, declared by hand, does not link.
 set -euo pipefail
 root=$1
 work=$(mktemp -d)
@@ -62,6 +62,7 @@ target_sources(quantera_app PRIVATE src/app/groups.cpp)
 add_executable(program src/main.cpp)
 quantera_use_view(program "")
 target_link_libraries(program PRIVATE quantera_ui)
+quantera_link_checks()
 EOF
 
 write core/numbers.hpp
@@ -134,6 +135,29 @@ expect "a generated header of a layer above is not found" fails \
     "$(notFound src/services/form.cpp shell/identity.hpp)"
 restore services/form.cpp
 
-expect "the tree builds again once the includes keep the layers" passes 'Built target program'
+# callFromHand FILE FUNCTION: the file calls a function it declares itself, past the views.
+callFromHand() {
+    cp "$tree/src/$1" "$work/kept"
+    printf 'int %s();\nint callFromHand() { return %s(); }\n' "$2" "$2" >>"$tree/src/$1"
+}
+undefined() {
+    printf "undefined reference to .%s\\(\\)" "$1"
+}
+
+callFromHand services/form.cpp scaffold
+expect "a call up a layer does not link" fails "$(undefined scaffold)"
+restore services/form.cpp
+
+callFromHand random/list_window.cpp algebra_window
+expect "a call into another group's window does not link" fails "$(undefined algebra_window)"
+restore random/list_window.cpp
+
+callFromHand random/list_jobs.cpp binomial
+expect "a calculation that calls another group's calculation does not link" fails \
+    "$(undefined binomial)"
+restore random/list_jobs.cpp
+
+expect "the tree builds again once the includes and calls keep the layers" passes \
+    'Built target program'
 
 exit "$failures"
