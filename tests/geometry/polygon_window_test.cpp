@@ -1,3 +1,4 @@
+#include "data_box_menus.hpp"
 #include "geometry/geometry_panel.hpp"
 #include "geometry/irregular_polygon_window.hpp"
 #include "services/import_dialog.hpp"
@@ -104,17 +105,8 @@ private slots:
     }
 
     void menusShowTheKeysOfTheDataBox() {
-        const QList<QPair<QStringList, QString>> keys{
-            {{"&File", "&Open"}, "Ctrl+O"},
-            {{"&File", "&Save"}, "Ctrl+S"},
-            {{"&Edit", "&Cut"}, "Ctrl+X"},
-            {{"&Edit", "C&opy"}, "Ctrl+C"},
-            {{"&Edit", "&Paste"}, "Ctrl+V"},
-            {{"&Edit", "&Del"}, "Del"},
-            {{"&File", "&Import Data..."}, "Ctrl+I"},
-            {{"&Edit", "Paste from &Spreadsheet"}, "Ctrl+Shift+V"}};
-        for (const auto& [item, shortcut] : keys) {
-            QCOMPARE(menuItem(window, item)->shortcut(), QKeySequence(shortcut));
+        for (const DataBoxMenuKey& key : dataBoxMenuKeys()) {
+            QCOMPARE(menuItem(window, key.item)->shortcut(), QKeySequence(key.shortcut));
         }
     }
 

@@ -1,4 +1,5 @@
 #include "data_box_host.hpp"
+#include "data_box_menus.hpp"
 #include "services/data_box.hpp"
 #include "window_fixture.hpp"
 
@@ -149,16 +150,10 @@ private slots:
     void menusShowTheirShortcuts_data() {
         QTest::addColumn<QStringList>("item");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("open") << QStringList{"&File", "&Open"} << "Ctrl+O";
-        QTest::newRow("save") << QStringList{"&File", "&Save"} << "Ctrl+S";
         QTest::newRow("clear") << QStringList{"&File", "C&lear"} << "";
-        QTest::newRow("cut") << QStringList{"&Edit", "&Cut"} << "Ctrl+X";
-        QTest::newRow("copy") << QStringList{"&Edit", "C&opy"} << "Ctrl+C";
-        QTest::newRow("paste") << QStringList{"&Edit", "&Paste"} << "Ctrl+V";
-        QTest::newRow("del") << QStringList{"&Edit", "&Del"} << "Del";
-        QTest::newRow("import") << QStringList{"&File", "&Import Data..."} << "Ctrl+I";
-        QTest::newRow("paste from spreadsheet")
-            << QStringList{"&Edit", "Paste from &Spreadsheet"} << "Ctrl+Shift+V";
+        for (const DataBoxMenuKey& key : dataBoxMenuKeys()) {
+            QTest::newRow(key.tag) << key.item << key.shortcut;
+        }
     }
 
     void menusShowTheirShortcuts() {
